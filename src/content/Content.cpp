@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace Brimo {
+
+void RegisterContent() {}
+
+}  // namespace Brimo

@@ -1,0 +1,57 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/tween/Tween.h"
+
+namespace Brimo {
+
+Engine::Engine(const Options& options) {
+    Random::Shared() = Random(options.seed);
+    Random::Cosmetic() = Random(~options.seed);
+    Application::SetDataFolder(options.dataFolder);
+    Preferences::Open(options.dataFolder / "preferences.json");
+}
+
+Engine::~Engine() {
+    Scene::DestroyRoots(true);
+    Scene::SetEditMode(false);
+    StaticReset::ResetAll();
+    Time::state = {};
+}
+
+void Engine::LoadScene(const std::string& name) {
+    Scene::Load(name);
+    Scene::EndFrame();
+}
+
+void Engine::RunFrame(double realDelta) {
+    Time::BeginFrame(realDelta);
+    Scheduler::RunStarts();
+    RunFixedSteps();
+    Scheduler::RunUpdates();
+    RunningRoutine::ResumeAll(Wait::Phase::AfterUpdates);
+    Tween::AdvanceAll();
+    Scheduler::RunLateUpdates();
+    RunningRoutine::ResumeAll(Wait::Phase::EndOfFrame);
+    Scene::EndFrame();
+}
+
+void Engine::RunFixedSteps() {
+    while (Time::NextFixedStep()) {
+        Scheduler::RunFixedUpdates();
+        RunningRoutine::ResumeAll(Wait::Phase::AfterFixedStep);
+    }
+}
+
+void Engine::Quit() {
+    Application::NotifyQuit();
+    Scene::DestroyRoots(true);
+    Preferences::Save();
+}
+
+}  // namespace Brimo

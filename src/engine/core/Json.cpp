@@ -1,0 +1,211 @@
+#include "engine/core/Json.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+namespace Brimo::Json {
+namespace {
+
+using Kind = FieldType::Kind;
+using Floats = std::array<float, 4>;
+
+constexpr int maxDepth = 64;
+
+bool IsStored(const FieldType& type) {
+    return type.element ? IsStored(*type.element) : type.kind != Kind::Reference && type.kind != Kind::Asset;
+}
+
+/// The double with the float's shortest digits, so that 0.1f is written as 0.1.
+double Widen(float value) {
+    std::array<char, 32> digits;
+    const char* const end = std::to_chars(digits.begin(), digits.end(), value).ptr;
+    double wide = value;
+    std::from_chars(digits.data(), end, wide);
+    return wide;
+}
+
+Value WriteFloats(const void* value, const FieldType& type, Dialect dialect) {
+    Floats floats;
+    std::memcpy(floats.data(), value, type.plainSize);
+    Value written;
+    for (std::size_t i = 0; i < type.axes.size(); ++i) {
+        (dialect == Dialect::Authored ? written[i] : written[std::string(1, type.axes[i])]) =
+            Widen(floats[i]);
+    }
+    return written;
+}
+
+Value Write(void* value, const FieldType& type, Dialect dialect) {
+    switch (type.kind) {
+        case Kind::Bool: return *static_cast<bool*>(value);
+        case Kind::Float: return Widen(*static_cast<float*>(value));
+        case Kind::Double: return *static_cast<double*>(value);
+        case Kind::String: return *static_cast<std::string*>(value);
+        case Kind::Floats: return WriteFloats(value, type, dialect);
+        case Kind::Record: return WriteFields(Fields::Of(value, type), dialect);
+        case Kind::Optional:
+            return type.size(value) ? Write(type.at(value, 0), *type.element, dialect) : Value();
+        case Kind::Integer: {
+            const std::int64_t number = type.getInteger(value);
+            const bool byName = dialect == Dialect::Authored && type.enumNames;
+            const std::string_view name = byName ? type.enumNames->NameOf(number) : "";
+            return name.empty() ? Value(number) : Value(name);
+        }
+        case Kind::List: {
+            Value list = Value::array();
+            for (std::size_t i = 0; i < type.size(value); ++i) {
+                list.push_back(Write(type.at(value, i), *type.element, dialect));
+            }
+            return list;
+        }
+        case Kind::Reference:
+        case Kind::Asset: break;
+    }
+    return {};
+}
+
+/// Reads one value, and knows the path that leads to it for its messages.
+struct Reader {
+    Dialect dialect;
+    std::string path;
+
+    void Require(bool condition, std::string_view complaint) const {
+        if (!condition) throw DataError(fmt::format("{}{}{}", path, path.empty() ? "" : ": ", complaint));
+    }
+
+    void ReadObject(const Value& json, const Fields& fields) const {
+        Require(json.is_object(), "expected an object");
+        for (const auto& [name, member] : json.items()) {
+            const Reader inner{dialect, path.empty() ? name : path + "." + name};
+            if (const Field* field = fields.Find(name); field && IsStored(*field->type)) {
+                inner.Read(member, field->value, *field->type);
+            } else {
+                inner.Require(dialect == Dialect::Record, "unknown field");
+            }
+        }
+    }
+
+    float ReadFloat(const Value& json) const {
+        Require(json.is_number(), "expected a number");
+        const float number = static_cast<float>(json.get<double>());
+        Require(std::isfinite(number), "the number is not finite");
+        return number;
+    }
+
+    std::int64_t ReadInteger(const Value& json, const EnumNames* names) const {
+        if (names && (json.is_string() || dialect == Dialect::Authored)) {
+            const auto number = names->ValueOf(json.is_string() ? json.get<std::string>() : "");
+            Require(number.has_value(), "unknown name " + Print(json));
+            return *number;
+        }
+        if (json.is_number_float()) {
+            const double number = json.get<double>();
+            Require(number == std::trunc(number) && std::abs(number) < 1e15, "expected a whole number");
+        }
+        Require(json.is_number(), "expected a whole number");
+        Require(!json.is_number_unsigned() || json.get<std::uint64_t>() <= INT64_MAX, "out of range");
+        return json.get<std::int64_t>();
+    }
+
+    void ReadFloats(const Value& json, void* value, const FieldType& type) const {
+        if (type.isRotation && json.is_array() && json.size() == 3) {
+            *static_cast<Quat*>(value) =
+                Math::Euler(ReadFloat(json[0]), ReadFloat(json[1]), ReadFloat(json[2]));
+            return;
+        }
+        Require(json.is_object() || (json.is_array() && json.size() == type.axes.size()),
+                fmt::format("expected {} numbers", type.axes.size()));
+        Floats floats;
+        std::memcpy(floats.data(), value, type.plainSize);
+        for (std::size_t i = 0; i < type.axes.size(); ++i) {
+            const std::string axis(1, type.axes[i]);
+            if (json.is_array() || json.contains(axis))
+                floats[i] = ReadFloat(json.is_array() ? json[i] : json[axis]);
+        }
+        std::memcpy(value, floats.data(), type.plainSize);
+    }
+
+    void ReadList(const Value& json, void* value, const FieldType& type) const {
+        Require(json.is_array(), "expected a list");
+        Require(type.resize(value, json.size()), "wrong number of entries");
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            Reader{dialect, fmt::format("{}[{}]", path, i)}.Read(json[i], type.at(value, i), *type.element);
+        }
+    }
+
+    void Read(const Value& json, void* value, const FieldType& type) const {
+        if (json.is_null() && type.kind != Kind::Optional && dialect == Dialect::Record) return;
+        switch (type.kind) {
+            case Kind::Bool:
+                Require(json.is_boolean(), "expected true or false");
+                *static_cast<bool*>(value) = json.get<bool>();
+                break;
+            case Kind::Integer:
+                Require(type.setInteger(value, ReadInteger(json, type.enumNames)), "out of range");
+                break;
+            case Kind::Float: *static_cast<float*>(value) = ReadFloat(json); break;
+            case Kind::Double:
+                Require(json.is_number(), "expected a number");
+                *static_cast<double*>(value) = json.get<double>();
+                break;
+            case Kind::String:
+                Require(json.is_string(), "expected a text");
+                *static_cast<std::string*>(value) = json.get<std::string>();
+                break;
+            case Kind::Floats: ReadFloats(json, value, type); break;
+            case Kind::Record: ReadObject(json, Fields::Of(value, type)); break;
+            case Kind::List: ReadList(json, value, type); break;
+            case Kind::Optional:
+                type.resize(value, json.is_null() ? 0 : 1);
+                if (!json.is_null()) Read(json, type.at(value, 0), *type.element);
+                break;
+            case Kind::Reference:
+            case Kind::Asset: break;
+        }
+    }
+};
+
+}  // namespace
+
+Value Parse(std::string_view text) {
+    const auto limitDepth = [](int depth, Value::parse_event_t, Value&) {
+        if (depth > maxDepth) throw DataError("the JSON is nested too deeply");
+        return true;
+    };
+    try {
+        return Value::parse(text, limitDepth);
+    } catch (const Value::exception& error) {
+        // Drops the library's "[json.exception...]" prefix.
+        const std::string_view message = error.what();
+        throw DataError(std::string(message.substr(message.find(' ') + 1)));
+    }
+}
+
+std::string Print(const Value& value, Layout layout) {
+    return value.dump(layout == Layout::Indented ? 4 : -1, ' ', false, Value::error_handler_t::replace);
+}
+
+Value WriteFields(const Fields& fields, Dialect dialect) {
+    Value object = Value::object();
+    for (const Field& field : fields) {
+        if (IsStored(*field.type)) object[std::string(field.name)] = Write(field.value, *field.type, dialect);
+    }
+    return object;
+}
+
+void ReadFields(const Value& object, const Fields& fields, Dialect dialect) {
+    Reader{dialect, ""}.ReadObject(object, fields);
+}
+
+std::string FieldsToText(const Fields& fields, Layout layout) {
+    return Print(WriteFields(fields), layout);
+}
+
+void FieldsFromText(std::string_view text, const Fields& fields, Dialect dialect) {
+    ReadFields(Parse(text), fields, dialect);
+}
+
+}  // namespace Brimo::Json

@@ -1,0 +1,126 @@
+#include "engine/core/Strings.h"
+
+#include <bit>
+#include <charconv>
+
+namespace Brimo::Strings {
+namespace {
+
+constexpr char32_t replacementCharacter = 0xfffd;
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+std::string ShiftLetters(std::string_view text, char fromA, char toA) {
+    std::string shifted(text);
+    for (char& c : shifted) {
+        if (c >= fromA && c < fromA + 26) c = static_cast<char>(c - fromA + toA);
+    }
+    return shifted;
+}
+
+}  // namespace
+
+char32_t TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    if (lead < 0x80) return lead;
+
+    const std::size_t followers = std::countl_one(lead) - 1;
+    if (followers < 1 || followers > 3 || followers > text.size()) return replacementCharacter;
+    char32_t character = lead & (0x3f >> followers);
+    for (const char byte : text.substr(0, followers)) {
+        if ((byte & 0xc0) != 0x80) return replacementCharacter;
+        character = character << 6 | (byte & 0x3f);
+    }
+    text.remove_prefix(followers);
+    return character <= 0x10ffff ? character : replacementCharacter;
+}
+
+void AppendCharacter(std::string& text, char32_t character) {
+    constexpr std::array<unsigned, 4> leads{0x00, 0xc0, 0xe0, 0xf0};
+    const int followers = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+    text += static_cast<char>(leads[followers] | character >> 6 * followers);
+    for (int i = followers - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> 6 * i & 0x3f));
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (; !text.empty(); ++count) TakeCharacter(text);
+    return count;
+}
+
+std::string_view Left(std::string_view text, std::size_t count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) TakeCharacter(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view blanks = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(blanks);
+    return first == text.npos ? text.substr(0, 0)
+                              : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
+        pieces.push_back(text.substr(0, end));
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t at; !from.empty() && (at = text.find(from)) != text.npos;
+         text.remove_prefix(at + from.size())) {
+        result.append(text.substr(0, at)).append(to);
+    }
+    return result.append(text);
+}
+
+std::string ToLower(std::string_view text) {
+    return ShiftLetters(text, 'A', 'a');
+}
+
+std::string ToUpper(std::string_view text) {
+    return ShiftLetters(text, 'a', 'A');
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
+    std::string result;
+    while (!pattern.empty()) {
+        const bool isSlot = pattern.size() >= 3 && pattern[0] == '{' && pattern[2] == '}' &&
+                            static_cast<std::size_t>(pattern[1] - '0') < values.size();
+        result += isSlot ? values.begin()[pattern[1] - '0'] : pattern.substr(0, 1);
+        pattern.remove_prefix(isSlot ? 3 : 1);
+    }
+    return result;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
+
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+    return Parse<std::int64_t>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}
+
+}  // namespace Brimo::Strings

@@ -1,0 +1,118 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/core/StaticReset.h"
+
+namespace Brimo::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+Gate gate;
+const StaticReset reset(gate);
+
+bool IsAllowed(Operation operation, const fs::path& path) {
+    return !gate || gate(operation, path);
+}
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags, mode_t mode = 0)
+        : number(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+
+    const int number;
+};
+
+bool WriteAndSync(const fs::path& file, std::string_view content, Access access) {
+    // A leftover could be a link, or be readable by others.
+    unlink(file.c_str());
+    const Descriptor out(file, O_WRONLY | O_CREAT | O_EXCL, access == Access::OwnerOnly ? 0600 : 0644);
+    if (out.number < 0) return false;
+    while (!content.empty()) {
+        const ssize_t written = write(out.number, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content.remove_prefix(written);
+    }
+    return fsync(out.number) == 0;
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& file) {
+    const Descriptor in(file, O_RDONLY);
+    struct stat status;
+    if (in.number < 0 || fstat(in.number, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::string content(status.st_size, '\0');
+    for (std::size_t size = 0; size < content.size();) {
+        const ssize_t count = read(in.number, content.data() + size, content.size() - size);
+        if (count == 0 || (count < 0 && errno != EINTR)) return std::nullopt;
+        if (count > 0) size += count;
+    }
+    return content;
+}
+
+bool Write(const fs::path& file, std::string_view content, Access access) {
+    const fs::path temporary = fs::path(file) += ".tmp";
+    if (IsAllowed(Operation::WriteTemporary, file) && CreateFolder(FolderOf(file), access) &&
+        WriteAndSync(temporary, content, access) && Rename(temporary, file)) {
+        return true;
+    }
+    unlink(temporary.c_str());
+    return false;
+}
+
+bool Remove(const fs::path& file) {
+    return IsAllowed(Operation::Remove, file) && unlink(file.c_str()) == 0;
+}
+
+bool Rename(const fs::path& from, const fs::path& to) {
+    if (!IsAllowed(Operation::Rename, to) || rename(from.c_str(), to.c_str()) != 0) return false;
+    // The new name is in force either way; this only hurries it to the disk.
+    const Descriptor folder(FolderOf(to), O_RDONLY | O_DIRECTORY);
+    if (folder.number >= 0) fsync(folder.number);
+    return true;
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+bool CreateFolder(const fs::path& folder, Access access) {
+    std::error_code error;
+    if (fs::create_directories(folder, error) && access == Access::OwnerOnly) {
+        fs::permissions(folder, fs::perms::owner_all, error);
+    }
+    return !error;
+}
+
+bool ClearFolder(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(folder, error))) return false;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        if (!IsAllowed(Operation::Remove, entry->path())) return false;
+        fs::remove_all(entry->path(), error);
+        if (error) return false;
+    }
+    return !error;
+}
+
+void SetGate(Gate newGate) {
+    gate = std::move(newGate);
+}
+
+}  // namespace Brimo::Files

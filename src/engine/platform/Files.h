@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files. Nothing here throws; every failure is in the result.
+namespace Brimo::Files {
+
+enum class Access { OwnerOnly, Everyone };
+
+/// Nothing for a file that is missing or cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+/// Writes to a temporary name, syncs and renames, creating the folder if need be. A failure leaves the old
+/// file whole.
+[[nodiscard]] bool Write(const std::filesystem::path& file, std::string_view content,
+                         Access access = Access::OwnerOnly);
+/// True only if the file was there and is gone.
+bool Remove(const std::filesystem::path& file);
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+bool Exists(const std::filesystem::path& path);
+/// Creates the folder, and those above it, when missing.
+bool CreateFolder(const std::filesystem::path& folder, Access access = Access::OwnerOnly);
+/// Removes all that is in a folder. A link is removed, never followed.
+bool ClearFolder(const std::filesystem::path& folder);
+
+/// The steps by which the disk is changed.
+enum class Operation { WriteTemporary, Rename, Remove };
+/// Asked before each step, which fails when it answers false. This is how tests fill the disk or cut the
+/// power. It is forgotten when the engine ends.
+using Gate = std::function<bool(Operation, const std::filesystem::path&)>;
+void SetGate(Gate gate);
+
+}  // namespace Brimo::Files

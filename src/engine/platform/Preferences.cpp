@@ -1,0 +1,130 @@
+#include "engine/platform/Preferences.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/Files.h"
+
+namespace Brimo::Preferences {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value>;
+
+struct Store {
+    std::filesystem::path file;
+    Values values;
+    bool hasChanged = false;
+    /// The file holds something unread, which must be moved away before anything is written there.
+    bool isFileInTheWay = false;
+};
+
+Store store;
+const StaticReset reset(store);
+
+Value ToValue(const std::string& key, const Json::Value& json) {
+    if (json.is_string()) return json.get<std::string>();
+    if (json.is_number_float()) return json.get<float>();
+    if (json.is_number_integer() && json == json.get<int>()) return json.get<int>();
+    throw DataError(key + ": neither a text nor a number");
+}
+
+Values ReadValues(const std::filesystem::path& file) {
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) throw DataError("it cannot be read");
+    const Json::Value json = Json::Parse(*text);
+    if (!json.is_object()) throw DataError("expected an object");
+    Values values;
+    for (const auto& [key, value] : json.items()) values[key] = ToValue(key, value);
+    return values;
+}
+
+bool SetFileAside() {
+    for (int number = 1;; ++number) {
+        const auto aside = std::filesystem::path(store.file) += fmt::format(".damaged-{}", number);
+        if (!Files::Exists(aside)) return Files::Rename(store.file, aside);
+    }
+}
+
+template <class T>
+T Get(const std::string& key, const T& fallback) {
+    const auto found = store.values.find(key);
+    const T* const value = found == store.values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void Set(const std::string& key, Value value) {
+    const auto [entry, isNew] = store.values.try_emplace(key);
+    store.hasChanged |= isNew || entry->second != value;
+    entry->second = std::move(value);
+}
+
+}  // namespace
+
+void Open(const std::filesystem::path& file) {
+    store = {.file = file};
+    if (!Files::Exists(file)) return;
+    try {
+        store.values = ReadValues(file);
+    } catch (const DataError& error) {
+        Log::Error("{} is damaged and is set aside: {}", file.string(), error.what());
+        store.isFileInTheWay = !SetFileAside();
+    }
+}
+
+bool Save() {
+    if (!store.hasChanged) return true;
+    Json::Value json = Json::Value::object();
+    for (const auto& [key, value] : store.values)
+        std::visit([&](const auto& held) { json[key] = held; }, value);
+
+    if (store.isFileInTheWay) store.isFileInTheWay = !SetFileAside();
+    store.hasChanged =
+        store.isFileInTheWay || !Files::Write(store.file, Json::Print(json, Json::Layout::Indented));
+    if (store.hasChanged) Log::Error("Could not save {}", store.file.string());
+    return !store.hasChanged;
+}
+
+bool HasKey(const std::string& key) {
+    return store.values.contains(key);
+}
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+    return Get(key, fallback);
+}
+
+int GetInt(const std::string& key, int fallback) {
+    return Get(key, fallback);
+}
+
+float GetFloat(const std::string& key, float fallback) {
+    return Get(key, fallback);
+}
+
+void SetString(const std::string& key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+
+void SetFloat(const std::string& key, float value) {
+    // JSON has no such numbers, and one of them would make the whole file unreadable.
+    std::isfinite(value) ? Set(key, value) : DeleteKey(key);
+}
+
+void DeleteKey(const std::string& key) {
+    store.hasChanged |= store.values.erase(key) > 0;
+}
+
+void DeleteAll() {
+    store.hasChanged |= !store.values.empty();
+    store.values.clear();
+}
+
+}  // namespace Brimo::Preferences

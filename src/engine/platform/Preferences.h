@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// The key-value store that holds the player's data. Writes are seen at once and reach the disk on `Save`.
+/// A key that is absent, or holds another type, reads as the fallback.
+namespace Brimo::Preferences {
+
+/// Reads the store from a file. A damaged file is set aside under another name, and the store starts empty.
+void Open(const std::filesystem::path& file);
+/// Writes the store if it has changed. False, with an error logged, when that fails.
+bool Save();
+
+bool HasKey(const std::string& key);
+std::string GetString(const std::string& key, const std::string& fallback = "");
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0.0f);
+void SetString(const std::string& key, std::string value);
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+
+}  // namespace Brimo::Preferences

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Brimo {
+
+class Component;
+
+/// Calls the running components' per-frame callbacks. A frame costs nothing for components without any.
+class Scheduler {
+public:
+    /// Takes on a component that has just been enabled. It drops out by itself when disabled.
+    static void Enlist(Component& component);
+
+    /// Starts every enabled component that has not started, those that starting creates included.
+    static void RunStarts();
+    static void RunFixedUpdates();
+    static void RunUpdates();
+    static void RunLateUpdates();
+
+private:
+    class List;
+
+    static void Schedule(Component& component);
+
+    static List starts, fixedUpdates, updates, lateUpdates;
+};
+
+}  // namespace Brimo
