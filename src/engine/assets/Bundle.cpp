@@ -1,0 +1,126 @@
+#include "engine/assets/Bundle.h"
+
+#include <bit>
+
+#include "engine/assets/BundleEntry.h"
+#include "engine/assets/Bytes.h"
+#include "engine/core/StaticReset.h"
+#include "engine/platform/Files.h"
+
+namespace Brimo {
+namespace {
+
+constexpr std::string_view magic = "BRIMOBDL";
+constexpr std::uint32_t formatVersion = 1;
+
+std::map<std::string, const ComponentType*> componentTypes;
+std::map<std::string, std::shared_ptr<Asset> (*)()> assetFactories;
+const StaticReset reset(componentTypes, assetFactories);
+
+/// Takes eight bytes at a time, since every baked texture and sound passes through it at start-up.
+std::uint64_t Checksum(std::string_view bytes) {
+    std::uint64_t sum = bytes.size();
+    const auto mix = [&](std::uint64_t word) { sum = std::rotl((sum ^ word) * 0x9e3779b97f4a7c15, 29); };
+    for (std::uint64_t word; bytes.size() >= sizeof word; bytes.remove_prefix(sizeof word)) {
+        std::memcpy(&word, bytes.data(), sizeof word);
+        mix(word);
+    }
+    for (const unsigned char byte : bytes) mix(byte);
+    return sum;
+}
+
+template <class Result, class Read>
+Result ReadEntry(const std::map<std::string, std::string>& entries, const std::string& name, Read read) {
+    try {
+        const auto entry = entries.find(name);
+        if (entry == entries.end()) throw DataError("the bundle has no such entry");
+        return read(entry->second);
+    } catch (const DataError& error) {
+        Log::Error("Cannot load '{}' from its bundle: {}", name, error.what());
+        return {};
+    }
+}
+
+}  // namespace
+
+const ComponentType* StoredTypes::FindComponent(const std::string& name) {
+    if (name == "Transform") return &ComponentType::Of<Transform>();
+    const auto found = componentTypes.find(name);
+    return found == componentTypes.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<Asset> StoredTypes::CreateAsset(const std::string& name) {
+    const auto found = assetFactories.find(name);
+    return found == assetFactories.end() ? nullptr : found->second();
+}
+
+void StoredTypes::Add(const ComponentType& type) {
+    componentTypes[TypeName(type.info)] = &type;
+}
+
+void StoredTypes::Add(const std::type_info& type, AssetFactory factory) {
+    assetFactories[TypeName(type)] = factory;
+}
+
+void Bundle::AddTemplate(const std::string& name, const GameObject& root) {
+    entries[name] = BundleEntry::WriteHierarchy(root);
+}
+
+void Bundle::AddAsset(const std::string& name, Asset& asset) {
+    entries[name] = BundleEntry::WriteAsset(asset);
+}
+
+std::string Bundle::ToBytes() const {
+    ByteWriter body;
+    body.WriteCount(entries.size());
+    for (const auto& [name, bytes] : entries) {
+        body.WriteText(name);
+        body.WriteText(bytes);
+    }
+    ByteWriter header{std::string(magic)};
+    header.Write(formatVersion);
+    header.Write(Checksum(body.bytes));
+    return header.bytes + body.bytes;
+}
+
+std::unique_ptr<Bundle> Bundle::FromBytes(std::string_view bytes) {
+    if (!bytes.starts_with(magic)) throw DataError("it is not a bundle");
+    ByteReader in(bytes.substr(magic.size()));
+    if (in.Read<std::uint32_t>() != formatVersion) throw DataError("it is a bundle of another version");
+    if (const auto sum = in.Read<std::uint64_t>(); sum != Checksum(in.Rest()))
+        throw DataError("its checksum is wrong");
+
+    auto bundle = std::make_unique<Bundle>();
+    for (std::size_t left = in.ReadCount(); left > 0; --left) {
+        const std::string name(in.ReadText());
+        bundle->entries[name] = in.ReadText();
+    }
+    return bundle;
+}
+
+std::unique_ptr<Bundle> Bundle::LoadFile(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = Files::Read(file);
+    try {
+        return bytes ? FromBytes(*bytes) : nullptr;
+    } catch (const DataError& error) {
+        Log::Error("{} is damaged: {}", file.string(), error.what());
+        return nullptr;
+    }
+}
+
+std::vector<std::string> Bundle::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(entry.first);
+    return names;
+}
+
+Ref<GameObject> Bundle::Instantiate(const std::string& name, Transform* parent) const {
+    return ReadEntry<Ref<GameObject>>(
+        entries, name, [&](std::string_view bytes) { return &BundleEntry::ReadHierarchy(bytes, parent); });
+}
+
+std::shared_ptr<Asset> Bundle::LoadAsset(const std::string& name) const {
+    return ReadEntry<std::shared_ptr<Asset>>(entries, name, BundleEntry::ReadAsset);
+}
+
+}  // namespace Brimo

@@ -1,0 +1,118 @@
+#include "engine/assets/Bundle.h"
+
+#include "engine/assets/BundleEntry.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/DataError.h"
+#include "engine/platform/Application.h"
+#include "support/EngineTest.h"
+
+namespace Brimo {
+
+struct Recipe : Asset {
+    std::vector<Vec3> points;
+
+    void DescribeFields(Fields& fields) override { fields("points", points); }
+};
+
+struct Cook : Component {
+    Ref<Cook> assistant;
+    std::shared_ptr<Recipe> own;
+    std::shared_ptr<Recipe> shared;
+
+    void DescribeFields(Fields& fields) override {
+        fields("assistant", assistant);
+        fields("own", own);
+        fields("shared", shared);
+    }
+};
+
+namespace {
+
+class BundleTest : public EngineTest {
+protected:
+    BundleTest() {
+        StoredTypes::Register<Cook, Recipe>();
+        Resources::AddAsset("Recipes/Soup", [] { return std::make_shared<Recipe>(); });
+        GameObject& child = chef.GetGameObject().AddChild("assistant");
+        child.tag = "Staff";
+        child.SetLayer(5);
+        child.SetActive(false);
+        child.GetTransform().SetLocalPosition({1, 2, 3});
+        chef.assistant = child.AddComponent<Cook>();
+        chef.own = chef.assistant->own = std::make_shared<Recipe>();
+        chef.own->points = {{4, 5, 6}};
+        chef.shared = Resources::Load<Recipe>("Recipes/Soup");
+    }
+
+    static std::string BytesOf(const GameObject& root) {
+        Bundle bundle;
+        bundle.AddTemplate("kitchen", root);
+        return bundle.ToBytes();
+    }
+
+    Cook& chef = Spawn<Cook>("chef");
+};
+
+TEST_F(BundleTest, AHierarchyComesBackWithItsReferencesAndSharing) {
+    const std::string bytes = BytesOf(chef.GetGameObject());
+    const Ref<Cook> copy = Bundle::FromBytes(bytes)->Instantiate("kitchen")->GetComponent<Cook>();
+
+    const GameObject& child = copy->assistant->GetGameObject();
+    EXPECT_EQ(child.GetTransform().GetParent(), &copy->GetTransform());
+    EXPECT_EQ(std::tuple(child.tag, child.GetLayer(), child.IsActiveSelf()), std::tuple("Staff", 5, false));
+    EXPECT_THAT(child.GetTransform().GetPosition(), IsNear({1, 2, 3}));
+    EXPECT_EQ(copy->shared, chef.shared);
+    EXPECT_NE(copy->own, chef.own);
+    EXPECT_EQ(copy->own, copy->assistant->own);
+    EXPECT_EQ(copy->own->points, chef.own->points);
+    EXPECT_EQ(BytesOf(copy->GetGameObject()), bytes);
+}
+
+TEST_F(BundleTest, AReferenceOutOfTheHierarchyIsRefused) {
+    chef.assistant = Spawn<Cook>();
+    EXPECT_THROW(BytesOf(chef.GetGameObject()), DataError);
+}
+
+TEST_F(BundleTest, EveryChangedOrMissingByteIsNoticed) {
+    const std::string bytes = BytesOf(chef.GetGameObject());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::string changed = bytes;
+        changed[i] ^= 0x40;
+        EXPECT_THROW(Bundle::FromBytes(changed), DataError) << i;
+        EXPECT_THROW(Bundle::FromBytes(bytes.substr(0, i)), DataError) << i;
+    }
+}
+
+TEST_F(BundleTest, DamageBehindAGoodChecksumLeavesNoHalfBuiltObjects) {
+    const std::string bytes = BundleEntry::WriteHierarchy(chef.GetGameObject());
+    const std::size_t objects = Scene::ObjectCount();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::string changed = bytes;
+        changed[i] ^= 0x7f;
+        try {
+            Scene::DestroyImmediate(BundleEntry::ReadHierarchy(changed, nullptr));
+        } catch (const DataError&) {
+        }
+        ASSERT_EQ(Scene::ObjectCount(), objects) << i;
+    }
+}
+
+TEST_F(BundleTest, ABakedAssetIsReadRatherThanMadeAndUnusedOnesAreFreed) {
+    int timesMade = 0;
+    Resources::AddBakedAsset("Recipes/Stew", [&] {
+        ++timesMade;
+        return chef.own;
+    });
+    ASSERT_TRUE(Resources::BakeAll(dataFolder));
+    Application::SetStreamingAssetsFolder(dataFolder);
+    const std::weak_ptr<Recipe> stew = Resources::Load<Recipe>("Recipes/Stew");
+    EXPECT_EQ(stew.lock()->points, chef.own->points);
+    EXPECT_EQ(timesMade, 1);
+
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(stew.expired());
+    EXPECT_EQ(Resources::Load<Recipe>("Recipes/Soup"), chef.shared);
+}
+
+}  // namespace
+}  // namespace Brimo

@@ -1,0 +1,96 @@
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "support/EngineTest.h"
+
+namespace Brimo {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(MathTest, RotationsAreLeftHandedAndTurnAboutZThenXThenY) {
+    EXPECT_THAT(Math::Euler(0, 90, 0) * Dir::forward, IsNear(Dir::right));
+    EXPECT_THAT(Math::Euler(90, 0, 0) * Dir::forward, IsNear(Dir::down));
+    EXPECT_THAT(Math::Euler(90, 90, 90) * Dir::right, IsNear(Dir::right));
+    EXPECT_THAT(Math::EulerAngles(Math::Euler(-20, 130, 45)), IsNear(Vec3(340, 130, 45), 1e-2f));
+    EXPECT_THAT(Math::EulerAngles(Math::Euler(90, 30, 0)), IsNear(Vec3(90, 30, 0), 1e-2f));
+}
+
+TEST(MathTest, DegenerateDirectionsGiveNoNaN) {
+    for (const Vec3 forward : {Dir::up, Dir::down, Dir::back, Math::Normalized(Vec3(1, 2, 3))}) {
+        EXPECT_THAT(Math::LookRotation(forward) * Dir::forward, IsNear(forward));
+        EXPECT_THAT(Math::FromToRotation(-forward, forward) * -forward, IsNear(forward));
+    }
+    EXPECT_EQ(Math::LookRotation({}), Quat());
+    EXPECT_EQ(Math::Angle(Vec3(), Dir::up), 0.0f);
+    EXPECT_EQ(Math::RoundToInt(2.5f), 2);
+    EXPECT_EQ(Math::RoundToInt(NAN), 0);
+}
+
+TEST(StringsTest, CutsByCharactersAndParsesOnlyWholeNumbers) {
+    EXPECT_EQ(Strings::Left("aé中\xf0z", 3), "aé中");
+    EXPECT_EQ(Strings::CharacterCount("aé中\xf0z"), 5u);
+    EXPECT_EQ(Strings::Fill("{1} of {0} {2}", {"a", "{0}"}), "{0} of a {2}");
+    EXPECT_EQ(Strings::ParseInt(" +12 "), 12);
+    for (const char* bad : {"", "1x", "1.5", "99999999999", "+-1"})
+        EXPECT_FALSE(Strings::ParseInt(bad)) << bad;
+}
+
+enum class Mood { calm = -1, wild = 2 };
+
+struct Pet {
+    float weight = 0.1f;
+    Mood mood = Mood::calm;
+
+    void DescribeFields(Fields& fields) {
+        fields("weight", weight);
+        fields("mood", mood);
+    }
+};
+
+struct Home {
+    std::int64_t ticks = 638000000000000001;
+    int rooms = 3;
+    std::vector<Pet> pets{{}};
+    std::optional<Quat> facing;
+
+    void DescribeFields(Fields& fields) {
+        fields("ticks", ticks);
+        fields("rooms", rooms);
+        fields("pets", pets);
+        fields("facing", facing);
+    }
+};
+
+TEST(JsonTest, RecordsKeepOrderPrecisionAndDefaults) {
+    EXPECT_EQ(Json::ToText(Home()),
+              R"({"ticks":638000000000000001,"rooms":3,"pets":[{"weight":0.1,"mood":-1}],"facing":null})");
+    const auto home = Json::FromText<Home>(R"({"extra":1,"rooms":null,"pets":[{},{"mood":2}]})");
+    EXPECT_EQ(home.rooms, 3);
+    EXPECT_EQ(home.pets.at(1).mood, Mood::wild);
+}
+
+TEST(JsonTest, AuthoredFilesUseNamesAndAnglesAndSayWhereTheyAreWrong) {
+    const auto read = [](const std::string& text) {
+        return Json::FromText<Home>(text, Json::Dialect::Authored);
+    };
+    const Home home = read(R"({"pets":[{"mood":"wild"}],"facing":[0,90,0]})");
+    EXPECT_EQ(home.pets.at(0).mood, Mood::wild);
+    EXPECT_THAT(*home.facing * Dir::forward, IsNear(Dir::right));
+
+    const std::pair<std::string, const char*> faults[] = {
+        {R"({"pets":[{},{"wieght":1}]})", "pets[1].wieght: unknown field"},
+        {R"({"pets":[{"mood":"sad"}]})", "unknown name"},
+        {R"({"pets":[{"weight":1e99}]})", "not finite"},
+        {R"({"rooms":4294967296})", "rooms: out of range"},
+        {R"({"rooms":1.5})", "whole number"},
+        {R"({"rooms":)", "line 1"},
+        {std::string(1000, '['), "too deeply"},
+    };
+    for (const auto& fault : faults) {
+        EXPECT_THAT([&] { read(fault.first); }, ThrowsMessage<DataError>(HasSubstr(fault.second)));
+    }
+}
+
+}  // namespace
+}  // namespace Brimo

@@ -1,0 +1,87 @@
+#include "engine/platform/DateTime.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
+#include "support/EngineTest.h"
+
+namespace Brimo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StorageTest : public EngineTest {
+protected:
+    const fs::path store = dataFolder / "preferences.json";
+};
+
+TEST_F(StorageTest, PreferencesSurviveAQuitButNotAKillAndAreTheOwnersAlone) {
+    Preferences::SetString("name", "中");
+    Preferences::SetFloat("whole", 2.0f);
+    Preferences::SetInt("count", -3);
+    engine->Quit();
+    Restart();
+    Preferences::SetInt("count", 9);
+    Restart();
+    EXPECT_EQ(Preferences::GetString("name"), "中");
+    EXPECT_EQ(Preferences::GetFloat("whole"), 2.0f);
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetInt("name", 7), 7);
+    EXPECT_EQ(fs::status(store).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(StorageTest, AFailedSaveIsReportedKeepsTheOldFileAndIsTriedAgain) {
+    ExpectError("Could not save");
+    ASSERT_TRUE(Files::Write(store, "{}"));
+    Preferences::SetInt("count", 1);
+    Files::SetGate(
+        [](Files::Operation operation, const fs::path&) { return operation != Files::Operation::Rename; });
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Files::Read(store), "{}");
+    Files::SetGate(nullptr);
+    EXPECT_TRUE(Preferences::Save());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 1);
+}
+
+TEST_F(StorageTest, EachDamagedStoreIsSetAside) {
+    ExpectError("is damaged");
+    for (const char* text : {"{\"cut", "[1]"}) {
+        ASSERT_TRUE(Files::Write(store, text));
+        Restart();
+        Preferences::SetInt("count", 1);
+        EXPECT_TRUE(Preferences::Save());
+    }
+    EXPECT_EQ(Files::Read(dataFolder / "preferences.json.damaged-1"), "{\"cut");
+    EXPECT_EQ(Files::Read(dataFolder / "preferences.json.damaged-2"), "[1]");
+}
+
+TEST_F(StorageTest, ClearingAFolderFollowsNoLinks) {
+    ASSERT_TRUE(Files::Write(dataFolder / "keep/file", "precious"));
+    ASSERT_TRUE(Files::Write(dataFolder / "clear/inner/file", ""));
+    fs::create_directory_symlink(dataFolder / "keep", dataFolder / "clear/link");
+    EXPECT_FALSE(Files::ClearFolder(dataFolder / "clear/link"));
+    EXPECT_TRUE(Files::ClearFolder(dataFolder / "clear"));
+    EXPECT_TRUE(fs::is_empty(dataFolder / "clear"));
+    EXPECT_EQ(Files::Read(dataFolder / "keep/file"), "precious");
+}
+
+TEST_F(StorageTest, ThePlayersSettingsOverrideTheDefaults) {
+    ASSERT_TRUE(
+        Files::Write(dataFolder / "settings.json", R"({"serverAddress": "http://there/", "flag": true})"));
+    Restart();
+    EXPECT_EQ(Settings::GetString("serverAddress"), "http://there/");
+    EXPECT_TRUE(Settings::GetBool("flag"));
+}
+
+TEST_F(StorageTest, TheWallClockFollowsTheFramesAndDatesReadBack) {
+    DateTime::SetNow(DateTime::FromCalendar(2024, 12, 31, 23, 59, 30));
+    EXPECT_EQ(DateTime::Now().DayOfYear(), 366);
+    engine->RunFrame(60.0);
+    EXPECT_EQ(DateTime::Now().ToString(), "2025-01-01 00:00:30");
+    EXPECT_EQ(DateTime::Parse("2025-01-01 00:00:30"), DateTime::Now());
+    EXPECT_FALSE(DateTime::Parse("2025-02-30 00:00:00"));
+    EXPECT_EQ(Time::Now(), Time::maxFrameDelta);
+}
+
+}  // namespace
+}  // namespace Brimo
