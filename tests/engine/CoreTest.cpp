@@ -17,7 +17,7 @@ TEST(MathTest, RotationsAreLeftHandedAndTurnAboutZThenXThenY) {
 }
 
 TEST(MathTest, DegenerateDirectionsGiveNoNaN) {
-    for (const Vec3 forward : {Dir::up, Dir::down, Dir::back, Math::Normalized(Vec3(1, 2, 3))}) {
+    for (const Vec3& forward : {Dir::up, Dir::down, Dir::back, Math::Normalized(Vec3(1, 2, 3))}) {
         EXPECT_THAT(Math::LookRotation(forward) * Dir::forward, IsNear(forward));
         EXPECT_THAT(Math::FromToRotation(-forward, forward) * -forward, IsNear(forward));
     }
