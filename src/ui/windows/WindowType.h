@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Brimo {
+
+enum class WindowType { Unknown, Dialog, Info, Bubble, Screen };
+
+}  // namespace Brimo
