@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Brimo {
+
+enum class CollectableTypes { dummy, coin, energy };
+
+}  // namespace Brimo
