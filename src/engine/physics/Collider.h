@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Shapes.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/scene/GameObject.h"
+
+namespace Brimo {
+
+class Mesh;
+struct Fixture;
+
+/// A solid shape or a trigger volume, in its object's space and scale. It moves with the nearest
+/// `Rigidbody` on its object or above; without one it is part of the scenery. Both its own object and
+/// that body's are told of its contacts. It takes part while enabled, and answers queries in edit mode too.
+class Collider : public Component {
+public:
+    /// A trigger stops nothing; it reports the bodies that enter and leave.
+    bool isTrigger = false;
+    std::shared_ptr<PhysicMaterial> material;
+
+    Ref<Rigidbody> AttachedRigidbody() const;
+    /// The box round it in the world.
+    Bounds WorldBounds() const { return LocalBounds().Transformed(GetTransform().LocalToWorld()); }
+    virtual Bounds LocalBounds() const = 0;
+
+    void DescribeFields(Fields& fields) override;
+    bool RunsInEditMode() const override { return true; }
+
+protected:
+    template <class T>
+    void Reshape(T& dimension, const T& value) {
+        dimension = value;
+        OnReshaped();
+    }
+
+private:
+    friend class PhysicsWorld;
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved();
+    void OnReshaped();
+
+    Fixture* fixture = nullptr;  ///< Its place in the world, while it is enabled.
+};
+
+/// Scaled by the largest of its object's scales.
+class SphereCollider : public Collider {
+public:
+    Vec3 Center() const { return center; }
+    void SetCenter(Vec3 value) { Reshape(center, value); }
+    float Radius() const { return radius; }
+    void SetRadius(float value) { Reshape(radius, value); }
+
+    Bounds LocalBounds() const override { return {center - radius, center + radius}; }
+    void DescribeFields(Fields& fields) override;
+
+private:
+    Vec3 center;
+    float radius = 0.5f;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec3 Center() const { return center; }
+    void SetCenter(Vec3 value) { Reshape(center, value); }
+    Vec3 Size() const { return size; }
+    void SetSize(Vec3 value) { Reshape(size, value); }
+
+    Bounds LocalBounds() const override;
+    void DescribeFields(Fields& fields) override;
+
+private:
+    Vec3 center;
+    Vec3 size{1.0f};
+};
+
+class CapsuleCollider : public Collider {
+public:
+    enum class Axis { X, Y, Z };
+
+    Vec3 Center() const { return center; }
+    void SetCenter(Vec3 value) { Reshape(center, value); }
+    float Radius() const { return radius; }
+    void SetRadius(float value) { Reshape(radius, value); }
+    /// From tip to tip.
+    float Height() const { return height; }
+    void SetHeight(float value) { Reshape(height, value); }
+    Axis Direction() const { return direction; }
+    void SetDirection(Axis value) { Reshape(direction, value); }
+
+    Bounds LocalBounds() const override;
+    void DescribeFields(Fields& fields) override;
+
+private:
+    Vec3 center;
+    float radius = 0.5f;
+    float height = 2.0f;
+    Axis direction = Axis::Y;
+};
+
+/// The triangles of a mesh, solid from both sides. Two mesh colliders never touch each other.
+class MeshCollider : public Collider {
+public:
+    const std::shared_ptr<Mesh>& SharedMesh() const { return mesh; }
+    /// Set it again after changing the mesh itself.
+    void SetSharedMesh(const std::shared_ptr<Mesh>& value) { Reshape(mesh, value); }
+
+    Bounds LocalBounds() const override;
+    void DescribeFields(Fields& fields) override;
+
+private:
+    std::shared_ptr<Mesh> mesh;
+};
+
+}  // namespace Brimo
