@@ -3,12 +3,19 @@
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tween/Tween.h"
 
 namespace Brimo {
+namespace {
+
+/// Seconds that requests made while quitting get to leave the machine.
+constexpr double lastRequestsGrace = 0.25;
+
+}  // namespace
 
 Engine::Engine(const Options& options) {
     Random::Shared() = Random(options.seed);
@@ -34,6 +41,7 @@ void Engine::RunFrame(double realDelta) {
     Scheduler::RunStarts();
     RunFixedSteps();
     Scheduler::RunUpdates();
+    Http::DeliverReplies();
     RunningRoutine::ResumeAll(Wait::Phase::AfterUpdates);
     Tween::AdvanceAll();
     Scheduler::RunLateUpdates();
@@ -52,6 +60,7 @@ void Engine::Quit() {
     Application::NotifyQuit();
     Scene::DestroyRoots(true);
     Preferences::Save();
+    Http::WaitForTransfers(lastRequestsGrace);
 }
 
 }  // namespace Brimo

@@ -47,6 +47,9 @@ public:
         return target && (target->owner == ObjectId{} || target->owner.IsAlive());
     }
 
+    /// True for a plain function, which nothing can call off.
+    bool IsOwnerless() const { return target && target->owner == ObjectId{}; }
+
     void operator()(Args... args) const {
         if (!*this) return;
         // The code may overwrite the very callback that it was called through.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Callback.h"
+
+/// HTTP and HTTPS transfers that never hold up a frame. Certificates are verified.
+namespace Brimo::Http {
+
+struct Request {
+    std::string url;
+    /// With a body the request is a POST, without one a GET.
+    std::optional<std::string> body;
+    std::string contentType;
+    /// Seconds on the wall clock; 0 waits for ever.
+    double timeout = 0.0;
+};
+
+struct Reply {
+    /// 0 when the transfer failed.
+    int status = 0;
+    /// Empty when the transfer failed.
+    std::string body;
+    /// Why it failed; empty when it did not.
+    std::string error;
+};
+
+using ReplyHandler = Callback<const Reply&>;
+
+/// The handler runs in a frame, after the updates and at any time scale, never inside this call. When its
+/// owner is gone the request is still sent, and only the reply is dropped.
+void Send(Request request, ReplyHandler onReply);
+
+/// Transfers whose reply has not been delivered yet.
+int PendingCount();
+/// Blocks until no transfer is under way; the next frame delivers the replies. False when `seconds` on the
+/// wall clock were not enough.
+bool WaitForTransfers(double seconds);
+/// For frames on a virtual clock, which would otherwise outrun any server: each frame waits for new
+/// transfers, giving each at most `seconds` on the wall clock. 0, as at first, never waits.
+void SetLockstep(double seconds);
+
+/// The engine calls this once a frame.
+void DeliverReplies();
+
+}  // namespace Brimo::Http
