@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Brimo {
+
+class MeshRenderer;
+class Transform;
+
+/// Hides the part of a spawned object that is still, or already, behind a portal.
+namespace PortalClip {
+
+/// The plane through the portal's origin, facing forward: (normal, -normal . origin).
+Vec4 PlaneOf(const Transform& portal);
+/// Sets the renderer's own materials. What is clipped casts no shadow.
+void Apply(MeshRenderer& renderer, bool isClipped, Vec4 plane);
+
+}  // namespace PortalClip
+
+}  // namespace Brimo
