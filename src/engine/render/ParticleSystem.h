@@ -1,0 +1,97 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Renderer.h"
+
+namespace Brimo {
+
+struct Particle {
+    Vec3 position;  ///< In the system's simulation space.
+    Vec3 velocity;
+    float remainingLifetime = 0.0f;
+    float startLifetime = 0.0f;
+    float size = 1.0f;
+    float rotation = 0.0f;  ///< Degrees.
+    float spin = 0.0f;      ///< Degrees a second.
+    Color color;
+};
+
+/// Where particles start and which way they fly. A cone and a ring open along the object's up axis; a ring
+/// starts them on its rim.
+enum class EmitterShape { Sphere, Hemisphere, Cone, Ring };
+
+/// Emits and draws small pictures that face the camera. A `Vec2` setting is a range to draw from.
+class ParticleSystem : public BatchRenderer {
+public:
+    bool playOnAwake = true;
+    bool loop = true;
+    float duration = 1.0f;  ///< Seconds of emission, or of one loop.
+    float rate = 10.0f;     ///< Particles a second.
+    int burst = 0;          ///< Particles at the start of each loop.
+    int maxParticles = 100;
+    bool useUnscaledTime = false;
+    /// In `Space::Self` particles move, and scale, with the object.
+    Space simulationSpace = Space::Self;
+    /// Destroys its object once it has played and its last particle has died.
+    bool destroyWhenDone = false;
+
+    EmitterShape shape = EmitterShape::Sphere;
+    float radius = 0.0f;
+    float coneAngle = 25.0f;  ///< Degrees from the axis.
+
+    Vec2 startLifetime{1.0f};
+    Vec2 startSpeed{1.0f};
+    Vec2 startSize{1.0f};
+    Vec2 startRotation;
+    Vec2 startSpin;
+    float startLifetimeMultiplier = 1.0f;
+    float startSizeMultiplier = 1.0f;
+    Color startColor = Colors::white;
+
+    Vec3 acceleration;  ///< In simulation space.
+    float drag = 0.0f;  ///< Share of the speed lost a second.
+    /// Factors spread evenly over a particle's life; none means 1.
+    std::vector<Color> colorOverLifetime;
+    std::vector<float> sizeOverLifetime;
+    /// Draws each particle as a streak, longer by the way it flies in this many seconds.
+    float stretch = 0.0f;
+
+    /// Starts emitting, unless it is doing so already.
+    void Play();
+    /// Stops emitting; live particles go on.
+    void Stop() { isEmitting = false; }
+    void Clear() { particles.clear(); }
+    void Emit(int count);
+    /// While it emits or has live particles.
+    bool IsPlaying() const { return isEmitting || !particles.empty(); }
+    bool IsEmitting() const { return isEmitting; }
+
+    int ParticleCount() const { return static_cast<int>(particles.size()); }
+    /// Copies the live particles, oldest first, and gives the number copied.
+    int GetParticles(std::span<Particle> buffer) const;
+    void SetParticles(std::span<const Particle> live);
+
+    Bounds GetBounds() const override;
+    void DescribeFields(Fields& fields) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void AddBatches(const Camera* camera, BatchList& list) override;
+
+    void Advance(float delta);
+    void EmitDue(float delta);
+    Particle NewParticle() const;
+    Mat4 SimulationToWorld() const;
+
+    std::vector<Particle> particles;
+    bool isEmitting = false;
+    bool isBurstDue = false;
+    bool hasPlayed = false;
+    float loopTime = 0.0f;
+    float owedParticles = 0.0f;
+};
+
+}  // namespace Brimo
