@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/Color32.h"
 #include "geometry/mesh/MeshStats.h"
 
 namespace Brimo {
