@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace Brimo {
+
+class Camera;
+
+/// Draws the scene. The game runs the same without it: nothing is drawn unless a `Window` is open, or a
+/// picture is asked for, which opens a hidden one. All of these throw `std::runtime_error` when no
+/// OpenGL ES 3 is to be had.
+namespace Graphics {
+
+/// What the latest frame took.
+struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int shadersCompiled = 0;
+};
+
+/// Draws all cameras and then the overlay, at the size of `Screen`.
+void DrawFrame();
+/// Waits until all that was drawn is finished: for measuring.
+void Finish();
+const Stats& LastFrame();
+
+/// Draws the scene as it stands, between frames or inside one, and gives the picture.
+Texture Capture();
+/// The same, as a PNG file. False, with an error logged, when it cannot be written.
+bool SaveScreenshot(const std::filesystem::path& file);
+
+/// Draws one camera now, enabled or not, into its target texture.
+void Render(const Camera& camera);
+Texture ReadPixels(const RenderTexture& target);
+
+}  // namespace Graphics
+}  // namespace Brimo
