@@ -4,6 +4,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scheduler.h"
@@ -38,6 +39,7 @@ void Engine::LoadScene(const std::string& name) {
 
 void Engine::RunFrame(double realDelta) {
     Time::BeginFrame(realDelta);
+    Input::BeginFrame();
     Scheduler::RunStarts();
     RunFixedSteps();
     Scheduler::RunUpdates();

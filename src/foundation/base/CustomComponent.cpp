@@ -1,0 +1,11 @@
+#include "foundation/base/CustomComponent.h"
+
+#include "engine/platform/Application.h"
+
+namespace Brimo {
+
+void CustomComponent::DebugBreak() {
+    if (Application::IsEditor()) Time::SetScale(0.0f);
+}
+
+}  // namespace Brimo

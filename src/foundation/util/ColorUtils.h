@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Color.h"
+
+namespace Brimo {
+
+/// A colour of one byte a channel.
+struct Color32 {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 255;
+
+    bool operator==(const Color32&) const = default;
+};
+
+namespace ColorUtils {
+
+constexpr Color SetAlpha(Color color, float alpha) {
+    return color.WithAlpha(alpha);
+}
+/// `alpha` is 0..255.
+constexpr Color SetAlpha(Color color, int alpha) {
+    return color.WithAlpha(static_cast<float>(alpha) / 255.0f);
+}
+
+/// `h` is in degrees.
+Color FromHSV(float h, float s, float v, float a);
+/// `percent` is 0..1. Going past white gives opaque white.
+Color Lighten(Color color, float percent);
+Color Desaturate(Color color, float percent);
+
+/// 0xRRGGBB.
+int ToInt(Color32 colorRGB);
+Color32 FromInt(int colorINT);
+/// "RRGGBB".
+std::string ToHex(Color32 color);
+/// Reads RGB, RGBA, RRGGBB or RRGGBBAA. Anything else gives transparent black.
+Color FromHex(std::string_view hex);
+
+}  // namespace ColorUtils
+}  // namespace Brimo
