@@ -11,9 +11,6 @@ public:
     Event<> OnLoaded;
 
     virtual ~ILoadable() = default;
-
-    /// Starts getting ready.
-    virtual void Init() = 0;
 };
 
 }  // namespace Brimo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/base/CustomComponent.h"
+#include "foundation/CustomComponent.h"
 
 namespace Brimo {
 

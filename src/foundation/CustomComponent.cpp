@@ -1,4 +1,4 @@
-#include "foundation/base/CustomComponent.h"
+#include "foundation/CustomComponent.h"
 
 #include "engine/platform/Application.h"
 
