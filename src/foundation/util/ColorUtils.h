@@ -4,18 +4,9 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
+#include "engine/render/Color32.h"
 
 namespace Brimo {
-
-/// A colour of one byte a channel.
-struct Color32 {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-
-    bool operator==(const Color32&) const = default;
-};
 
 namespace ColorUtils {
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/scene/GameObject.h"
+#include "foundation/input/InputInfo.h"
+
+namespace Brimo {
+
+struct MouseButtonInfo {
+    int index = 0;  ///< The button; -1 for a movement of the pointer.
+    Vec2 position;
+    Vec2 deltaPosition;
+    int frame = Time::FrameCount();
+
+    std::string ToString() const;
+};
+
+/// Turns the mouse's buttons, movement and wheel into events.
+class MouseInput : public Component {
+public:
+    Event<const MouseButtonInfo&> OnMouseButtonDown;
+    /// Every frame that the button is held, that of the press included.
+    Event<const MouseButtonInfo&> OnMouseButtonDrag;
+    Event<const MouseButtonInfo&> OnMouseMove;
+    Event<const MouseButtonInfo&> OnMouseButtonUp;
+    /// Just before the release of a short, still click.
+    Event<const MouseButtonInfo&> OnMouseButtonTap;
+    Event<Vec2> OnMouseScrollWheel;
+
+    int tapMaxFrameDuration = 20;
+    int radius = 10;  ///< Pixels that a tap may stray.
+
+    void FireMouseButtonDown(const MouseButtonInfo& info) const { OnMouseButtonDown.Raise(info); }
+    void FireMouseButtonDrag(const MouseButtonInfo& info) const { OnMouseButtonDrag.Raise(info); }
+    void FireMouseButtonUp(const MouseButtonInfo& info) const { OnMouseButtonUp.Raise(info); }
+    void FireMouseButtonTap(const MouseButtonInfo& info) const { OnMouseButtonTap.Raise(info); }
+    void FireMouseMove(const MouseButtonInfo& info) const { OnMouseMove.Raise(info); }
+    void FireMouseScrollWheel(Vec2 mouseScrollDelta) const { OnMouseScrollWheel.Raise(mouseScrollDelta); }
+
+    /// The pointer's movement since the previous frame.
+    Vec2 GetDeltaPosition() const;
+
+private:
+    void OnUpdate() override;
+    void VerifyMouseButtonUp(int button);
+    void VerifyMouseButtonDown(int button);
+    void VerifyMouseButton(int button) const;
+    void VerifyMouseMove();
+    void VerifyMouseScrollWheel() const;
+    MouseButtonInfo InfoFor(int index) const { return {index, Input::MousePosition(), GetDeltaPosition()}; }
+
+    std::map<int, InputInfo> infoForMouseDownDictionary;
+    std::optional<Vec2> previousMousePosition;
+};
+
+}  // namespace Brimo

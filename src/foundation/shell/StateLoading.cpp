@@ -1,0 +1,118 @@
+#include "foundation/shell/StateLoading.h"
+
+#include "engine/assets/Resources.h"
+#include "foundation/resources/ResourceHandler.h"
+#include "foundation/session/ABTesting.h"
+#include "foundation/storage/UserPrefs.h"
+#include "states/StateMenu.h"
+
+namespace Brimo {
+
+void StateLoading::Enter() {
+    currentLoaded = true;
+    currentIndex = 0;
+    // Each relies on those before it: the stored data, then the economy, then what follows the sphere.
+    loaders = {
+        &StateLoading::LoadGenerics,     &StateLoading::LoadSocial,       &StateLoading::LoadEconomy,
+        &StateLoading::LoadBackend,      &StateLoading::LoadWithConsent,  &StateLoading::LoadUI,
+        &StateLoading::LoadVisualSphere, &StateLoading::LoadGameplay,     &StateLoading::LoadGameRecording,
+        &StateLoading::LoadSounds,       &StateLoading::LoadLevelsCommon,
+    };
+}
+
+void StateLoading::Exit() {}
+
+void StateLoading::Update() {
+    if (!currentLoaded) return;
+    if (currentIndex == loaders.size()) {
+        OnLoadingFinished();
+        return;
+    }
+    UpdateLoadingBar();
+    currentLoaded = false;
+    (this->*loaders[currentIndex])();
+    ++currentIndex;
+}
+
+void StateLoading::LoadGenerics() {
+    Log::Info("load start. LoadGenerics start");
+    UserPrefs::Init();
+    ABTesting::Init();
+    ResourceHandler::LoadSessionManager();
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadSocial() {
+    Log::Info("load start. LoadSocial");
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadEconomy() {
+    Log::Info("load start. LoadEconomy");
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadBackend() {
+    Log::Info("load start. LoadBackend");
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadWithConsent() {
+    Log::Info("load start. LoadWithConsent");
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadUI() {
+    Log::Info("load start. LoadUI");
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadVisualSphere() {
+    Log::Info("load start. LoadVisualSphere");
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadGameplay() {
+    Log::Info("load start. LoadGameplay");
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadGameRecording() {
+    Log::Info("load start. LoadGameRecording");
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadSounds() {
+    Log::Info("load start. LoadSounds ");
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadLevelsCommon() {
+    Log::Info("load start. LoadLevelsCommon ");
+    AssetBundlesHandler::LoadLevelsCommon();
+    OnResourceLoaded();
+}
+
+void StateLoading::WaitFor(ILoadable& resource) {
+    currentResource = resource;
+    resource.OnLoaded.Add(this, &StateLoading::OnResourceLoaded);
+}
+
+void StateLoading::OnResourceLoaded() {
+    currentLoaded = true;
+    if (currentResource) currentResource->OnLoaded.Remove(this, &StateLoading::OnResourceLoaded);
+    currentResource = nullptr;
+}
+
+void StateLoading::UpdateLoadingBar() const {
+    OnLoadProgressUpdate.Raise(static_cast<float>(currentIndex + 1) / static_cast<float>(loaders.size()));
+}
+
+void StateLoading::OnLoadingFinished() {
+    UserPrefs::Save();
+    stateMachine->ChangeState<StateMenu>();
+    Resources::UnloadUnusedAssets();
+    OnLoadProgressUpdate.Raise(loadingOver);
+}
+
+}  // namespace Brimo
