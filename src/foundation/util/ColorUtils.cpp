@@ -41,7 +41,7 @@ int ToInt(Color32 colorRGB) {
 
 Color32 FromInt(int colorINT) {
     return {static_cast<std::uint8_t>(colorINT / 65536), static_cast<std::uint8_t>(colorINT / 256),
-            static_cast<std::uint8_t>(colorINT)};
+            static_cast<std::uint8_t>(colorINT), 255};
 }
 
 std::string ToHex(Color32 color) {
