@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "geometry/mesh/MeshStats.h"
+
+namespace Brimo {
+
+class Mesh;
+
+/// Makes a seesaw's slab: cut corners, a flat top at y = `middleHeight` / 2 and a keel under its middle.
+/// Submesh 1 holds the panels of the top and bottom, submesh 0 the rest.
+struct GeneratorBalancePlatform {
+    Vec3 size{1.0f};  ///< y is the thickness at the two ends.
+    float middleHeight = 1.0f;
+    float edgeSize = 0.6f;     ///< The band along each long side, and the corner's cut across the width.
+    float cornerSize = 0.25f;  ///< The corner's cut along the length.
+
+    /// Throws `DataError` for sizes that would turn a piece inside out.
+    MeshStats GenerateMesh(Mesh& mesh) const;
+};
+
+}  // namespace Brimo
