@@ -1,6 +1,7 @@
 #include "geometry/LevelCombineMeshesHandler.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "foundation/util/SceneObjectExtensions.h"
 
 namespace Brimo::LevelCombineMeshesHandler {
 namespace {
@@ -21,12 +22,6 @@ bool MaterialAdded(const Renderer::Materials& materials, const std::shared_ptr<M
     });
 }
 
-template <class T>
-T& GetOrAdd(GameObject& object) {
-    const Ref<T> component = object.GetComponent<T>();
-    return component ? *component : object.AddComponent<T>();
-}
-
 }  // namespace
 
 GameObject& CombineSceneObjects(const Objects& objects, GameObject* finalObject, bool identicalObjects) {
@@ -45,8 +40,8 @@ GameObject& CombineSceneObjects(const Objects& objects, GameObject* finalObject,
         }
     }
 
-    GetOrAdd<MeshFilter>(result).sharedMesh = Mesh::Combine(entries, identicalObjects);
-    GetOrAdd<MeshRenderer>(result).sharedMaterials = std::move(combinedMaterials);
+    GetOrAddComponent_<MeshFilter>(result).sharedMesh = Mesh::Combine(entries, identicalObjects);
+    GetOrAddComponent_<MeshRenderer>(result).sharedMaterials = std::move(combinedMaterials);
     return result;
 }
 

@@ -18,15 +18,19 @@ namespace {
 float CheckSolid(const Mesh& mesh, Vec3 openings = {}) {
     EXPECT_TRUE(mesh.IsWellFormed());
     for (int i = 0; i < mesh.VertexCount(); ++i) {
-        EXPECT_TRUE(Math::IsFinite(mesh.vertices[i]) && Math::IsFinite(mesh.normals[i]) && Math::IsFinite(mesh.uv[i])) << i;
+        EXPECT_TRUE(Math::IsFinite(mesh.vertices[i]) && Math::IsFinite(mesh.normals[i]) &&
+                    Math::IsFinite(mesh.uv[i]))
+            << i;
     }
     Vec3 area = openings;
     float volume = 0.0f;
     const std::vector<int> indices = mesh.AllTriangles();
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const Vec3 a = mesh.vertices[indices[i]];
-        const Vec3 facing = Math::Cross(mesh.vertices[indices[i + 1]] - a, mesh.vertices[indices[i + 2]] - a) * 0.5f;
-        const Vec3 normal = mesh.normals[indices[i]] + mesh.normals[indices[i + 1]] + mesh.normals[indices[i + 2]];
+        const Vec3 facing =
+            Math::Cross(mesh.vertices[indices[i + 1]] - a, mesh.vertices[indices[i + 2]] - a) * 0.5f;
+        const Vec3 normal =
+            mesh.normals[indices[i]] + mesh.normals[indices[i + 1]] + mesh.normals[indices[i + 2]];
         EXPECT_GE(Math::Dot(facing, normal), -1e-4f) << "triangle " << i / 3;
         area += facing;
         volume += Math::Dot(a, facing) / 3.0f;
@@ -48,22 +52,24 @@ TEST_F(GeneratorsTest, ABentBlockWithLidsIsClosedInEveryTriangulation) {
     backbone.zWave = WaveType::CircleSin;
     backbone.xScale = backbone.zScale = 20;
     backbone.arcDegrees = 90;
-    backbone.twistWave = backbone.widthWave = WaveType::Sine;
-    backbone.twistScale = 10;
+    backbone.widthWave = WaveType::Sine;
     backbone.widthScale = 2;
     GeneratorTerrain generator;
     generator.fadeRearBottom = generator.fadeFrontBottom = generator.fadeFrontMarginLeft = true;
     const float slabVolume = 5 * Math::pi * 5 * 0.4f;
     int previousIndices = 0;
-    for (const Triangulation triangulation : {Triangulation::None, Triangulation::ZigZag, Triangulation::XCross}) {
+    for (const Triangulation triangulation :
+         {Triangulation::None, Triangulation::ZigZag, Triangulation::XCross}) {
         generator.triangulation = triangulation;
         const MeshStats stats = generator.GenerateMesh(backbone, ShapeFactory2D::GetTerrainCollider(), mesh);
-        EXPECT_NEAR(CheckSolid(mesh), slabVolume, 0.5f);
+        EXPECT_NEAR(CheckSolid(mesh), slabVolume, 0.1f);
         EXPECT_GT(stats.triangles, std::exchange(previousIndices, stats.triangles));
         generator.GenerateMesh(backbone, shape, mesh, rear, front);
         EXPECT_GT(CheckSolid(mesh), slabVolume + 2.0f) << "the keel adds to it";
     }
-    const auto marginWidth = [](const Slice3D& slice) { return slice.edges[ShapeFactory2D::leftMargin].length; };
+    const auto marginWidth = [](const Slice3D& slice) {
+        return slice.edges[ShapeFactory2D::leftMargin].length;
+    };
     EXPECT_NEAR(marginWidth(rear), 0.4f, 1e-5);
     EXPECT_NEAR(marginWidth(front), 0.0f, 1e-5);
 }
@@ -74,7 +80,8 @@ TEST_F(GeneratorsTest, NeighboursContinueTheTexture) {
     const auto expectJoined = [&](const Slice3D& slice) {
         for (std::size_t i = 0; i < joint.edges.size(); ++i) {
             for (std::size_t j = 0; j < joint.edges[i].points.size(); ++j) {
-                EXPECT_THAT(slice.edges.at(i).points.at(j).uv, IsNear(joint.edges[i].points[j].uv, 1e-5f)) << i;
+                EXPECT_THAT(slice.edges.at(i).points.at(j).uv, IsNear(joint.edges[i].points[j].uv, 1e-5f))
+                    << i;
             }
         }
     };

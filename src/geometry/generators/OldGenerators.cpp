@@ -1,4 +1,4 @@
-#include "geometry/generators/old/OldGenerators.h"
+#include "geometry/generators/OldGenerators.h"
 
 #include <functional>
 
@@ -26,7 +26,8 @@ public:
 
     OutlineBuilder(const Rim& rim, int submeshCount) : editMesh(submeshCount) {
         const Vec3 mirror(-1, 1, 1);
-        for (const Rim::Step& step : rim.Steps()) outline.push_back({step.wall * mirror, step.normal * mirror});
+        for (const Rim::Step& step : rim.Steps())
+            outline.push_back({step.wall * mirror, step.normal * mirror});
         outline.insert(outline.end(), rim.Steps().rbegin(), rim.Steps().rend());
     }
 
@@ -51,15 +52,18 @@ private:
         for (const Rim::Step& step : outline) editMesh.AddVertex(position(step), Dir::up, {});
         const int last = first + Count() - 1;
         editMesh.uvs[last].x = lastU;
-        for (int i = first + 1; i < last; ++i) editMesh.uvs[i] = editMesh.CalculateUV(editMesh.GetVertex(i), first, last, uvScale);
+        for (int i = first + 1; i < last; ++i)
+            editMesh.uvs[i] = editMesh.CalculateUV(editMesh.GetVertex(i), first, last, uvScale);
         return first;
     }
 
     void GeometryForTop() {
-        const int first = AddFlatOutline(&Rim::Step::Inset, 2.0f * outline.back().Inset().x * topRepeatsPerUnit, topRepeatsPerUnit);
+        const int first = AddFlatOutline(
+            &Rim::Step::Inset, 2.0f * outline.back().Inset().x * topRepeatsPerUnit, topRepeatsPerUnit);
         const int firstAnchor = editMesh.NextVertexIndex();
         for (const float x : anchorXs) {
-            editMesh.AddVertex({x, 0, 0}, Dir::up, editMesh.CalculateUV({x, 0, 0}, first, firstAnchor - 1, topRepeatsPerUnit));
+            editMesh.AddVertex({x, 0, 0}, Dir::up,
+                               editMesh.CalculateUV({x, 0, 0}, first, firstAnchor - 1, topRepeatsPerUnit));
         }
         const int pointsPerRun = Count() / static_cast<int>(anchorXs.size());
         for (int i = 1; i < Count(); ++i) {
