@@ -1,13 +1,13 @@
 #pragma once
 
-namespace Brimo {
+#include "engine/render/Camera.h"
 
-class Camera;
-
-namespace CameraUtils {
+namespace Brimo::CameraUtils {
 
 /// In radians unless `inDegrees`.
-float GetHorizontalFieldOfView(const Camera& camera, bool inDegrees);
+inline float GetHorizontalFieldOfView(const Camera& camera, bool inDegrees) {
+    const float radians = 2.0f * std::atan(std::tan(camera.fieldOfView * Math::degToRad / 2.0f) * camera.Aspect());
+    return inDegrees ? radians * Math::radToDeg : radians;
+}
 
-}  // namespace CameraUtils
-}  // namespace Brimo
+}  // namespace Brimo::CameraUtils
