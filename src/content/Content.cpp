@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "content/shell/ShellContent.h"
+
 namespace Brimo {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterShellContent();
+}
 
 }  // namespace Brimo

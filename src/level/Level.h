@@ -7,6 +7,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "foundation/CustomComponent.h"
+#include "foundation/resources/AssetBundlesHandler.h"
 #include "level/ILevel.h"
 
 namespace Brimo {
@@ -21,7 +22,7 @@ class Spawnpoint;
 
 /// The root of a prepared level. It keeps the points of the course, and tells every other object of the
 /// level what the run is doing through static events, to which they subscribe themselves.
-class Level : public CustomComponent, public ILevel {
+class Level : public CustomComponent, public ILevel, public IUnloadableLevel {
 public:
     using PauseEventHandler = Callback<bool>;
     using EnvironmentChangedEventHandler = Callback<int>;
@@ -55,6 +56,10 @@ public:
     void StartLevel() override;
     void Pause(bool state) override;
     void Destroy() override;
+    int Unload() override {
+        Destroy();
+        return id;
+    }
     OrientedPoint GetStartSpawnPoint() const override;
     OrientedPoint GetSpawnPointByIndex(int index) const override;
     OrientedPoint GetFinishPoint() const override;

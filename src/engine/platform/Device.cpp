@@ -17,10 +17,19 @@ std::string Model() {
     return model.empty() ? "PC" : model;
 }
 
-bool IsNetworkReachable() { return !Settings::GetBool("offline"); }
+bool IsNetworkReachable() {
+    return !Settings::GetBool("offline");
+}
 
 std::string UniqueIdentifier() {
-    return Cipher::Md5Hex("brimo:" + Files::Read("/etc/machine-id").value_or(Application::DataFolder().string()));
+    return Cipher::Md5Hex("brimo:" +
+                          Files::Read("/etc/machine-id").value_or(Application::DataFolder().string()));
+}
+
+std::optional<AdvertisingId> GetAdvertisingId() {
+    const std::string id = Settings::GetString("advertisingId");
+    if (id.empty()) return std::nullopt;
+    return AdvertisingId{id, Settings::GetBool("adTracking")};
 }
 
 }  // namespace Brimo::Device

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 /// What the program can tell of the machine. Each fact can be overridden by the setting named with it.
@@ -15,5 +16,12 @@ std::string Model();
 bool IsNetworkReachable();
 /// The same on every launch. It is a digest, and gives nothing of the machine away.
 std::string UniqueIdentifier();
+
+struct AdvertisingId {
+    std::string id;
+    bool allowsTracking = false;
+};
+/// "advertisingId" and "adTracking". A desktop has none of its own.
+std::optional<AdvertisingId> GetAdvertisingId();
 
 }  // namespace Brimo::Device

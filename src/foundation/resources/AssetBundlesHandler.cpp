@@ -3,6 +3,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
 #include "foundation/resources/ResourceHandler.h"
 
 namespace Brimo::AssetBundlesHandler {
@@ -76,6 +77,14 @@ void LoadLevelFromFile(const std::filesystem::path& folderPath, const std::strin
 
 bool IsAssetBundleAvailableForLoading(const std::filesystem::path& assetBundlePath) {
     return Bundle::LoadFile(assetBundlePath) != nullptr;
+}
+
+void ReassignShaders(const GameObject& object) {
+    for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>(true)) {
+        for (const auto& material : renderer->sharedMaterials) {
+            if (material) material->SetShader(material->GetShader());
+        }
+    }
 }
 
 }  // namespace Brimo::AssetBundlesHandler

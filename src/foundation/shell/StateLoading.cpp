@@ -3,8 +3,10 @@
 #include "engine/assets/Resources.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "foundation/session/ABTesting.h"
+#include "foundation/shell/BrimoGDPR.h"
 #include "foundation/storage/UserPrefs.h"
 #include "states/StateMenu.h"
+#include "ui/mediators/MediatorManager.h"
 
 namespace Brimo {
 
@@ -38,7 +40,9 @@ void StateLoading::LoadGenerics() {
     Log::Info("load start. LoadGenerics start");
     UserPrefs::Init();
     ABTesting::Init();
+    BrimoGDPR::Init(*shared);
     ResourceHandler::LoadSessionManager();
+    shared->SetMediatorManager(MediatorManager::Create());
     OnResourceLoaded();
 }
 
