@@ -4,8 +4,8 @@ namespace Brimo {
 
 void BatchList::Use(const Material* material, const Texture* texture, std::optional<Rect> clip) {
     const auto end = static_cast<std::uint32_t>(indices.size());
-    if (batches.size() > sealedCount && batches.back().firstIndex == end) batches.pop_back();
-    if (batches.size() > sealedCount &&
+    if (!batches.empty() && batches.back().firstIndex == end) batches.pop_back();
+    if (!batches.empty() &&
         batches.back() == Batch{material, texture, clip, batches.back().firstIndex})
         return;
     batches.push_back({material, texture, clip, end});
@@ -22,7 +22,6 @@ void BatchList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
-    sealedCount = 0;
 }
 
 }  // namespace Brimo

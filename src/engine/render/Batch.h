@@ -43,12 +43,7 @@ public:
              std::optional<Rect> clip = std::nullopt);
     /// The corners go round the quad.
     void AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d);
-    /// Keeps the batches added so far from taking in further triangles.
-    void Seal() { sealedCount = batches.size(); }
     void Clear();
-
-private:
-    std::size_t sealedCount = 0;
 };
 
 /// Something that is drawn as batches: a canvas, a sprite, a line, particles. It is drawn while it is in

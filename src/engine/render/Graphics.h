@@ -21,16 +21,22 @@ struct Stats {
     int shadersCompiled = 0;
 };
 
+/// A GPU always smooths edges; a software rasteriser only when asked to.
+enum class Edges { AsPlayed, Smooth };
+
 /// Draws all cameras and then the overlay, at the size of `Screen`.
 void DrawFrame();
 /// Waits until all that was drawn is finished: for measuring.
 void Finish();
 const Stats& LastFrame();
+/// Has the next frame that is drawn upload and compile all that the scene holds, in view or not, so that
+/// none of it causes a hitch later. Costs nothing when no frames are drawn.
+void PrepareScene();
 
 /// Draws the scene as it stands, between frames or inside one, and gives the picture.
-Texture Capture();
+Texture Capture(Edges edges = Edges::AsPlayed);
 /// The same, as a PNG file. False, with an error logged, when it cannot be written.
-bool SaveScreenshot(const std::filesystem::path& file);
+bool SaveScreenshot(const std::filesystem::path& file, Edges edges = Edges::AsPlayed);
 
 /// Draws one camera now, enabled or not, into its target texture.
 void Render(const Camera& camera);

@@ -55,7 +55,9 @@ Vec2 Material::GetTextureScale(std::string_view property) const {
 }
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
-    FindOrAdd(property).texture = std::move(texture);
+    std::shared_ptr<Texture>& slot = FindOrAdd(property).texture;
+    if (!slot != !texture) gpu.data.reset();
+    slot = std::move(texture);
 }
 
 void Material::SetTextureOffset(std::string_view property, Vec2 offset) {

@@ -27,6 +27,8 @@ inline constexpr const char* unlit = "Unlit";
 /// These two show both sides of a triangle.
 inline constexpr const char* transparent = "Transparent";
 inline constexpr const char* additive = "Additive";
+/// What sprites and other batches without a material get: blended by alpha, and never hazy.
+inline constexpr const char* sprite = "Sprite";
 /// A gradient from "_GroundColor" over "_HorizonColor" to "_ZenithColor", with a glow of "_SunColor" round
 /// the sun. "_MainTex", if set, is a panorama laid over it by its alpha: u runs round, v from nadir to
 /// zenith.

@@ -72,7 +72,7 @@ private:
 /// A texture that a camera draws into. Its pixels live on the GPU: see `Graphics::ReadPixels`.
 class RenderTexture : public Texture {
 public:
-    /// Samples a pixel; heeded on a GPU only.
+    /// Above 1, edges are smoothed with four samples a pixel. Set it before the first use.
     int antiAliasing = 1;
 
     RenderTexture(int width, int height);

@@ -1,0 +1,4 @@
+#pragma blend additive
+#pragma cull off
+#define BLENDED
+#include "Include/Surface.glsl"

@@ -1,0 +1,5 @@
+#define LIT
+#ifdef SHADOWED
+#define IN_SHADOW
+#endif
+#include "Include/Surface.glsl"

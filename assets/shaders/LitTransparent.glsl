@@ -1,0 +1,3 @@
+#pragma blend alpha
+#define BLENDED
+#include "Lit.glsl"

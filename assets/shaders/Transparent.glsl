@@ -1,0 +1,4 @@
+#pragma blend alpha
+#pragma cull off
+#define BLENDED
+#include "Include/Surface.glsl"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/render/Material.h"
+#include "engine/render/private/Shader.h"
+
+namespace Brimo {
+
+/// Knows which program a material needs, and which of its properties goes to which uniform.
+class GpuMaterial : public GpuCopy::Data {
+public:
+    static GpuMaterial& Of(const Material& material);
+
+    explicit GpuMaterial(const Material& material);
+
+    bool IsOpaque() const { return shader.blend == Shader::Blend::Opaque; }
+    bool IsTwoSided() const { return shader.isTwoSided; }
+    bool TakesShadows() const { return takesShadows; }
+    bool TakesHaze() const { return hazeProperty < 0 || material.Properties()[hazeProperty].value.x != 0.0f; }
+
+    /// Sets the program, its uniforms and textures, and blending. False when the shader is broken.
+    bool Apply(bool isShadowed, const Texture* mainTexture = nullptr);
+
+private:
+    struct Binding {
+        const Program::Uniform* uniform;
+        int property;  ///< -1: `otherwise`.
+        Vec4 otherwise;
+        bool isMainTexture;
+    };
+    struct Variant {
+        const Program* program;
+        std::vector<Binding> bindings;
+    };
+
+    Variant MakeVariant(bool isShadowed, bool hasMainTexture) const;
+    int IndexOf(std::string_view property) const;
+
+    const Material& material;
+    Shader& shader;
+    bool takesShadows;
+    int hazeProperty;
+    std::array<std::optional<Variant>, 4> variants;
+};
+
+}  // namespace Brimo

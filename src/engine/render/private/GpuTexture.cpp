@@ -1,0 +1,105 @@
+#include "engine/render/private/GpuTexture.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <bit>
+
+namespace Brimo {
+
+namespace {
+
+constexpr int mostSamples = 4;
+
+GLint MinFilter(const Texture& texture) {
+    if (texture.filterMode == FilterMode::Point) return GL_NEAREST;
+    if (!texture.hasMipMaps) return GL_LINEAR;
+    const bool blendsLevels = texture.filterMode == FilterMode::Trilinear && !GlContext::IsSoftware();
+    return blendsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture(const Texture& texture) {
+    const int width = std::max(texture.Width(), 1);
+    const int height = std::max(texture.Height(), 1);
+    const bool isAlpha = texture.Format() == TextureFormat::Alpha;
+    const int levels = texture.hasMipMaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, levels, isAlpha ? GL_R8 : GL_RGBA8, width, height);
+
+    const auto set = [](GLenum parameter, GLint value) { glTexParameteri(GL_TEXTURE_2D, parameter, value); };
+    set(GL_TEXTURE_MIN_FILTER, MinFilter(texture));
+    set(GL_TEXTURE_MAG_FILTER, texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        set(axis, texture.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (isAlpha) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) set(channel, GL_ONE);
+        set(GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+    const float anisotropy = std::min(static_cast<float>(texture.anisoLevel), GlContext::MaxAnisotropy());
+    if (anisotropy > 1.0f && texture.hasMipMaps) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+
+    texture.TakeChangedRows();
+    Upload(texture, 0, texture.Height());
+}
+
+GpuTexture& GpuTexture::Bind(const Texture& texture) {
+    if (!texture.gpu.data) texture.gpu.data = std::make_unique<GpuTexture>(texture);
+    auto& copy = static_cast<GpuTexture&>(*texture.gpu.data);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    const auto [firstRow, endRow] = texture.TakeChangedRows();
+    Upload(texture, firstRow, endRow);
+    return copy;
+}
+
+void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
+    if (firstRow >= endRow || texture.Bytes().empty()) return;
+    const std::size_t offset = static_cast<std::size_t>(firstRow) * texture.Width() * texture.BytesPerPixel();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow,
+                    texture.Format() == TextureFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &texture.Bytes()[offset]);
+    if (texture.hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+GpuTexture::Target& GpuTexture::TargetOf(const RenderTexture& texture) {
+    glActiveTexture(GL_TEXTURE0);
+    GpuTexture& copy = Bind(texture);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (copy.target) return *copy.target;
+
+    Target& target = copy.target.emplace();
+    target.isMultisampled = texture.antiAliasing > 1;
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.isMultisampled ? mostSamples : 0, format, texture.Width(), texture.Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, target.plain);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+    if (target.isMultisampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target.multisampled);
+        attach(target.samples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
+    attach(target.depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        texture.gpu.data.reset();
+        throw std::runtime_error(fmt::format("Cannot draw a picture of {}x{}", texture.Width(), texture.Height()));
+    }
+    return target;
+}
+
+void GpuTexture::BeginDrawing(const RenderTexture& texture) {
+    const Target& target = TargetOf(texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.isMultisampled ? target.multisampled : target.plain);
+}
+
+void GpuTexture::EndDrawing(const RenderTexture& texture) {
+    const Target& target = TargetOf(texture);
+    if (target.isMultisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.multisampled);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.plain);
+        glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, 0, texture.Width(), texture.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.plain);
+}
+
+}  // namespace Brimo

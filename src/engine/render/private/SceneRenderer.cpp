@@ -1,0 +1,236 @@
+#include "engine/render/private/SceneRenderer.h"
+
+#include <bit>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/private/GpuTexture.h"
+
+namespace Brimo {
+
+namespace {
+
+const Light* SunFor(const Camera& camera) {
+    const Light* sun = nullptr;
+    for (const Light* light : ActiveList<Light>::All()) {
+        if ((light->cullingMask & camera.cullingMask) == 0) continue;
+        if (!sun || std::popcount(light->cullingMask) <= std::popcount(sun->cullingMask)) sun = light;
+    }
+    return sun;
+}
+
+/// A pass without sun or haze, where glossy things mirror a neutral room.
+PassUniforms PlainPass(const Mat4& viewProjection, Vec2 size) {
+    return {.viewProjection = viewProjection,
+            .toSun = {Dir::up, 0.0f},
+            .sunColor = Colors::clear,
+            .ambient = RenderSettings::ambientLight,
+            .skyZenith = Color::Hex(0x9db8e0),
+            .skyHorizon = Color::Hex(0xf0f4fa),
+            .skyGround = Color::Hex(0x1c2436),
+            .skyGlow = Colors::clear,
+            .screen = {size, static_cast<float>(std::fmod(Time::UnscaledNow(), 3600.0)), 0.0f}};
+}
+
+PassUniforms CameraPass(const Camera& camera, const Light* sun, const Material* sky, Vec2 size) {
+    PassUniforms pass = PlainPass(camera.Projection() * camera.WorldToView(), size);
+    const Transform& eye = camera.GetTransform();
+    pass.eye = Vec4(eye.GetPosition(), 1.0f);
+    if (sun) {
+        pass.toSun = Vec4(-sun->GetTransform().Forward(), sun->shadowStrength);
+        pass.sunColor = sun->color * sun->intensity;
+    }
+    if (!sky) return pass;
+    pass.skyZenith = sky->GetColor("_ZenithColor");
+    pass.skyHorizon = sky->GetColor("_HorizonColor");
+    pass.skyGround = sky->GetColor("_GroundColor");
+    if (sun && sky->HasProperty("_SunColor")) pass.skyGlow = sky->GetColor("_SunColor");
+    if (camera.usesAtmosphere) {
+        const float start = Math::Dot(eye.Forward(), eye.GetPosition()) + RenderSettings::hazeStart;
+        pass.hazePlane = Vec4(eye.Forward(), -start) / std::max(RenderSettings::hazeEnd - RenderSettings::hazeStart, 0.01f);
+    }
+    return pass;
+}
+
+bool IsLostInHaze(const Bounds& box, const Vec4& plane) {
+    const Vec3 normal(plane);
+    return Math::Dot(normal, box.Center()) - Math::Dot(glm::abs(normal), box.Size() * 0.5f) + plane.w > 1.0f;
+}
+
+/// Rows crowd at the horizon, where the gradient changes fastest.
+Mesh MakeSkyDome() {
+    constexpr int columns = 32;
+    constexpr int rows = 24;
+    Mesh dome;
+    std::vector<int>& triangles = dome.subMeshes.emplace_back();
+    for (int row = 0; row <= rows; ++row) {
+        const float t = 2.0f * row / rows - 1.0f;
+        const float latitude = 0.5f * t * (0.3f + 0.7f * std::abs(t));
+        for (int column = 0; column <= columns; ++column) {
+            const float u = static_cast<float>(column) / columns;
+            const int corner = dome.VertexCount();
+            dome.vertices.push_back(Math::Euler(-180.0f * latitude, 360.0f * (column % columns) / columns, 0.0f) * Dir::forward);
+            dome.uv.emplace_back(u, latitude + 0.5f);
+            if (row == rows || column == columns) continue;
+            const int above = corner + columns + 1;
+            triangles.insert(triangles.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
+        }
+    }
+    return dome;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() : skyDome(MakeSkyDome()) {}
+
+void SceneRenderer::BindTarget(const RenderTexture* target) {
+    if (target) return GpuTexture::BeginDrawing(*target);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, const RenderTexture* target) {
+    const Light* sun = SunFor(camera);
+    const Material* sky = camera.clearFlags == ClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr;
+    PassUniforms pass = CameraPass(camera, sun, sky, camera.PixelSize());
+
+    shadows.Aim(camera, sun);
+    Gather(camera, pass);
+    shadows.Draw(pipeline);
+    pass.worldToShadow = shadows.WorldToMap();
+    pass.screen.w = shadows.TexelSize();
+
+    BindTarget(target);
+    pipeline.SetPass(pass);
+    const bool fills = !sky && camera.clearFlags <= ClearFlags::SolidColor;
+    const Color background = camera.targetTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1.0f);
+    pipeline.Clear(fills ? std::optional(background) : std::nullopt, camera.clearFlags != ClearFlags::Nothing);
+    pipeline.DrawOpaque(items);
+    if (sky) DrawSky(*sky);
+    DrawLayers(&camera);
+}
+
+void SceneRenderer::DrawOverlay(const RenderTexture* target) {
+    constexpr float depth = 10000.0f;
+    const Vec2 size = Screen::Size();
+    layers.clear();
+    GatherSources(nullptr);
+    BindTarget(target);
+    pipeline.SetPass(PlainPass(glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -depth, depth), size));
+    DrawLayers(nullptr);
+}
+
+void SceneRenderer::Gather(const Camera& camera, const PassUniforms& pass) {
+    const Frustum& frustum = camera.GetFrustum();
+    seen.clear();
+    items.clear();
+    layers.clear();
+    for (const MeshRenderer* renderer : ActiveList<MeshRenderer>::All()) {
+        if (!renderer->GetGameObject().IsInLayers(camera.cullingMask)) continue;
+        const Bounds bounds = renderer->GetBounds();
+        shadows.Offer(*renderer, bounds);
+        if (!renderer->shadowsOnly && frustum.Touches(bounds)) seen.push_back(renderer);
+    }
+    for (const MeshRenderer* renderer : seen) GatherMesh(*renderer, frustum, pass);
+    GatherSources(&camera);
+}
+
+void SceneRenderer::GatherMesh(const MeshRenderer& renderer, const Frustum& frustum, const PassUniforms& pass) {
+    const GpuMesh& mesh = GpuMesh::Of(*renderer.GetMesh());
+    const Mat4& pose = renderer.GetTransform().LocalToWorld();
+    const Vec3 eye(pass.eye);
+    const Bounds whole = renderer.GetBounds();
+    const bool isMirrored = glm::determinant(glm::mat3(pose)) < 0.0f;
+    const bool isWholeShadowed = renderer.receiveShadows && shadows.FallsOn(whole);
+
+    // Neighbouring chunks that look alike are drawn as one.
+    std::optional<DrawItem> open;
+    const auto close = [&] {
+        if (!open) return;
+        if (GpuMaterial::Of(*open->material).IsOpaque()) return items.push_back(*open);
+        layers.push_back({renderer.sortingOrder, open->material->queueOffset, Math::Distance(whole.Center(), eye), layers.size(), *open});
+    };
+    for (std::size_t slot = 0; slot < std::min(mesh.SubMeshes().size(), renderer.sharedMaterials.size()); ++slot) {
+        const Material* material = renderer.sharedMaterials[slot].get();
+        if (!material) continue;
+        const GpuMaterial& look = GpuMaterial::Of(*material);
+        for (const GpuMesh::Chunk& chunk : mesh.SubMeshes()[slot]) {
+            const Bounds box = chunk.bounds.Transformed(pose);
+            if (!frustum.Touches(box) || (look.TakesHaze() && IsLostInHaze(box, pass.hazePlane))) continue;
+            const bool isShadowed = isWholeShadowed && look.TakesShadows() && shadows.FallsOn(box);
+            const float distance = Math::Distance(glm::clamp(eye, box.min, box.max), eye);
+            if (open && open->material == material && open->range.first + open->range.count == chunk.range.first) {
+                open->range.count += chunk.range.count;
+                open->isShadowed |= isShadowed;
+                open->distance = std::min(open->distance, distance);
+                continue;
+            }
+            close();
+            open = {&mesh, chunk.range, material, isShadowed, isMirrored, &pose, distance};
+        }
+    }
+    close();
+}
+
+void SceneRenderer::GatherSources(const Camera* camera) {
+    for (BatchSource* source : ActiveList<BatchSource>::All()) {
+        const auto place = source->PlaceFor(camera);
+        if (!place) continue;
+        const float distance = camera ? Math::Distance(place->position, camera->GetTransform().GetPosition()) : 0.0f;
+        layers.push_back({place->sortingOrder, 0, std::isnan(distance) ? 0.0f : distance, layers.size(), {}, source, camera && place->isHiddenByMeshes});
+    }
+}
+
+void SceneRenderer::DrawLayers(const Camera* camera) {
+    std::ranges::sort(layers, {}, [](const Layer& layer) {
+        return std::tuple(layer.sortingOrder, layer.queueOffset, -layer.distance, layer.arrival);
+    });
+    items.clear();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const Layer& layer = layers[i];
+        const Layer* next = i + 1 < layers.size() ? &layers[i + 1] : nullptr;
+        if (layer.source) {
+            Log::Guarded([&] { layer.source->AddBatches(camera, batches); });
+            if (!next || !next->source || next->testsDepth != layer.testsDepth) pipeline.Flush(batches, layer.testsDepth);
+            continue;
+        }
+        items.push_back(layer.item);
+        if (next && !next->source) continue;
+        pipeline.DrawInOrder(items);
+        items.clear();
+    }
+}
+
+void SceneRenderer::DrawSky(const Material& sky) {
+    const DrawItem dome{&GpuMesh::Of(skyDome), {0, skyDome.TriangleCount() * 3}, &sky};
+    pipeline.DrawInOrder({&dome, 1});
+}
+
+// A software rasteriser compiles a program anew for each kind of texture and blending, and only when it is
+// drawn with. So each material really is drawn, as a triangle without area.
+void SceneRenderer::Prepare(const RenderTexture* target) {
+    static const Mat4 flattened(0.0f);
+    items.clear();
+    for (const Ref<Renderer>& renderer : Scene::FindComponents<Renderer>(true)) {
+        const Ref<MeshRenderer> meshRenderer = renderer.As<MeshRenderer>();
+        if (meshRenderer && meshRenderer->GetMesh()) GpuMesh::Of(*meshRenderer->GetMesh());
+        for (const auto& material : renderer->sharedMaterials) {
+            if (!material) continue;
+            if (!meshRenderer) {
+                batches.Use(material.get());
+                batches.AddQuad({}, {}, {}, {});
+                continue;
+            }
+            items.push_back({&GpuMesh::Of(skyDome), {0, 3}, material.get(), false, false, &flattened});
+            if (!renderer->receiveShadows || !GpuMaterial::Of(*material).TakesShadows()) continue;
+            items.push_back(items.back());
+            items.back().isShadowed = true;
+        }
+    }
+    BindTarget(target);
+    pipeline.SetPass(PlainPass(Mat4(1.0f), Screen::Size()));
+    pipeline.DrawOpaque(items);
+    pipeline.Flush(batches, true);
+}
+
+}  // namespace Brimo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/private/ShadowMap.h"
+
+namespace Brimo {
+
+/// Turns what a camera sees into draw calls: shadows, opaque meshes from near to far, the sky behind them,
+/// then all that is transparent from far to near. Its lists are kept, so a steady frame allocates nothing.
+class SceneRenderer {
+public:
+    Pipeline pipeline;
+
+    SceneRenderer();
+
+    /// A null target is the window.
+    void DrawCamera(const Camera& camera, const RenderTexture* target);
+    void DrawOverlay(const RenderTexture* target);
+    /// Uploads and compiles all that the scene's renderers need, whether they are in view or even active.
+    void Prepare(const RenderTexture* target);
+    static void BindTarget(const RenderTexture* target);
+
+private:
+    /// Either a mesh or a source of batches.
+    struct Layer {
+        int sortingOrder;
+        int queueOffset;
+        float distance;
+        std::size_t arrival;
+        DrawItem item;
+        BatchSource* source = nullptr;
+        bool testsDepth = true;
+    };
+
+    void Gather(const Camera& camera, const PassUniforms& pass);
+    void GatherMesh(const MeshRenderer& renderer, const Frustum& frustum, const PassUniforms& pass);
+    void GatherSources(const Camera* camera);
+    void DrawLayers(const Camera* camera);
+    void DrawSky(const Material& sky);
+
+    ShadowMap shadows;
+    Mesh skyDome;
+    std::vector<const MeshRenderer*> seen;
+    std::vector<DrawItem> items;
+    std::vector<Layer> layers;
+    BatchList batches;
+};
+
+}  // namespace Brimo
