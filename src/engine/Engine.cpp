@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
+#include "engine/physics/Simulation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
@@ -53,9 +54,12 @@ void Engine::RunFrame(double realDelta) {
 
 void Engine::RunFixedSteps() {
     while (Time::NextFixedStep()) {
+        Simulation::BeginStep();
         Scheduler::RunFixedUpdates();
+        Simulation::Solve();
         RunningRoutine::ResumeAll(Wait::Phase::AfterFixedStep);
     }
+    Simulation::Interpolate();
 }
 
 void Engine::Quit() {

@@ -21,6 +21,9 @@ public:
     bool isTrigger = false;
     std::shared_ptr<PhysicMaterial> material;
 
+    Collider();
+    ~Collider() override;
+
     Ref<Rigidbody> AttachedRigidbody() const;
     /// The box round it in the world.
     Bounds WorldBounds() const { return LocalBounds().Transformed(GetTransform().LocalToWorld()); }
@@ -35,17 +38,17 @@ protected:
         dimension = value;
         OnReshaped();
     }
+    void OnReshaped();
+    void OnWake() override;
 
 private:
     friend class PhysicsWorld;
 
-    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved();
-    void OnReshaped();
 
-    Fixture* fixture = nullptr;  ///< Its place in the world, while it is enabled.
+    std::unique_ptr<Fixture> fixture;
 };
 
 /// Scaled by the largest of its object's scales.
@@ -107,13 +110,14 @@ private:
 class MeshCollider : public Collider {
 public:
     const std::shared_ptr<Mesh>& SharedMesh() const { return mesh; }
-    /// Set it again after changing the mesh itself.
-    void SetSharedMesh(const std::shared_ptr<Mesh>& value) { Reshape(mesh, value); }
+    void SetSharedMesh(const std::shared_ptr<Mesh>& value);
 
     Bounds LocalBounds() const override;
     void DescribeFields(Fields& fields) override;
 
 private:
+    void OnWake() override;
+
     std::shared_ptr<Mesh> mesh;
 };
 

@@ -111,6 +111,7 @@ void Mesh::RecalculateNormals() {
 void Mesh::MarkChanged() {
     bounds = {};
     ++version;
+    OnChanged.Raise();
 }
 
 bool Mesh::IsWellFormed() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Event.h"
 #include "engine/core/Shapes.h"
 #include "engine/render/Color32.h"
 #include "engine/render/GpuCopy.h"
@@ -60,6 +61,7 @@ public:
     void DescribeFields(Fields& fields) override;
     void OnFieldsLoaded() override;
 
+    Event<> OnChanged;
     mutable GpuCopy gpu;
 
 private:

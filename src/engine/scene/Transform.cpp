@@ -142,6 +142,7 @@ void Transform::ComputeWorld() const {
 
 void Transform::MarkStale() {
     if (std::exchange(world.isStale, true)) return;
+    OnPoseChanged.Raise();
     for (Transform* child : children) child->MarkStale();
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -17,6 +18,10 @@ enum class Keep { WorldPose, LocalPose };
 /// A scene object's pose and its place in the ordered hierarchy. Every object has exactly one.
 class Transform : public Component {
 public:
+    /// Raised when the world pose changes, unless nobody has read it since the last time. A handler should
+    /// only take note: the hierarchy is in the middle of a change.
+    Event<> OnPoseChanged;
+
     Vec3 GetLocalPosition() const { return localPosition; }
     Quat GetLocalRotation() const { return localRotation; }
     Vec3 GetLocalScale() const { return localScale; }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BulletMath.h"
+
+namespace Brimo {
+
+struct Fixture;
+
+/// The state of a `Rigidbody`, and how it moves when nothing is in its way.
+struct Body {
+    /// Seconds of lying still after which it sleeps.
+    static constexpr float sleepDelay = 0.5f;
+
+    explicit Body(Rigidbody& owner) : owner(owner) {}
+
+    bool IsDynamic() const { return !owner.IsKinematic(); }
+    bool IsAwake() const { return idleTime < sleepDelay; }
+    void Wake() { idleTime = 0.0f; }
+    float InverseMass() const;
+    Vec3 CenterOfMass() const { return pose.ToWorld(localCenter); }
+    Vec3 VelocityAt(Vec3 point) const {
+        return velocity + Math::Cross(angularVelocity, point - CenterOfMass());
+    }
+    /// The spin that an angular impulse gives.
+    Vec3 SpinFrom(Vec3 impulse) const;
+    /// No part of its surface moves faster than this.
+    float SurfaceSpeed() const {
+        return Math::Length(velocity) + Math::Length(angularVelocity) * sweepRadius;
+    }
+    /// Derives its centre and inertia from its fixtures.
+    void Weigh();
+
+    /// Teleports to whatever the game has written to the transform since the body last did.
+    void AdoptTransform();
+    void TeleportTo(Vec3 position);
+    void TeleportTo(Quat rotation);
+    void ShowTruePose() { Show(pose); }
+    /// Shows the pose at that fraction of the last step.
+    void ShowBetweenSteps(float fraction);
+
+    // The parts of a step, in order. The middle four run in each sub-step.
+    void BeginStep(float step);
+    void Accelerate(Vec3 gravity, float seconds);
+    void LoadSolver(int index);
+    void ReadSolver();
+    void Advance(float seconds);
+    void EndStep(float step);
+
+    Rigidbody& owner;
+    std::vector<Fixture*> fixtures;
+    btRigidBody solverBody{0.0f, nullptr, nullptr};
+    RigidPose pose;
+    Vec3 velocity, angularVelocity;
+    Vec3 acceleration, angularAcceleration;  ///< Added for the next step.
+    std::optional<Vec3> targetPosition;      ///< Of a kinematic move.
+    std::optional<Quat> targetRotation;
+    float idleTime = 0.0f;
+
+private:
+    void Show(const RigidPose& shownPose);
+    void PlanMove(float step);
+
+    RigidPose previous;  ///< Where drawing starts from.
+    RigidPose settled;   ///< Where the last step left it.
+    RigidPose shown;     ///< What the transform held when last looked at.
+    RigidPose written;   ///< What it was meant to hold; a parent's pose may round that.
+    RigidPose stepStart;
+    struct {
+        bool position = false, rotation = false;
+    } isPlaced;  ///< Teleported since the last step.
+    std::uint32_t shownVersion = 0;
+    btTransform loaded;
+    bool isLoadedAsleep = false;
+    Vec3 localCenter;
+    Vec3 unitInertia{1.0f};
+    float sweepRadius = 0.0f;  ///< How far turning can swing its surface; 0 for a sphere.
+    /// It was put back and is moved to where it was: it gets the velocity, and stays in place.
+    bool isTreadmill = false;
+};
+
+}  // namespace Brimo

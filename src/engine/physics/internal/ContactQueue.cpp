@@ -1,0 +1,48 @@
+#include "engine/physics/internal/ContactQueue.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Brimo {
+namespace {
+
+using Kind = ContactQueue::Kind;
+
+bool IsInPlay(const Ref<Collider>& collider) {
+    return collider && collider->IsActiveAndEnabled();
+}
+
+void Tell(GameObject& object, const ContactQueue::Notice& notice) {
+    const Collision& collision = notice.collision;
+    switch (notice.kind) {
+        case Kind::CollisionBegin:
+            if (collision.collider) object.Notify(&Component::OnCollisionBegin, collision);
+            break;
+        case Kind::CollisionStay:
+            if (IsInPlay(collision.collider)) object.Notify(&Component::OnCollisionStay, collision);
+            break;
+        case Kind::CollisionEnd: object.Notify(&Component::OnCollisionEnd, collision); break;
+        case Kind::TriggerBegin:
+            // A pick-up that one body has just taken is not there for the next.
+            if (IsInPlay(collision.collider)) object.Notify(&Component::OnTriggerBegin, *collision.collider);
+            break;
+        case Kind::TriggerEnd:
+            if (collision.collider) object.Notify(&Component::OnTriggerEnd, *collision.collider);
+            break;
+    }
+}
+
+}  // namespace
+
+void ContactQueue::Deliver() {
+    for (std::size_t i = 0; i < notices.size(); ++i) {
+        const Notice notice = notices[i];
+        GameObject* const own = notice.collider ? &notice.collider->GetGameObject() : nullptr;
+        if (own) Tell(*own, notice);
+        if (notice.rigidbody && &notice.rigidbody->GetGameObject() != own)
+            Tell(notice.rigidbody->GetGameObject(), notice);
+    }
+    notices.clear();
+}
+
+}  // namespace Brimo

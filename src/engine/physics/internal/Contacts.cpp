@@ -1,0 +1,156 @@
+#include "engine/physics/internal/Contacts.h"
+
+#include <algorithm>
+
+namespace Brimo {
+namespace {
+
+constexpr int expectedPairs = 64;
+constexpr int expectedPoints = 512;
+/// A point less than this far above the plane of a nearer one is part of the same surface.
+constexpr float seamHeight = 0.002f;
+/// Lets a face win over an edge that is only nearer through rounding.
+constexpr float edgeHandicap = 0.001f;
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
+/// Spheres come first and meshes last; of two of a kind, the older.
+auto Precedence(const Fixture* fixture) {
+    return std::tuple(!fixture->shape.IsSphere(), fixture->shape.IsMesh(), fixture->serial);
+}
+
+bool KeepAwakeBeside(Body* body, const Body* neighbour) {
+    if (!body || !neighbour || !body->IsDynamic() || !neighbour->IsAwake() ||
+        body->idleTime <= neighbour->idleTime)
+        return false;
+    body->idleTime = neighbour->idleTime;
+    return true;
+}
+
+}  // namespace
+
+Contacts::Contacts() : configuration(SmallPools()), dispatcher(&configuration) {
+    dispatcher.setDispatcherFlags(0);
+    solverInfo.m_numIterations = 16;
+    solverInfo.m_leastSquaresResidualThreshold = 1e-10f;
+    solverInfo.m_solverMode = SOLVER_USE_WARMSTARTING | SOLVER_USE_2_FRICTION_DIRECTIONS;
+    solverInfo.m_linearSlop = ContactPair::restingOverlap;
+    solverInfo.m_restitutionVelocityThreshold = 1.0f;
+    // Overlaps are undone by moving the bodies, never by giving them speed: that would be a hop.
+    solverInfo.m_splitImpulsePenetrationThreshold = BT_LARGE_FLOAT;
+    solverInfo.m_erp2 = 0.5f;
+
+    for (auto* list : {&pairs, &spare}) list->reserve(expectedPairs);
+    for (int i = 0; i < expectedPairs; ++i)
+        spare.push_back(std::make_unique<ContactPair>(dispatcher, scenery));
+    awake.reserve(expectedPairs);
+    manifolds.reserve(expectedPairs);
+    nearPoints.reserve(expectedPoints);
+    candidates.reserve(expectedPoints);
+}
+
+void Contacts::Add(Fixture& one, Fixture& other) {
+    const auto [a, b] = std::ranges::minmax({&one, &other}, {}, Precedence);
+    if (a->shape.IsMesh()) return;
+    const auto keyOf = [](const auto& pair) { return std::pair(pair->a->serial, pair->b->serial); };
+    const std::pair key(a->serial, b->serial);
+    const auto place = std::ranges::lower_bound(pairs, key, {}, keyOf);
+    if (place != pairs.end() && keyOf(*place) == key) return;
+
+    if (spare.empty()) spare.push_back(std::make_unique<ContactPair>(dispatcher, scenery));
+    spare.back()->Open(*a, *b);
+    pairs.insert(place, std::move(spare.back()));
+    spare.pop_back();
+}
+
+void Contacts::Recycle(std::unique_ptr<ContactPair>& pair) {
+    for (Body* body : {pair->a->body, pair->b->body}) {
+        if (body && body->IsDynamic() && !pair->isTrigger) body->Wake();
+    }
+    pair->ReportParting(queue);
+    pair->Close();
+    spare.push_back(std::move(pair));
+}
+
+void Contacts::SpreadWakefulness() {
+    for (bool hasSpread = true; std::exchange(hasSpread, false);) {
+        for (const auto& pair : pairs) {
+            if (pair->isTrigger) continue;
+            hasSpread |= KeepAwakeBeside(pair->a->body, pair->b->body) ||
+                         KeepAwakeBeside(pair->b->body, pair->a->body);
+        }
+    }
+}
+
+void Contacts::BeginStep() {
+    awake.clear();
+    for (const auto& pair : pairs) {
+        if (!pair->IsAwake()) continue;
+        pair->BeginStep();
+        awake.push_back(pair.get());
+    }
+}
+
+void Contacts::Solve(std::span<btTypedConstraint*> joints, float seconds) {
+    Collide(seconds);
+    manifolds.clear();
+    for (ContactPair* pair : awake) {
+        pair->a->support = {};
+        if (btPersistentManifold* const manifold = pair->Manifold()) manifolds.push_back(manifold);
+    }
+    if (!manifolds.empty() || !joints.empty()) {
+        solverInfo.m_timeStep = seconds;
+        solver.solveGroup(nullptr, 0, manifolds.data(), static_cast<int>(manifolds.size()), joints.data(),
+                          static_cast<int>(joints.size()), solverInfo, nullptr, &dispatcher);
+    }
+    for (ContactPair* pair : awake) pair->EndSubStep();
+}
+
+void Contacts::Collide(float seconds) {
+    for (std::size_t i = 0; i < awake.size(); ++i) {
+        ContactPair& pair = *awake[i];
+        pair.BeginSubStep();
+        pair.a->shape.IsSphere() ? GatherCandidates(pair, seconds) : pair.CollideShapes();
+        if (i + 1 == awake.size() || awake[i + 1]->a != pair.a) AcceptCandidates(seconds);
+    }
+}
+
+void Contacts::GatherCandidates(ContactPair& pair, float seconds) {
+    nearPoints.clear();
+    pair.b->shape.FindNearPoints(pair.b->Pose(), pair.a->Pose().position, pair.a->shape.SphereRadius(),
+                                 pair.isTrigger ? 0.0f : pair.Reach(seconds), nearPoints);
+    if (pair.isTrigger) {
+        if (!nearPoints.empty()) pair.MarkOverlap();
+        return;
+    }
+    for (const NearPoint& near : nearPoints)
+        candidates.push_back(
+            {near, &pair, near.distance + (near.isOnFace ? 0.0f : edgeHandicap), candidates.size()});
+}
+
+// A sphere lies wholly above the plane of its nearest contact, so it cannot touch anything in or below that
+// plane. Dropping such points, whichever collider they come from, is what makes joins imperceptible.
+void Contacts::AcceptCandidates(float seconds) {
+    std::ranges::sort(candidates, {}, [](const Candidate& c) { return std::pair(c.rank, c.order); });
+    auto acceptedEnd = candidates.begin();
+    for (const Candidate& candidate : candidates) {
+        const bool isHidden = std::any_of(candidates.begin(), acceptedEnd, [&](const Candidate& nearer) {
+            return Math::Dot(candidate.near.point - nearer.near.point, nearer.near.normal) < seamHeight;
+        });
+        if (isHidden) continue;
+        candidate.pair->AddSphereContact(candidate.near, seconds);
+        *acceptedEnd++ = candidate;
+    }
+    candidates.clear();
+}
+
+void Contacts::Report() {
+    for (const auto& pair : pairs) pair->Report(queue);
+    queue.Deliver();
+}
+
+}  // namespace Brimo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/physics/internal/Shape.h"
+
+namespace Brimo {
+
+struct Body;
+
+/// A collider as the world sees it: a shape, and where it sits on its body or in the scenery.
+struct Fixture {
+    Fixture(Collider& collider, std::uint64_t serial) : collider(collider), serial(serial) {}
+
+    /// Measures the collider against `carrier`, or against the world for scenery. True when its size has
+    /// changed, so that `Rebuild` is due.
+    bool Measure(const Transform* carrier);
+    void Rebuild();
+    RigidPose Pose() const;
+
+    Collider& collider;
+    /// Orders contacts by something that is the same in every run.
+    const std::uint64_t serial;
+    Shape shape;
+    Body* body = nullptr;
+    btDbvtNode* leaf = nullptr;  ///< Null while it is out of the world.
+    bool isQueued = false;       ///< To be measured again.
+    bool isReshaped = true;
+    /// For a sphere: the normal of what it last pressed on, or zero when it was free.
+    Vec3 support;
+
+    RigidPose mount;  ///< Its object's pose in the carrier's unscaled space.
+    glm::mat3 linear, builtLinear;
+};
+
+}  // namespace Brimo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <list>
+
+#include "engine/physics/internal/Broadphase.h"
+#include "engine/physics/internal/Contacts.h"
+#include "engine/physics/internal/Hinge.h"
+
+namespace Brimo {
+
+/// Everything that takes part in physics. A step visits the bodies and what is near those that are awake;
+/// scenery costs nothing until its transform changes.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+
+    PhysicsWorld();
+
+    /// Has the collider entered, or measured again, before the next step or query.
+    void Refresh(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& rigidbody);
+    void Remove(Rigidbody& rigidbody);
+    void Add(HingeJoint& joint) { looseJoints.push_back(&joint); }
+    void Remove(HingeJoint& joint);
+    float AngleOf(const HingeJoint& joint);
+    void WakeAll();
+    /// Takes in the colliders that have changed.
+    void CatchUpWithScene();
+
+    void ShowTruePoses();
+    void Step(float seconds);
+    void ShowBetweenSteps(float fraction);
+
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers,
+                                      QueryTriggers triggers);
+    /// Valid until the next query.
+    std::span<Collider* const> OverlapSphere(Vec3 center, float radius, LayerMask layers,
+                                             QueryTriggers triggers);
+
+    Vec3 gravity{0.0f, -9.81f, 0.0f};
+    std::array<LayerMask, layerCount> layerMatrix;
+
+private:
+    void Refit(Fixture& fixture);
+    void TakeOut(Fixture& fixture);
+    void RefreshCollidersOf(const Rigidbody& rigidbody);
+    void AttachJoints();
+    bool MayTouch(const Fixture& one, const Fixture& other) const;
+    void FindPairs(float seconds);
+    void SubStep(float seconds);
+
+    Broadphase broadphase;
+    Contacts contacts;
+    std::vector<Body*> bodies;
+    std::list<Hinge> hinges;
+    std::vector<const HingeJoint*> looseJoints;  ///< Enabled, but holding no body yet.
+    std::vector<Ref<Collider>> changed;
+    std::uint64_t nextSerial = 0;
+
+    // Scratch space, kept so that a step allocates nothing.
+    std::vector<Body*> awake;
+    std::vector<btTypedConstraint*> constraints;
+    std::vector<NearPoint> nearPoints;
+    std::vector<Collider*> found;
+};
+
+}  // namespace Brimo

@@ -1,0 +1,163 @@
+#include "engine/physics/internal/Shape.h"
+
+#include <BulletCollision/CollisionDispatch/SphereTriangleDetector.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <LinearMath/btAabbUtil2.h>
+
+#include "engine/physics/internal/Surface.h"
+
+namespace Brimo {
+namespace {
+
+constexpr float leastExtent = 1e-4f;
+/// A contact on an edge whose normal is this near a face's (half a degree) is taken as on that face.
+constexpr float faceCosine = 0.99996f;
+
+float Largest(Vec3 v) {
+    return std::max({v.x, v.y, v.z});
+}
+
+void SnapToFace(NearPoint& near, Vec3 faceNormal) {
+    const float alignment = Math::Dot(near.normal, faceNormal);
+    near.isOnFace = std::abs(alignment) > faceCosine;
+    if (near.isOnFace) near.normal = faceNormal * Math::Sign(alignment);
+}
+
+/// On the ball of `ballRadius` round `core`.
+NearPoint NearestOnBall(Vec3 core, float ballRadius, Vec3 center, float radius) {
+    const float apart = Math::Distance(center, core);
+    const Vec3 normal = apart > leastExtent ? (center - core) / apart : Dir::up;
+    return {core + normal * ballRadius, normal, apart - ballRadius - radius, false};
+}
+
+NearPoint NearestOnBox(Vec3 half, Vec3 center, float radius) {
+    const Vec3 outside = glm::abs(center) - half;
+    const int axis = outside.x == Largest(outside) ? 0 : (outside.y == Largest(outside) ? 1 : 2);
+    Vec3 faceNormal;
+    faceNormal[axis] = Math::Sign(center[axis]);
+    if (outside[axis] <= leastExtent)
+        return {center - faceNormal * outside[axis], faceNormal, outside[axis] - radius, true};
+    NearPoint near = NearestOnBall(glm::clamp(center, -half, half), 0.0f, center, radius);
+    SnapToFace(near, faceNormal);
+    return near;
+}
+
+class NearestOnTriangles : public btTriangleCallback {
+public:
+    NearestOnTriangles(Vec3 center, float radius, float reach, std::vector<NearPoint>& points)
+        : center(ToBullet(center)), sphere(radius), reach(reach), points(points) {}
+
+    void Search(const btConcaveShape& mesh) {
+        const btVector3 extent = ToBullet(Vec3(sphere.getRadius() + reach));
+        mesh.processAllTriangles(this, center - extent, center + extent);
+    }
+
+private:
+    void processTriangle(btVector3* corners, int, int) override {
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        btVector3 point, normal;
+        float distance = 0.0f, unusedTime = 0.0f;
+        SphereTriangleDetector detector(&sphere, &triangle, reach);
+        if (!detector.collide(center, point, normal, distance, unusedTime, reach)) return;
+        points.push_back({FromBullet(point), FromBullet(normal), distance, false});
+        triangle.calcNormal(normal);
+        SnapToFace(points.back(), FromBullet(normal));
+    }
+
+    btVector3 center;
+    btSphereShape sphere;
+    float reach;
+    std::vector<NearPoint>& points;
+};
+
+}  // namespace
+
+void Shape::Build(const Collider& collider, const glm::mat3& linear) {
+    storage.emplace<std::monostate>();
+    geometry = nullptr;
+    offset = {};
+    if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+        if (mesh->SharedMesh()) BuildMesh(*mesh->SharedMesh(), linear);
+        return;
+    }
+
+    const Bounds local = collider.LocalBounds();
+    const Vec3 scale = glm::abs(Vec3(linear[0].x, linear[1].y, linear[2].z));
+    if (!(Largest(local.Size() * scale) > leastExtent)) return;
+    offset.position = linear * local.Center();
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        geometry = &storage.emplace<btSphereShape>(sphere->Radius() * Largest(scale));
+    } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+        BuildCapsule(*capsule, scale);
+    } else {
+        geometry = &storage.emplace<btBoxShape>(ToBullet(glm::max(local.Size() * scale * 0.5f, leastExtent)));
+    }
+}
+
+void Shape::BuildCapsule(const CapsuleCollider& capsule, Vec3 scale) {
+    const int axis = Math::Clamp(static_cast<int>(capsule.Direction()), 0, 2);
+    const float radius = capsule.Radius() * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    Vec3 along;
+    along[axis] = 1.0f;
+    offset.rotation = Math::FromToRotation(Dir::up, along);
+    geometry = &storage.emplace<btCapsuleShape>(
+        radius, std::max(capsule.Height() * scale[axis] - 2.0f * radius, 0.0f));
+}
+
+void Shape::BuildMesh(const Mesh& mesh, const glm::mat3& linear) {
+    const std::vector<Triangle> surface = CollisionSurface(mesh, linear);
+    if (surface.empty()) return;
+    Triangles& triangles = storage.emplace<Triangles>();
+    for (const Triangle& t : surface)
+        triangles.mesh.addTriangle(ToBullet(t[0]), ToBullet(t[1]), ToBullet(t[2]));
+    geometry = &triangles.tree.emplace(&triangles.mesh, true);
+}
+
+Bounds Shape::BoundsAt(const RigidPose& pose) const {
+    btVector3 min, max;
+    geometry->getAabb(ToBullet(pose), min, max);
+    return {FromBullet(min), FromBullet(max)};
+}
+
+void Shape::FindNearPoints(const RigidPose& pose, Vec3 center, float radius, float reach,
+                           std::vector<NearPoint>& points) const {
+    const std::size_t first = points.size();
+    const Vec3 local = pose.ToLocal(center);
+    const auto consider = [&](const NearPoint& near) {
+        if (near.distance < reach) points.push_back(near);
+    };
+    if (const auto* triangles = std::get_if<Triangles>(&storage)) {
+        NearestOnTriangles(local, radius, reach, points).Search(*triangles->tree);
+    } else if (const auto* box = std::get_if<btBoxShape>(&storage)) {
+        consider(NearestOnBox(FromBullet(box->getHalfExtentsWithMargin()), local, radius));
+    } else if (const auto* capsule = std::get_if<btCapsuleShape>(&storage)) {
+        const float half = capsule->getHalfHeight();
+        consider(
+            NearestOnBall(Dir::up * Math::Clamp(local.y, -half, half), capsule->getRadius(), local, radius));
+    } else {
+        consider(NearestOnBall({}, SphereRadius(), local, radius));
+    }
+    for (NearPoint& near : std::span(points).subspan(first)) {
+        near.point = pose.ToWorld(near.point);
+        near.normal = pose.rotation * near.normal;
+    }
+}
+
+std::optional<RaycastHit> Shape::Raycast(const RigidPose& pose, const Ray& ray, float maxDistance) const {
+    // Only the stretch that passes the shape is cast, since the error grows with the length.
+    const Bounds bounds = BoundsAt(pose);
+    const float middle = Math::Dot(bounds.Center() - ray.origin, ray.direction);
+    const float span = Math::Length(bounds.Size());
+    const float from = std::max(middle - span, 0.0f), to = std::min(middle + span, maxDistance);
+    if (from >= to) return {};
+
+    btCollisionObject object;
+    btCollisionWorld::ClosestRayResultCallback result(ToBullet(ray.At(from)), ToBullet(ray.At(to)));
+    btCollisionWorld::rayTestSingle(ToBullet(RigidPose{ray.At(from)}), ToBullet(RigidPose{ray.At(to)}),
+                                    &object, geometry, ToBullet(pose), result);
+    if (!result.hasHit()) return {};
+    const float distance = Math::Lerp(from, to, result.m_closestHitFraction);
+    return RaycastHit{{}, ray.At(distance), Math::Normalized(FromBullet(result.m_hitNormalWorld)), distance};
+}
+
+}  // namespace Brimo

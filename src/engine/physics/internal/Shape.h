@@ -1,0 +1,56 @@
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/internal/BulletMath.h"
+
+namespace Brimo {
+
+/// A point of a shape that is locally nearest to a sphere.
+struct NearPoint {
+    Vec3 point;
+    Vec3 normal;     ///< Towards the sphere's centre.
+    float distance;  ///< From the sphere's surface; negative inside it.
+    bool isOnFace;   ///< Rather than on an edge or a corner.
+};
+
+/// A collider's geometry at its size in the world.
+class Shape {
+public:
+    /// `linear` takes the collider's own space to the unscaled space of its object.
+    void Build(const Collider& collider, const glm::mat3& linear);
+
+    /// Null for a shape with no extent, which takes no part in anything.
+    const btCollisionShape* Geometry() const { return geometry; }
+    /// Where the geometry sits in that unscaled space.
+    const RigidPose& Offset() const { return offset; }
+    bool IsSphere() const { return std::holds_alternative<btSphereShape>(storage); }
+    bool IsMesh() const { return std::holds_alternative<Triangles>(storage); }
+    float SphereRadius() const { return std::get<btSphereShape>(storage).getRadius(); }
+    Bounds BoundsAt(const RigidPose& pose) const;
+
+    /// Appends the points within `reach` of a sphere's surface: one, or one for each triangle.
+    void FindNearPoints(const RigidPose& pose, Vec3 center, float radius, float reach,
+                        std::vector<NearPoint>& points) const;
+    /// The hit's collider is left unset.
+    std::optional<RaycastHit> Raycast(const RigidPose& pose, const Ray& ray, float maxDistance) const;
+
+private:
+    struct Triangles {
+        btTriangleMesh mesh;
+        std::optional<btBvhTriangleMeshShape> tree;
+    };
+
+    void BuildCapsule(const CapsuleCollider& capsule, Vec3 scale);
+    void BuildMesh(const Mesh& mesh, const glm::mat3& linear);
+
+    std::variant<std::monostate, btSphereShape, btBoxShape, btCapsuleShape, Triangles> storage;
+    const btCollisionShape* geometry = nullptr;
+    RigidPose offset;
+};
+
+}  // namespace Brimo
