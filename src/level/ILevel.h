@@ -7,7 +7,6 @@
 #include "foundation/ILoadable.h"
 #include "geometry/CollectableGroups.h"
 #include "geometry/OrientedPoint.h"
-#include "level/CollectableTypes.h"
 
 namespace Brimo {
 

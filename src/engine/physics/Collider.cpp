@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/physics/private/PhysicsWorld.h"
 #include "engine/render/Mesh.h"
 
 namespace Brimo {

@@ -1,6 +1,6 @@
 #include "engine/physics/Simulation.h"
 
-#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/physics/private/PhysicsWorld.h"
 
 namespace Brimo {
 

@@ -2,7 +2,6 @@
 
 #include "gameplay/objects/Pickup.h"
 #include "geometry/CollectableGroups.h"
-#include "level/CollectableTypes.h"
 
 namespace Brimo {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/physics/Rigidbody.h"
 
 namespace Brimo {
@@ -28,8 +26,7 @@ private:
 
     bool isActive = false;
     Vec3 initialPosition;
-    float moveOffset = 0.0f;  ///< Units a step.
-    std::vector<std::shared_ptr<Material>> beltMaterials;
+    std::shared_ptr<Material> beltMaterial;
     Vec2 beltMaterialOffset;
 };
 

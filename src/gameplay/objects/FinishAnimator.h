@@ -19,6 +19,7 @@ public:
     bool IsPlaying() const { return playing; }
 
 private:
+    void Levitate();
     void SetTransitionMove(float value);
     void SetTransitionLevitate(float value);
 

@@ -51,6 +51,7 @@ private:
     void OnFixedUpdate() override;
 
     float DurationOf(int direction) const { return direction < 1 ? backwardsDuration : forwardDuration; }
+    void Move(float elapsed);
     void Begin();
     void NextMove();
     void AfterMove();

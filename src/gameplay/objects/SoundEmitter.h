@@ -21,6 +21,8 @@ public:
     /// Raised by every `Init`.
     static inline Event<SoundEmitter&> SoundEmitterCreated;
 
+    /// Raised by `HandleTrigger` while the emitter is enabled.
+    Event<> OnTriggered;
     bool emitterEnabled = false;
     SoundEmitterType type = SoundEmitterType::PushBox;
 

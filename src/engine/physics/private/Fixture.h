@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/physics/internal/Shape.h"
+#include "engine/physics/private/Shape.h"
 
 namespace Brimo {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/Broadphase.h"
+#include "engine/physics/private/Broadphase.h"
 
 namespace Brimo {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/physics/private/PhysicsWorld.h"
 
 #include "engine/core/StaticReset.h"
 

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/Surface.h"
+#include "engine/physics/private/Surface.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/Hinge.h"
+#include "engine/physics/private/Hinge.h"
 
 namespace Brimo {
 namespace {

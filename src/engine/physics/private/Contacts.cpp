@@ -1,4 +1,4 @@
-#include "engine/physics/internal/Contacts.h"
+#include "engine/physics/private/Contacts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "engine/physics/internal/Body.h"
+#include "engine/physics/private/Body.h"
 
-#include "engine/physics/internal/Fixture.h"
+#include "engine/physics/private/Fixture.h"
 
 namespace Brimo {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/physics/internal/ContactPair.h"
+#include "engine/physics/private/ContactPair.h"
 
 namespace Brimo {
 

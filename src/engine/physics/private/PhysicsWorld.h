@@ -3,9 +3,9 @@
 #include <array>
 #include <list>
 
-#include "engine/physics/internal/Broadphase.h"
-#include "engine/physics/internal/Contacts.h"
-#include "engine/physics/internal/Hinge.h"
+#include "engine/physics/private/Broadphase.h"
+#include "engine/physics/private/Contacts.h"
+#include "engine/physics/private/Hinge.h"
 
 namespace Brimo {
 

@@ -2,7 +2,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
-#include "engine/physics/internal/Fixture.h"
+#include "engine/physics/private/Fixture.h"
 
 namespace Brimo {
 

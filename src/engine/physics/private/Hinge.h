@@ -3,7 +3,7 @@
 #include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
 
 #include "engine/physics/HingeJoint.h"
-#include "engine/physics/internal/Body.h"
+#include "engine/physics/private/Body.h"
 
 namespace Brimo {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/physics/Physics.h"
-#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/private/BulletMath.h"
 
 namespace Brimo {
 

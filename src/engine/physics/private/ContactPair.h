@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/physics/internal/Body.h"
-#include "engine/physics/internal/ContactQueue.h"
-#include "engine/physics/internal/Fixture.h"
+#include "engine/physics/private/Body.h"
+#include "engine/physics/private/ContactQueue.h"
+#include "engine/physics/private/Fixture.h"
 
 namespace Brimo {
 

@@ -1,10 +1,10 @@
-#include "engine/physics/internal/Shape.h"
+#include "engine/physics/private/Shape.h"
 
 #include <BulletCollision/CollisionDispatch/SphereTriangleDetector.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
-#include "engine/physics/internal/Surface.h"
+#include "engine/physics/private/Surface.h"
 
 namespace Brimo {
 namespace {

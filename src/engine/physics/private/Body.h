@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/private/BulletMath.h"
 
 namespace Brimo {
 

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/ContactPair.h"
+#include "engine/physics/private/ContactPair.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>

@@ -1,4 +1,4 @@
-#include "engine/physics/internal/ContactQueue.h"
+#include "engine/physics/private/ContactQueue.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"

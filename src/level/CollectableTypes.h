@@ -1,7 +1,0 @@
-#pragma once
-
-namespace Brimo {
-
-enum class CollectableTypes { dummy, coin, energy };
-
-}  // namespace Brimo
