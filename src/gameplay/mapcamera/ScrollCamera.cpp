@@ -1,0 +1,110 @@
+#include "gameplay/mapcamera/ScrollCamera.h"
+
+#include "foundation/util/TransformExtensions.h"
+
+namespace Brimo {
+
+void ScrollCamera::DescribeFields(Fields& fields) {
+    fields("lerpFactor", lerpFactor);
+    fields("lerpStopTreshold", lerpStopTreshold);
+    fields("scrollFactor", scrollFactor);
+    fields("inertiaAcceleration", inertiaAcceleration);
+    fields("inertiaStopTreshold", inertiaStopTreshold);
+    fields("inertialSwitchThreshold", inertialSwitchThreshold);
+    fields("springLengthX", springLengthX);
+    fields("dragStartTreshold", dragStartTreshold);
+    fields("targetPlaneReference", targetPlaneReference);
+}
+
+void ScrollCamera::OnWake() {
+    camera = GetComponent<Camera>();
+    if (targetPlaneReference) targetPlane = ProjectionPlane::Of(*targetPlaneReference);
+}
+
+void ScrollCamera::SetLimits(float newMinX, float newMaxX) {
+    minX = newMinX;
+    maxX = newMaxX;
+    GoTo(GetPosition().x, true);
+}
+
+void ScrollCamera::GoTo(float x, bool instant) {
+    targetX = Math::Clamp(x, minX, maxX);
+    if (instant) {
+        SetPositionX_(GetTransform(), targetX);
+    } else {
+        moveType = MoveType::target;
+    }
+}
+
+void ScrollCamera::SetInteractable(bool value) {
+    interactable = value;
+    if (!interactable) DragEnd();
+}
+
+void ScrollCamera::DragBegin(Vec2 screenPoint) {
+    if (!interactable) return;
+    prevInputPoint = screenPoint;
+    previousTime = 0.0;
+    velocityX = 0.0f;
+    // A second finger joins the drag that is under way.
+    if (std::exchange(haveInput, true)) return;
+    dragStartFired = false;
+    dragBeginPosition = GetPosition();
+}
+
+void ScrollCamera::DragContinue(Vec2 screenPoint) {
+    constexpr double sameFrame = 1e-5;
+    if (!haveInput) return;
+    const float pulled = targetPlane.ProjectScreenPoint(*camera, prevInputPoint).x - targetPlane.ProjectScreenPoint(*camera, screenPoint).x;
+    const double elapsed = Time::Now() - std::exchange(previousTime, Time::Now());
+    velocityX = elapsed < sameFrame ? 0.0f : pulled / static_cast<float>(elapsed);
+    prevInputPoint = screenPoint;
+}
+
+void ScrollCamera::DragEnd() {
+    if (std::exchange(haveInput, false) && dragStartFired) OnDragFinished.Raise();
+}
+
+Vec2 ScrollCamera::ViewSize() const {
+    // The map is laid out before it first wakes.
+    return 2.0f * HalfViewAt(*GetComponent<Camera>(), std::abs(GetPosition().z));
+}
+
+void ScrollCamera::OnLateUpdate() {
+    ChooseMove();
+    if (moveType == MoveType::target) MoveToTarget();
+    if (moveType == MoveType::velocity) Coast();
+}
+
+void ScrollCamera::ChooseMove() {
+    if (haveInput) {
+        moveType = MoveType::velocity;
+        if (!dragStartFired && Math::SqrLength(GetPosition() - dragBeginPosition) > dragStartTreshold) {
+            dragStartFired = true;
+            OnDragStarted.Raise();
+        }
+    } else if (moveType == MoveType::velocity && std::abs(velocityX) < inertialSwitchThreshold && Overshoot() > 0.0f) {
+        GoTo(GetPosition().x, false);
+    }
+}
+
+void ScrollCamera::MoveToTarget() {
+    const float x = Math::Lerp(GetPosition().x, targetX, Time::Delta() * lerpFactor);
+    SetPositionX_(GetTransform(), x);
+    if (std::abs(x - targetX) < lerpStopTreshold) moveType = MoveType::none;
+}
+
+void ScrollCamera::Coast() {
+    velocityX *= 1.0f - Overshoot() / springLengthX;
+    SetPositionX_(GetTransform(), GetPosition().x + velocityX * Time::Delta() * scrollFactor);
+    velocityX *= inertiaAcceleration;
+    // Beyond a limit it must go on, to be brought back in the next frame.
+    if (!haveInput && std::abs(velocityX) < inertiaStopTreshold && Overshoot() == 0.0f) moveType = MoveType::none;
+}
+
+float ScrollCamera::Overshoot() const {
+    const float x = GetPosition().x;
+    return std::max({x - maxX, minX - x, 0.0f});
+}
+
+}  // namespace Brimo

@@ -1,0 +1,45 @@
+#include "gameplay/record/GameRecorder.h"
+
+namespace Brimo {
+namespace {
+
+/// Ten minutes, the longest run; with room for all of it, no step allocates.
+constexpr int reservedSteps = 30'000;
+
+}  // namespace
+
+GameRecorder& GameRecorder::Init() {
+    if (!instance) instance = GameObject::Create("GameRecorder").AddComponent<GameRecorder>();
+    return *instance;
+}
+
+void GameRecorder::ResetRecording() {
+    GameRecord& record = gameRecord ? *gameRecord : gameRecord.emplace();
+    record.Clear();
+    record.positionRezolution = positionRezolution;
+    record.positionPrecision = positionPrecision;
+    record.positions.reserve(reservedSteps / positionRezolution);
+    record.angularVelocityRezolution = angularVelocityRezolution;
+    record.angularVelocityPrecision = angularVelocityPrecision;
+    record.angularVelocities.reserve(reservedSteps / angularVelocityRezolution);
+    record.groundNormalRezolution = groundNormalRezolution;
+    record.groundNormalPrecision = groundNormalPrecision;
+    record.groundNormals.reserve(reservedSteps / groundNormalRezolution);
+    recording = false;
+    currentFrame = 0;
+}
+
+void GameRecorder::StartRecording() {
+    ResetRecording();
+    recording = true;
+}
+
+void GameRecorder::OnFixedUpdate() {
+    if (!recording) return;
+    if (currentFrame % positionRezolution == 0) gameRecord->positions.push_back(brimoTarget->position);
+    if (currentFrame % angularVelocityRezolution == 0) gameRecord->angularVelocities.push_back(brimoTarget->angularVelocity);
+    if (currentFrame % groundNormalRezolution == 0) gameRecord->groundNormals.push_back(brimoTarget->groundNormal);
+    ++currentFrame;
+}
+
+}  // namespace Brimo
