@@ -19,7 +19,6 @@ void Gameplay::DescribeFields(Fields& fields) {
 void Gameplay::OnWake() {
     constexpr int wishedFrameRate = 200;
     Application::targetFrameRate = wishedFrameRate;
-    Application::vSyncCount = 0;
 }
 
 void Gameplay::OnStart() {
@@ -111,7 +110,8 @@ void Gameplay::SetRelaying(bool relays) {
     link(sphere.OnSpawnpointTriggerEnter, &Gameplay::Relay<&IGameplay::OnSpawnpointReached, Collider&>);
     link(sphere.OnKeyTriggerEnter, &Gameplay::Relay<&IGameplay::OnKeyReached, Collider&>);
     link(sphere.OnCollectableTriggerEnter, &Gameplay::Relay<&IGameplay::OnCollectableReached, Collider&>);
-    link(sphere.OnSphereCollision, &Gameplay::Relay<&IGameplay::OnSphereCollision, const Collision&, Rigidbody&>);
+    link(sphere.OnSphereCollision,
+         &Gameplay::Relay<&IGameplay::OnSphereCollision, const Collision&, Rigidbody&>);
 }
 
 void Gameplay::SetInteractable(bool state) {

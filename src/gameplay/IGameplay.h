@@ -39,6 +39,8 @@ public:
     Event<> OnFinishReached;
     Event<const Collision&, Rigidbody&> OnSphereCollision;
 
+    /// Deactivates the sphere, and raises `OnLoaded` once the hub has started.
+    virtual void Init() = 0;
     /// See `GameConfig::INPUT_TYPE`.
     virtual void SetInputType(int type) = 0;
     /// Hides the sphere and switches the camera off.

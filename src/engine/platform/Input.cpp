@@ -38,9 +38,11 @@ struct State {
     std::map<int, Button> mouseButtons;
     std::map<KeyCode, Button> keys;
     Vec2 mousePosition;
+    Vec2 mouseMotion;
     Vec2 scroll;
     std::string text;
     bool isMousePresent = false;
+    bool isCursorLocked = false;
 } state;
 
 const StaticReset reset([] { state = {}; });
@@ -112,7 +114,7 @@ void ForgetLastFrame() {
     }
     for (auto& [index, button] : state.mouseButtons) button = {.isDown = button.isDown};
     for (auto& [code, key] : state.keys) key = {.isDown = key.isDown};
-    state.scroll = {};
+    state.mouseMotion = state.scroll = {};
     state.text.clear();
 }
 
@@ -128,6 +130,15 @@ bool IsMousePresent() {
 }
 Vec2 MousePosition() {
     return state.mousePosition;
+}
+Vec2 MouseMotion() {
+    return state.mouseMotion;
+}
+void SetCursorLocked(bool locked) {
+    state.isCursorLocked = locked;
+}
+bool IsCursorLocked() {
+    return state.isCursorLocked;
 }
 Vec2 MouseScrollDelta() {
     return state.scroll;
@@ -169,6 +180,7 @@ namespace InputFeed {
 void MoveMouse(Vec2 position) {
     state.pending.push_back([=] {
         if (!Move(mouseFinger, position)) return false;
+        if (state.isMousePresent) state.mouseMotion += position - state.mousePosition;
         state.mousePosition = position;
         state.isMousePresent = true;
         return true;

@@ -51,6 +51,11 @@ const std::vector<Touch>& Touches();
 /// True once the mouse has moved or been pressed.
 bool IsMousePresent();
 Vec2 MousePosition();
+/// How far the mouse has moved in this frame.
+Vec2 MouseMotion();
+/// The game's wish that the window hide the cursor and keep it from leaving.
+void SetCursorLocked(bool locked);
+bool IsCursorLocked();
 Vec2 MouseScrollDelta();
 /// Held, the frame of the press included.
 bool GetMouseButton(int button);

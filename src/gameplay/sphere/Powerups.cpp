@@ -31,7 +31,8 @@ void MagnetPowerup::OnWake() {
 
 void MagnetPowerup::OnFixedUpdate() {
     if (magnetForce <= 0.0f) return;
-    physicalSphereBehaviour->GetActiveCollisions().GetCollisionsWithLayerMask(Layers::Ground, cachedCollisions);
+    physicalSphereBehaviour->GetActiveCollisions().GetCollisionsWithLayerMask(Layers::Ground,
+                                                                              cachedCollisions);
     if (cachedCollisions.empty()) {
         PullTowardsLostGround();
     } else {
@@ -53,7 +54,7 @@ void MagnetPowerup::PullTowardsContacts() {
 
 void MagnetPowerup::PullTowardsLostGround() {
     const Vec3 position = rigidBody->GetPosition();
-    for (const Vec3 point : previousHitPoints) {
+    for (const Vec3& point : previousHitPoints) {
         if (const auto hit = Physics::Raycast(position, point - position, raycastRange, Layers::Ground))
             rigidBody->AddForce(AcrossMotion(-hit->normal * magnetForce));
     }

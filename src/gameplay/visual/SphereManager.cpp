@@ -14,9 +14,12 @@ void SphereManager::DeactivateAllSphereViews() {
     for (const Ref<VisualSphereView>& view : sphereViews) view->SetActive(false);
 }
 
-VisualSphereView& SphereManager::CreateVisualSphere(DuravOdadidModels model, bool isGhost, const std::string& playerName) {
-    const auto& details = DuravOdadidDetails::GetDetails(model == DuravOdadidModels::none ? DuravOdadidModels::Ovi : model);
-    GameObject& object = GameObject::Create(fmt::format("{0}[SphereView] {1}", isGhost ? "[Ghost]" : "", details.name));
+VisualSphereView& SphereManager::CreateVisualSphere(DuravOdadidModels model, bool isGhost,
+                                                    const std::string& playerName) {
+    const auto& details =
+        DuravOdadidDetails::GetDetails(model == DuravOdadidModels::none ? DuravOdadidModels::Ovi : model);
+    GameObject& object =
+        GameObject::Create(fmt::format("{0}[SphereView] {1}", isGhost ? "[Ghost]" : "", details.name));
     auto& view = static_cast<VisualSphereView&>(object.AddComponent(*details.viewType));
     view.Init(isGhost, playerName);
     constexpr int level = GameCommon::highestVisualLevel;
@@ -31,14 +34,17 @@ void SphereManager::ClearControllers(VisualSphereView& sphereView) {
 
 VisualSphereGameController& SphereManager::PrepareForGame(VisualSphereView& sphereView) {
     ClearControllers(sphereView);
-    auto& controller = static_cast<VisualSphereGameController&>(sphereView.GetGameObject().AddComponent(sphereView.GetGameControllerType()));
-    // Out of the menus altogether: they are hidden, scaled and turned as no sphere on a track may be.
-    sphereView.GetTransform().SetParent(nullptr);
+    auto& controller = static_cast<VisualSphereGameController&>(
+        sphereView.GetGameObject().AddComponent(sphereView.GetGameControllerType()));
+    Transform* top = sphereView.GetTransform().GetParent();
+    while (top && top->GetParent()) top = top->GetParent();
+    sphereView.GetTransform().SetParent(top);
     controller.SetView(sphereView);
     return controller;
 }
 
-VisualSphereGarageController& SphereManager::PrepareForGarage(VisualSphereView& sphereView, Transform& parent) {
+VisualSphereGarageController& SphereManager::PrepareForGarage(VisualSphereView& sphereView,
+                                                              Transform& parent) {
     ClearControllers(sphereView);
     auto& controller = sphereView.GetGameObject().AddComponent<VisualSphereGarageController>();
     sphereView.GetTransform().SetParent(&parent);

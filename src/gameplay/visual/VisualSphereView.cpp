@@ -18,11 +18,13 @@ void VisualSphereView::Init(bool ghost, const std::string& playerName) {
     LoadPartResource({"SphereShadowCaster", "SphereShadowCaster"}, GetTransform());
 
     if (playerName.empty()) return;
-    if (const Ref<GameObject> tag = LoadPartResource({"SpherePlayerNameDisplay", "SpherePlayerNameDisplay"}, GetTransform()))
-        tag->GetComponent<PlayerNameSphereDisplay>()->SetName(playerName);
+    if (const Ref<GameObject> tag =
+            LoadPartResource({"SpherePlayerNameDisplay", "SpherePlayerNameDisplay"}, GetTransform()))
+        tag->GetComponent<PlayerNameSphereDisplay>()->name = playerName;
 }
 
-VisualSphereView::PartDetailsVO VisualSphereView::GetNameAndPathForPart(std::string_view partType, int level, bool ghost) const {
+VisualSphereView::PartDetailsVO VisualSphereView::GetNameAndPathForPart(std::string_view partType, int level,
+                                                                        bool ghost) const {
     const std::string model = EnumName(sphereModel);
     const std::string name = fmt::format("{}_{}_{}", model, partType, level);
     return {name, fmt::format("{}{}/{}", model, ghost ? " Ghost" : "", name)};
@@ -45,7 +47,8 @@ void VisualSphereView::SetLevels(int tireLevel, int bodyLevel, int coreLevel) {
     ApplyTransparency();
 }
 
-void VisualSphereView::ReplacePart(Ref<GameObject>& part, const PartDetailsVO& partDetails, Transform& container) {
+void VisualSphereView::ReplacePart(Ref<GameObject>& part, const PartDetailsVO& partDetails,
+                                   Transform& container) {
     const Ref<GameObject> replacement = LoadPartResource(partDetails, container);
     if (!replacement) return;
     Transform& place = replacement->GetTransform();
@@ -62,12 +65,15 @@ void VisualSphereView::ReplacePart(Ref<GameObject>& part, const PartDetailsVO& p
 }
 
 void VisualSphereView::SetMode(VisualSphereMode mode) {
-    for (const Ref<GameObject>& part : {tirePart, bodyPart, corePart, tirePartGhost, bodyPartGhost, corePartGhost}) {
+    for (const Ref<GameObject>& part :
+         {tirePart, bodyPart, corePart, tirePartGhost, bodyPartGhost, corePartGhost}) {
         if (part) Reset_(part->GetTransform());
     }
-    for (const Ref<Transform>& container : {headingContainer, tiltContainer, spinContainer}) Reset_(*container);
+    for (const Ref<Transform>& container : {headingContainer, tiltContainer, spinContainer})
+        Reset_(*container);
     Reset_(GetTransform());
-    ChangeLayerInChildren_(GetGameObject(), mode == VisualSphereMode::GAME ? Layers::DuravOdadid : Layers::UI3D);
+    ChangeLayerInChildren_(GetGameObject(),
+                           mode == VisualSphereMode::GAME ? Layers::DuravOdadid : Layers::UI3D);
 }
 
 void VisualSphereView::SetTransparent(bool transparent) {
