@@ -38,7 +38,8 @@ void BalancePlatform::OnLevelReset() {
     isActive = activated = false;
     wait = 0;
     rigidbody->SetRotation(initialRotation);
-    // Nothing steers the motor until the level starts; left running, it would tip the platform over.
+    // Nothing levels it until the level starts, so any swing that was left would tip it over again.
+    rigidbody->SetAngularVelocity({});
     platformHinge->useMotor = false;
 }
 
