@@ -38,7 +38,7 @@ void Engine::LoadScene(const std::string& name) {
     Scene::EndFrame();
 }
 
-void Engine::RunFrame(double realDelta) {
+void Engine::RunFrame(double realDelta, const std::function<void()>& draw) {
     Time::BeginFrame(realDelta);
     Input::BeginFrame();
     Scheduler::RunStarts();
@@ -48,6 +48,7 @@ void Engine::RunFrame(double realDelta) {
     RunningRoutine::ResumeAll(Wait::Phase::AfterUpdates);
     Tween::AdvanceAll();
     Scheduler::RunLateUpdates();
+    if (draw) Log::Guarded(draw);
     RunningRoutine::ResumeAll(Wait::Phase::EndOfFrame);
     Scene::EndFrame();
 }

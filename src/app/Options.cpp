@@ -1,0 +1,58 @@
+#include "app/Options.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
+
+namespace Brimo {
+
+namespace {
+
+constexpr int usageError = 2;
+
+void ParseSize(const std::string& text, Window::Options& window) {
+    constexpr int smallest = 180;
+    constexpr int largest = 8192;
+    const auto sides = Strings::Split(text, 'x');
+    window.width = Strings::ParseInt(sides.front()).value_or(0);
+    window.height = Strings::ParseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(window.width, window.height) < smallest || std::max(window.width, window.height) > largest)
+        throw CLI::ValidationError("--size", fmt::format("'{}' is not WxH with sides of {} to {}", text, smallest, largest));
+}
+
+std::string ParseServer(const std::string& text) {
+    if (text.empty() || text.starts_with("http://") || text.starts_with("https://")) return text;
+    throw CLI::ValidationError("--server", fmt::format("'{}' does not start with http:// or https://", text));
+}
+
+}  // namespace
+
+std::variant<Options, Options::Answer> Options::Parse(int argc, const char* const* argv) {
+    Options options;
+    std::string dataFolder = Application::DefaultDataFolder();
+
+    CLI::App parser("Brimo Trail: drag to steer a sphere over floating tracks, against the clock.", "brimo");
+    parser.set_version_flag("--version", "Brimo Trail " + Application::Version());
+    parser.add_option("--data-dir", dataFolder, "Where progress and settings are kept")->option_text("DIR");
+    parser.add_option_function<std::string>("--size", [&](const std::string& text) { ParseSize(text, options.window); }, "The window's size (1280x720)")->option_text("WxH");
+    parser.add_flag("--fullscreen", options.window.isFullscreen, "Fill the screen");
+    parser.add_option_function<std::string>("--server", [&](const std::string& text) { options.server = ParseServer(text); }, "The server for leaderboards and cloud saves")->option_text("URL");
+    parser.add_option("--scene", options.scene, "Start in another scene than the game")->option_text("NAME");
+
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return Answer{std::string(Strings::Trim(parser.help()))};
+    } catch (const CLI::CallForVersion& version) {
+        return Answer{version.what()};
+    } catch (const CLI::ParseError& error) {
+        return Answer{fmt::format("brimo: {} (see --help)", error.what()), usageError};
+    }
+    options.dataFolder = dataFolder;
+    return options;
+}
+
+}  // namespace Brimo

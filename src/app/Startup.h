@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Brimo {
+
+/// The scene that the game starts in.
+inline constexpr const char* mainScene = "Main";
+
+/// Wires the whole game to a fresh `Engine`, as it runs on a desktop: content, scenes and input. Tools and
+/// tests that play the real game call this too, then load `mainScene`.
+void SetUpGame();
+
+}  // namespace Brimo
