@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/canvas/CanvasBatcher.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Camera.h"
@@ -54,6 +55,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    CanvasBatcher batcher;
 };
 
 }  // namespace Brimo

@@ -9,8 +9,6 @@
 
 namespace Brimo {
 
-class TextLayout;
-
 /// The middle row centres the capital letters, not the line with its descenders.
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
@@ -68,8 +66,6 @@ public:
 
 private:
     struct Cache;
-
-    const TextLayout& DrawnLayout() const;
 
     std::unique_ptr<Cache> cache;
 };

@@ -34,6 +34,9 @@ protected:
     void OnDisable() override;
 
 private:
+    void Show(Color tint);
+
+    Color shownTint = Colors::white;
     bool isHovered = false;
     bool isPressed = false;
 };
