@@ -1,0 +1,99 @@
+#include "content/ui/UIArt.h"
+
+#include "content/kit/Painter.h"
+#include "content/ui/Icons.h"
+#include "content/ui/Theme.h"
+#include "engine/assets/Resources.h"
+#include "engine/canvas/text/Font.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Material.h"
+
+namespace Brimo {
+
+namespace {
+
+constexpr Color clearWhite = Colors::white.WithAlpha(0.0f);
+/// Sliced shapes are 64 units square, at four pixels to a unit.
+constexpr int slicedPixels = 256;
+constexpr float slicedSize = 64.0f;
+constexpr float cornerRadius = 12.0f;
+constexpr float titleSlant = 0.18f;
+
+/// `figure` lies in the square from (0, 0) to (1, 1).
+std::shared_ptr<Sprite> Silhouette(int pixels, const Figure& figure) {
+    return Painter(pixels, pixels, clearWhite).SetExtent(Vec2(1.0f)).Fill(figure, Colors::white).ToSprite(static_cast<float>(pixels));
+}
+
+std::shared_ptr<Sprite> Sliced(const Figure& figure, Vec2 border) {
+    constexpr float pixelsToUnit = slicedPixels / slicedSize;
+    auto sprite = Painter(slicedPixels, slicedPixels, clearWhite).SetExtent(Vec2(slicedSize)).Fill(figure, Colors::white).ToSprite(100.0f * pixelsToUnit);
+    sprite->border = Vec4(border, border) * pixelsToUnit;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Gradient(int width, int height, const Brush& brush) {
+    auto sprite = Painter(width, height).SetExtent(Vec2(1.0f)).Fill(brush).ToSprite();
+    sprite->texture->hasMipMaps = false;
+    sprite->texture->filterMode = FilterMode::Bilinear;
+    return sprite;
+}
+
+Color GlowAt(Vec2 point) {
+    const float nearness = Math::Clamp01(1.0f - 2.0f * Math::Distance(point, Vec2(0.5f)));
+    return Colors::white.WithAlpha(nearness * nearness);
+}
+
+std::shared_ptr<Sprite> MakeShape(UIShape shape) {
+    constexpr Vec2 middle{0.5f, 0.5f};
+    constexpr float cut = slicedSize * Theme::slant;
+    const Figure rounded = Figure::Box({0.0f, 0.0f, slicedSize, slicedSize}, cornerRadius);
+    switch (shape) {
+        case UIShape::Circle: return Silhouette(512, Figure::Circle(middle, 0.495f));
+        case UIShape::Ring: return Silhouette(512, Figure::Ring(middle, 0.445f, 0.1f));
+        case UIShape::ThinRing: return Silhouette(1024, Figure::Ring(middle, 0.485f, 0.02f));
+        case UIShape::Hexagon: return Silhouette(512, Figure::Regular(middle, 0.465f, 6).Grown(0.03f));
+        case UIShape::Glow: return Gradient(128, 128, GlowAt);
+        case UIShape::Panel:
+            // It reaches past the top and the bottom, so that those edges stay hard.
+            return Sliced(Figure::Polygon({{-cut, -slicedSize}, {slicedSize - 2 * cut, -slicedSize}, {slicedSize + cut, 2 * slicedSize}, {2 * cut, 2 * slicedSize}}), {cut + 2.0f, 0.0f});
+        case UIShape::Rounded: return Sliced(rounded, Vec2(cornerRadius + 2.0f));
+        case UIShape::Frame: return Sliced(rounded - rounded.Grown(-3.0f), Vec2(cornerRadius + 2.0f));
+        case UIShape::Fade: return Gradient(64, 4, Brush::Linear({0.02f, 0.0f}, {0.98f, 0.0f}, {Colors::white, clearWhite}));
+        case UIShape::Window: return Gradient(4, 64, Brush::Linear({}, {0.0f, 1.0f}, {Theme::panel, Theme::panelTop}));
+    }
+    throw std::logic_error("No such shape");
+}
+
+std::string PathOf(UIShape shape) {
+    return "Sprites/ui/" + Strings::ToLower(EnumName(shape));
+}
+
+void AddFont(const char* path, bool isBold, float slant) {
+    Resources::AddAsset(path, [=] {
+        auto font = std::make_shared<Font>();
+        font->isBold = isBold;
+        font->slant = slant;
+        return font;
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> ShapeSprite(UIShape shape) {
+    return Resources::Load<Sprite>(PathOf(shape));
+}
+
+void RegisterUIArt() {
+    AddFont(Theme::titleFont, true, titleSlant);
+    AddFont(Theme::numberFont, true, 0.0f);
+    AddFont(Theme::bodyFont, false, 0.0f);
+    RegisterIcons();
+    for (int index = 0; index <= static_cast<int>(UIShape::Window); ++index) {
+        const auto shape = static_cast<UIShape>(index);
+        Resources::AddBakedAsset(PathOf(shape), [shape] { return MakeShape(shape); });
+    }
+    Resources::AddAsset("Materials/UIAngledImage", [] { return std::make_shared<Material>("UI/Angled Image"); });
+    Resources::AddAsset("Materials/UIAngledProgress", [] { return std::make_shared<Material>("UI/Angled Progress"); });
+}
+
+}  // namespace Brimo
