@@ -2,10 +2,12 @@
 
 #include "content/shell/ShellContent.h"
 #include "content/shell/SplashContent.h"
+#include "content/ui/UIArt.h"
 
 namespace Brimo {
 
 void RegisterContent() {
+    RegisterUIArt();
     RegisterShellContent();
     RegisterSplashContent();
 }

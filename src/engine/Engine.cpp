@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/physics/Simulation.h"
@@ -41,6 +43,7 @@ void Engine::LoadScene(const std::string& name) {
 void Engine::RunFrame(double realDelta, const std::function<void()>& draw) {
     Time::BeginFrame(realDelta);
     Input::BeginFrame();
+    EventSystem::ProcessFrame();
     Scheduler::RunStarts();
     RunFixedSteps();
     Scheduler::RunUpdates();
@@ -48,6 +51,7 @@ void Engine::RunFrame(double realDelta, const std::function<void()>& draw) {
     RunningRoutine::ResumeAll(Wait::Phase::AfterUpdates);
     Tween::AdvanceAll();
     Scheduler::RunLateUpdates();
+    Canvas::UpdateAll();
     if (draw) Log::Guarded(draw);
     RunningRoutine::ResumeAll(Wait::Phase::EndOfFrame);
     Scene::EndFrame();

@@ -3,6 +3,7 @@
 #include "content/kit/Painter.h"
 #include "content/ui/Icons.h"
 #include "content/ui/Theme.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/core/Strings.h"
@@ -84,6 +85,7 @@ std::shared_ptr<Sprite> ShapeSprite(UIShape shape) {
 }
 
 void RegisterUIArt() {
+    StoredTypes::Register<Sprite, Texture>();
     AddFont(Theme::titleFont, true, titleSlant);
     AddFont(Theme::numberFont, true, 0.0f);
     AddFont(Theme::bodyFont, false, 0.0f);

@@ -95,7 +95,7 @@ void CanvasBatcher::AddGraphic(Graphic& graphic, const Inherited& inherited, Bat
 Rect CanvasBatcher::ToScreen(const Rect& area, const Mat4& localToWorld) const {
     const Vec2 max = area.Max();
     Bounds bounds;
-    for (const Vec2 corner : {area.Min(), Vec2(area.x, max.y), max, Vec2(max.x, area.y)}) {
+    for (const Vec2& corner : {area.Min(), Vec2(area.x, max.y), max, Vec2(max.x, area.y)}) {
         const Vec4 point = worldToScreen * (localToWorld * Vec4(corner, 0.0f, 1.0f));
         if (point.w <= 0.0f) return screen;
         bounds.Include(Vec3(point) / point.w);

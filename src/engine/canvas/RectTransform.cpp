@@ -62,7 +62,7 @@ std::optional<Vec2> RectTransform::ScreenToLocalPoint(Vec2 screenPoint, const Ca
     const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{Vec3(screenPoint, 0.0f)};
     const Mat4& matrix = LocalToWorld();
     // Solves origin + x * right + y * up = ray.At(distance); a scale of 0 along z does no harm.
-    const glm::mat3 axes(Vec3(matrix[0]), Vec3(matrix[1]), -ray.direction);
+    const glm::mat3 axes{Vec3(matrix[0]), Vec3(matrix[1]), -ray.direction};
     if (std::abs(glm::determinant(axes)) < 1e-20f) return {};
     const Vec3 solution = glm::inverse(axes) * (ray.origin - Vec3(matrix[3]));
     if (camera && solution.z < 0.0f) return {};
