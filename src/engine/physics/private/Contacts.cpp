@@ -9,6 +9,8 @@ constexpr int expectedPairs = 64;
 constexpr int expectedPoints = 512;
 /// A point less than this far above the plane of a nearer one is part of the same surface.
 constexpr float seamHeight = 0.002f;
+/// Nor is an edge an obstacle while the surface need rise no more steeply than this to reach it.
+constexpr float seamSlope = 0.12f;
 /// Lets a face win over an edge that is only nearer through rounding.
 constexpr float edgeHandicap = 0.001f;
 
@@ -21,6 +23,14 @@ btDefaultCollisionConstructionInfo SmallPools() {
 /// Spheres come first and meshes last; of two of a kind, the older.
 auto Precedence(const Fixture* fixture) {
     return std::tuple(!fixture->shape.IsSphere(), fixture->shape.IsMesh(), fixture->serial);
+}
+
+/// A sphere lies wholly above the plane of its nearest contact, so it cannot touch anything in or below that
+/// plane. Dropping such points, whichever collider they come from, is what makes joins imperceptible.
+bool Hides(const NearPoint& nearer, const NearPoint& other) {
+    const Vec3 offset = other.point - nearer.point;
+    return Math::Dot(offset, nearer.normal) <
+           seamHeight + (other.isOnFace ? 0.0f : seamSlope * Math::Length(offset));
 }
 
 bool KeepAwakeBeside(Body* body, const Body* neighbour) {
@@ -132,14 +142,12 @@ void Contacts::GatherCandidates(ContactPair& pair, float seconds) {
             {near, &pair, near.distance + (near.isOnFace ? 0.0f : edgeHandicap), candidates.size()});
 }
 
-// A sphere lies wholly above the plane of its nearest contact, so it cannot touch anything in or below that
-// plane. Dropping such points, whichever collider they come from, is what makes joins imperceptible.
 void Contacts::AcceptCandidates(float seconds) {
     std::ranges::sort(candidates, {}, [](const Candidate& c) { return std::pair(c.rank, c.order); });
     auto acceptedEnd = candidates.begin();
     for (const Candidate& candidate : candidates) {
         const bool isHidden = std::any_of(candidates.begin(), acceptedEnd, [&](const Candidate& nearer) {
-            return Math::Dot(candidate.near.point - nearer.near.point, nearer.near.normal) < seamHeight;
+            return Hides(nearer.near, candidate.near);
         });
         if (isHidden) continue;
         candidate.pair->AddSphereContact(candidate.near, seconds);
