@@ -3,6 +3,7 @@
 #include "content/shell/ShellContent.h"
 #include "content/shell/SplashContent.h"
 #include "content/ui/UIArt.h"
+#include "content/economy/EconomyContent.h"
 
 namespace Brimo {
 
@@ -10,6 +11,7 @@ void RegisterContent() {
     RegisterUIArt();
     RegisterShellContent();
     RegisterSplashContent();
+    RegisterEconomyContent();
 }
 
 }  // namespace Brimo

@@ -1,0 +1,95 @@
+#include "economy/backend/Backend.h"
+
+namespace Brimo {
+
+void Backend::SetGUID(std::string guid) {
+    backendCredentials.SetGUID(std::move(guid));
+    backendCredentials.Save();
+}
+
+void Backend::GetTime(BackendCallback<ResponseContentGetTimeData> callback) {
+    const BackendDefaultRequest request{GetLoginData()};
+    StartOperation(std::make_shared<OperationGetTime>(BackendConfig::urlGetTime, request, callback));
+}
+
+void Backend::SaveInventory(std::string inventory) {
+    const RequestSaveInventory request{{GetLoginData()}, {{std::move(inventory)}}};
+    StartOperation(std::make_shared<OperationSaveInventory>(BackendConfig::urlSaveInventory, request));
+}
+
+void Backend::SaveProgress(const BackendProgress& progress, BackendCallback<ResponseContentSaveProgressData> callback) {
+    const RequestSaveProgress request{{GetLoginData()}, {{progress.race, progress.userInventory}}};
+    StartProgressOperation(std::make_shared<OperationSaveProgress>(BackendConfig::urlSaveProgress, request, callback));
+}
+
+void Backend::CheckConflict(BackendCallback<ResponseContentCheckConflictData> callback) {
+    const BackendDefaultRequest request{GetLoginData()};
+    StartOperation(std::make_shared<OperationCheckConflict>(BackendConfig::urlCheckConflict, request, callback));
+}
+
+void Backend::SolveConflict(LoginConflictType conflictType, bool keepDevice) {
+    const RequestSolveConflict request{{GetLoginData()}, {{conflictType, keepDevice}}};
+    StartOperation(std::make_shared<OperationSolveConflict>(BackendConfig::urlSolveConflict, request));
+}
+
+void Backend::SaveRace(const BackendRace& race, BackendCallback<ResponseContentSaveRaceData> callback) {
+    const RequestSaveRace request{{GetLoginData()}, RequestSaveRaceData{race}};
+    StartOperation(std::make_shared<OperationSaveRace>(BackendConfig::urlSaveRace, request, callback));
+}
+
+void Backend::GetRace(std::int64_t raceID, BackendCallback<ResponseContentGetRaceData> callback) {
+    const RequestGetRace request{{GetLoginData()}, RequestGetRaceData{raceID}};
+    StartOperation(std::make_shared<OperationGetRace>(BackendConfig::urlGetRace, request, callback));
+}
+
+void Backend::GetLeaderboard(int levelID, int levelVersion, int positionAsPercent,
+                             BackendCallback<ResponseContentGetLeaderboardData> callback) {
+    const RequestGetLeaderboard request{{GetLoginData()}, {{levelID, levelVersion, positionAsPercent}}};
+    StartOperation(std::make_shared<OperationGetLeaderboard>(BackendConfig::urlGetLeaderboard, request, callback));
+}
+
+void Backend::GetFastestRace(int levelID, int levelVersion, BackendCallback<ResponseContentGetFastestRaceData> callback) {
+    const RequestGetFastestRace request{{GetLoginData()}, {{levelID, levelVersion}}};
+    StartOperation(std::make_shared<OperationGetFastestRace>(BackendConfig::urlGetFastestRace, request, callback));
+}
+
+void Backend::StartOperation(Slot operation) {
+    currentOperation = std::move(operation);
+    currentOperation->Operation({this, &Backend::OnOperationFinish});
+    ShowLoadingIndicator(true);
+}
+
+void Backend::StartProgressOperation(Slot operation) {
+    currentProgressOperation = std::move(operation);
+    currentProgressOperation->Operation({this, &Backend::OnProgressOperationFinish});
+    ShowLoadingIndicator(true);
+}
+
+void Backend::OnOperationFinish(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus) {
+    currentOperation.reset();
+    HandleReceivedLoginData(receivedUserData, loginStatus);
+}
+
+void Backend::OnProgressOperationFinish(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus) {
+    currentProgressOperation.reset();
+    HandleReceivedLoginData(receivedUserData, loginStatus);
+}
+
+void Backend::HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus) {
+    ShowLoadingIndicator(false);
+    if (loginStatus != LoginStatus::Error) {
+        const bool isConflict = loginStatus == LoginStatus::Conflict;
+        if (isConflict && !haveUserConflict) OnUserConflictJustFound.Raise();
+        haveUserConflict = isConflict;
+    }
+    if (receivedUserData) {
+        backendCredentials.SetRemoteInstallID(receivedUserData->InstallID);
+        SetGUID(receivedUserData->GUID);
+    }
+}
+
+void Backend::ShowLoadingIndicator(bool isShown) const {
+    if (loadingIndicator) loadingIndicator->SetActive(isShown);
+}
+
+}  // namespace Brimo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "economy/backend/BackendCredentials.h"
+#include "economy/backend/BackendOperation.h"
+#include "engine/scene/GameObject.h"
+
+namespace Brimo {
+
+/// The client of the game server. It runs one progress upload and one other operation at a time; starting
+/// another abandons the one before it, whose callback then never runs. Nor does it for a reply that is garbage.
+class Backend : public Component {
+public:
+    /// Raised by the first reply that reports a conflict, while `HaveUserConflict` is still false.
+    Event<> OnUserConflictJustFound;
+
+    /// What the latest reply said. It is up to date by the time a callback runs.
+    bool HaveUserConflict() const { return haveUserConflict; }
+
+    void SetAppVersion(std::string appVersion) { backendCredentials.SetAppVersion(std::move(appVersion)); }
+    void SetSegment(int segment) { backendCredentials.SetSegment(segment); }
+    void SetPlayerName(std::string playerName) { backendCredentials.SetPlayerName(std::move(playerName)); }
+    /// Saves the credentials.
+    void SetGUID(std::string guid);
+    /// An object to show while a request runs.
+    void SetLoadingIndicator(Ref<GameObject> indicator) { loadingIndicator = indicator; }
+    BackendLoginData GetLoginData() const { return backendCredentials.GetBackendLoginData(); }
+
+    void Debug_SetInstallID(const std::string& installID) { backendCredentials.DebugSetInstallID(installID); }
+    BackendCredentials& DebugGetCredentials() { return backendCredentials; }
+
+    void GetTime(BackendCallback<ResponseContentGetTimeData> callback);
+    void SaveInventory(std::string inventory);
+    void SaveProgress(const BackendProgress& progress, BackendCallback<ResponseContentSaveProgressData> callback);
+    void CheckConflict(BackendCallback<ResponseContentCheckConflictData> callback);
+    void SolveConflict(LoginConflictType conflictType, bool keepDevice);
+    void SaveRace(const BackendRace& race, BackendCallback<ResponseContentSaveRaceData> callback);
+    void GetRace(std::int64_t raceID, BackendCallback<ResponseContentGetRaceData> callback);
+    void GetLeaderboard(int levelID, int levelVersion, int positionAsPercent,
+                        BackendCallback<ResponseContentGetLeaderboardData> callback);
+    void GetFastestRace(int levelID, int levelVersion, BackendCallback<ResponseContentGetFastestRaceData> callback);
+
+private:
+    using Slot = std::shared_ptr<BackendOperation>;
+
+    void OnWake() override { backendCredentials.Load(); }
+    void OnDestroy() override { currentOperation = currentProgressOperation = nullptr; }
+
+    void StartOperation(Slot operation);
+    void StartProgressOperation(Slot operation);
+    void OnOperationFinish(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus);
+    void OnProgressOperationFinish(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus);
+    void HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus);
+    void ShowLoadingIndicator(bool isShown) const;
+
+    bool haveUserConflict = false;
+    BackendCredentials backendCredentials;
+    Ref<GameObject> loadingIndicator;
+    Slot currentOperation;
+    Slot currentProgressOperation;
+};
+
+}  // namespace Brimo

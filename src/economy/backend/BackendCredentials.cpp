@@ -1,0 +1,32 @@
+#include "economy/backend/BackendCredentials.h"
+
+#include "economy/backend/BackendUtils.h"
+#include "economy/social/SocialManager.h"
+#include "foundation/storage/UserPrefs.h"
+
+namespace Brimo {
+
+void BackendCredentials::Save() {
+    UserPrefs::SetString(ppKeyGUID, guid);
+    UserPrefs::SetString(ppKeyInstallID, installID);
+    UserPrefs::SetString(ppKeyPlayerName, playerName);
+    UserPrefs::SetString(ppKeyRemoteInstallID, remoteInstallID);
+}
+
+void BackendCredentials::Load() {
+    guid = UserPrefs::GetString(ppKeyGUID);
+    installID = UserPrefs::GetString(ppKeyInstallID);
+    playerName = UserPrefs::GetString(ppKeyPlayerName);
+    remoteInstallID = UserPrefs::GetString(ppKeyRemoteInstallID);
+    if (installID.empty()) installID = remoteInstallID = BackendUtils::GenerateUniqueID();
+}
+
+BackendLoginData BackendCredentials::GetBackendLoginData() const {
+    return {SocialManager::GetUserId(), guid, installID, playerName, appVersion, segment};
+}
+
+BackendCredentials::Snapshot BackendCredentials::DebugGetCredentials() const {
+    return {guid, installID, playerName, segment, appVersion, SocialManager::GetUserId(), remoteInstallID};
+}
+
+}  // namespace Brimo

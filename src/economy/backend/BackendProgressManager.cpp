@@ -1,0 +1,102 @@
+#include "economy/backend/BackendProgressManager.h"
+
+#include "economy/backend/Backend.h"
+#include "economy/save/Crypto.h"
+#include "economy/save/UserInventory.h"
+#include "engine/platform/Application.h"
+#include "foundation/storage/FileHandler.h"
+#include "foundation/storage/UserPrefs.h"
+
+namespace Brimo {
+namespace {
+
+/// The number of the last file whose inventory the player has given up for the server's.
+constexpr const char* ppKeySuperseded = "ProgressQueueSuperseded";
+
+std::optional<BackendProgress> ReadProgress(int number) {
+    const auto json = Crypto::ConvertFromSecuredText(BackendProgressManager::LoadQueuedFile(number).value_or(""));
+    try {
+        return json ? std::optional(Json::FromText<BackendProgress>(*json)) : std::nullopt;
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::filesystem::path BackendProgressManager::filePath() {
+    return Application::DataFolder() / "Progress";
+}
+
+std::optional<std::string> BackendProgressManager::LoadQueuedFile(int number) {
+    return FileHandler::LoadFile(filePath(), std::to_string(number));
+}
+
+void BackendProgressManager::ClearProgressQueue() {
+    UserPrefs::DeleteKey(BackendProgressQueue::ppKey);
+    UserPrefs::DeleteKey(ppKeySuperseded);
+    if (UserPrefs::Save()) FileHandler::ClearFolder(filePath());
+}
+
+void BackendProgressManager::Init(Backend& client) {
+    backend = client;
+    progressQueue = {};
+    progressQueue.Load();
+    initialized = true;
+}
+
+bool BackendProgressManager::AddProgress(const BackendProgress& progress) {
+    if (!initialized) return false;
+    const std::string text = Crypto::ConvertToSecuredText(Json::ToText(progress));
+    const bool isWritten = FileHandler::SaveFile(filePath(), std::to_string(progressQueue.GetNextToEnqueue()), text);
+    if (isWritten) {
+        progressQueue.EnqueueOne();
+        progressQueue.Save();
+        skipFrame = Time::FrameCount();
+    }
+    // Even without its upload, the run is in the inventory that waits to be flushed.
+    UserPrefs::Save();
+    return isWritten;
+}
+
+void BackendProgressManager::SaveInventory(std::string inventoryAsJson) {
+    if (initialized && progressQueue.IsEmpty() && !backend->HaveUserConflict()) {
+        backend->SaveInventory(std::move(inventoryAsJson));
+    }
+}
+
+void BackendProgressManager::SupersedeQueuedInventories() const {
+    UserPrefs::SetInt(ppKeySuperseded, progressQueue.GetNextToEnqueue() - 1);
+}
+
+void BackendProgressManager::OnLateUpdate() {
+    const int frame = Time::FrameCount();
+    if (!isQueueProcessingEnabled || progressQueue.IsEmpty() || frame % frameRate != 0 || frame == skipFrame) return;
+    if (processingQueueItem && Time::UnscaledNow() - processingStartedAt <= retryInterval) return;
+    if (!backend->HaveUserConflict()) ProcessNextItem();
+}
+
+void BackendProgressManager::ProcessNextItem() {
+    const int number = progressQueue.GetNextToDequeue();
+    std::optional<BackendProgress> progress = ReadProgress(number);
+    if (!progress) return;
+    if (number <= UserPrefs::GetInt(ppKeySuperseded)) {
+        progress->userInventory = UserPrefs::GetString(UserInventory::ppKey);
+    }
+    processingQueueItem = true;
+    processingStartedAt = Time::UnscaledNow();
+    backend->SaveProgress(*progress, {this, &BackendProgressManager::OnSaveProgressResponse});
+}
+
+void BackendProgressManager::OnSaveProgressResponse(const std::optional<ResponseContentSaveProgressData>& response) {
+    if (!initialized || !response || !response->Success || backend->HaveUserConflict()) return;
+    processingQueueItem = false;
+    progressQueue.DequeueOne();
+    progressQueue.Save();
+    if (!UserPrefs::Save()) return;
+    // Going down also sweeps up the files that a kill or a failed flush left behind.
+    int number = progressQueue.lastProcessedFile;
+    while (FileHandler::DeleteFile(filePath(), std::to_string(number))) --number;
+}
+
+}  // namespace Brimo

@@ -1,0 +1,128 @@
+#include "economy/save/UserDataHandler.h"
+
+#include "economy/EconomySettings.h"
+#include "economy/IEconomy.h"
+#include "economy/backend/Backend.h"
+#include "economy/backend/BackendProgressManager.h"
+#include "economy/save/Crypto.h"
+#include "economy/save/UserInventory.h"
+#include "engine/core/StaticReset.h"
+#include "foundation/SharedData.h"
+#include "foundation/storage/UserPrefs.h"
+
+namespace Brimo::UserDataHandler {
+namespace {
+
+const StaticReset reset(corruptedDataFound);
+
+enum class QueueHealth { Whole, FileMissing, Damaged };
+
+QueueHealth InspectQueue() {
+    BackendProgressQueue queue;
+    queue.Load();
+    if (!queue.isValid) return QueueHealth::Damaged;
+    for (const int number : queue.ToArray()) {
+        const std::optional<std::string> text = BackendProgressManager::LoadQueuedFile(number);
+        if (!text) return QueueHealth::FileMissing;
+        if (!Crypto::ConvertFromSecuredText(*text)) return QueueHealth::Damaged;
+    }
+    return QueueHealth::Whole;
+}
+
+/// Applies `repair` to each finished level that this game has. It answers whether it changed anything.
+template <class Repair>
+bool RepairFinishedLevels(Repair repair) {
+    UserInventory inventory = UserInventory::CreateInstance();
+    bool hasChanged = false;
+    for (const UserLevelData& level : inventory.levelData) {
+        const LevelSettings* const settings = EconomySettings::GetLevelSettings(level.levelID);
+        if (settings && level.bestTime > 0) hasChanged |= repair(inventory, level, *settings);
+    }
+    if (hasChanged) inventory.Save();
+    return hasChanged;
+}
+
+}  // namespace
+
+void CheckUserData() {
+    const QueueHealth queue = InspectQueue();
+    corruptedDataFound = !IsValidInventory() || queue == QueueHealth::Damaged;
+    if (corruptedDataFound) return;
+    // A lost upload says nothing against the inventory.
+    if (queue == QueueHealth::FileMissing) BackendProgressManager::ClearProgressQueue();
+
+    const bool converted = ConvertUserInventory(GetInventoryVersion());
+    const bool levels = CheckLevelVersion();
+    const bool stars = CheckStars();
+    if (converted || levels || stars) UserPrefs::Save();
+}
+
+bool IsValidInventory() {
+    return !UserInventory::CreateInstance().corrupted;
+}
+
+bool IsValidProgression() {
+    return InspectQueue() == QueueHealth::Whole;
+}
+
+int GetInventoryVersion() {
+    return UserInventory::GetStoredVersion();
+}
+
+bool ConvertUserInventory(int currentInventoryVersion) {
+    if (currentInventoryVersion <= 0 || currentInventoryVersion >= UserInventory::classVersion) return false;
+    UserInventory::CreateInstance().Save();
+    return true;
+}
+
+bool CheckLevelVersion() {
+    return RepairFinishedLevels([](UserInventory& inventory, const UserLevelData& level, const LevelSettings& settings) {
+        if (level.levelVersion == settings.levelVersion) return false;
+        inventory.ResetLevelVersion(level.levelID);
+        return true;
+    });
+}
+
+bool CheckStars() {
+    return RepairFinishedLevels([](UserInventory& inventory, const UserLevelData& level, const LevelSettings& settings) {
+        if (level.levelVersion <= 0 || !level.IsValidStars()) return false;
+        if (level.stars == settings.GetStarsCountForTime(level.bestTime)) return false;
+        inventory.MarkStarsAsInvalid(level.levelID);
+        return true;
+    });
+}
+
+void DiscardInventory() {
+    UserInventory::BackUpStored();
+    UserPrefs::DeleteKey(UserInventory::ppKey);
+}
+
+void TakeServerProgress(SharedData& shared, LoginConflictType conflictType, const std::string& guid,
+                        UserInventory& serverInventory) {
+    // A damaged copy stands for a new player's inventory, which is no reason to lose ours for good.
+    if (serverInventory.corrupted) {
+        shared.economy->Save();
+        UserInventory::BackUpStored();
+    }
+    shared.economy->allowSave = false;
+    serverInventory.Save();
+    if (conflictType != LoginConflictType::Update) shared.backend->SetGUID(guid);
+
+    shared.progressManager->StopUntilReload();
+    if (conflictType == LoginConflictType::UserChange) {
+        BackendProgressManager::ClearProgressQueue();
+    } else {
+        shared.progressManager->SupersedeQueuedInventories();
+    }
+    // Were the server told of a choice that a kill can still undo, the old progress would overwrite its own.
+    if (UserPrefs::Save()) shared.backend->SolveConflict(conflictType, false);
+}
+
+void ResetProgress(SharedData& shared) {
+    if (shared.economy) shared.economy->allowSave = false;
+    if (shared.progressManager) shared.progressManager->StopUntilReload();
+    UserPrefs::DeleteAll();
+    BackendProgressManager::ClearProgressQueue();
+}
+
+}  // namespace Brimo::UserDataHandler

@@ -1,0 +1,142 @@
+#include "economy/EconomyTest.h"
+#include "economy/backend/BackendUtils.h"
+#include "foundation/GameCommon.h"
+#include "gameplay/record/GameRecord.h"
+
+namespace Brimo {
+namespace {
+
+using BackendTest = OnlineTest;
+using TimeData = ResponseContentGetTimeData;
+
+TEST_F(BackendTest, ARequestIsCompactJsonAndTheFirstReplyGivesTheIdentity) {
+    Boot();
+    backend->Debug_SetInstallID("I1");
+    backend->SetAppVersion("7");
+    backend->SetSegment(1);
+    EXPECT_FALSE(UserPrefs::HasKey("UserInstallID"));
+    Time::SetScale(0.0f);
+    EXPECT_EQ(Leaderboard(25).UserPosition, -1);
+    EXPECT_EQ(Requests().at(0).path, "api/getleaderboard");
+    EXPECT_EQ(Requests().at(0).body,
+              R"({"UserData":{"GameCenterId":"","GUID":"","InstallID":"I1","PlayerName":"PlayerName",)"
+              R"("AppVersion":"7","Segment":1},"OperationData":{"Track":1,"TrackVersion":1,"PositionAsPercent":25}})");
+    EXPECT_NE(UserPrefs::GetString("UserGUID"), "");
+    EXPECT_EQ(UserPrefs::GetString("UserInstallID"), "I1");
+    EXPECT_GT(Ask<TimeData>(&Backend::GetTime).value().Ticks, DateTime::FromCalendar(2020, 1, 1).ticks);
+}
+
+TEST_F(BackendTest, ARaceComesBackAsItWasSent) {
+    Boot();
+    economy->StartSession(1, {MissionTypes::Star});
+    GameRecord record;
+    record.positions = record.angularVelocities = record.groundNormals = std::vector(20000, Vec3(1.5f, -2, 3));
+    BackendRace race = BackendUtils::CreateBackendRace(*economy, record, 1234, 2, BackendRaceStatus::Finished);
+    EXPECT_EQ(race.RaceType, MissionTypes::Star);
+    EXPECT_EQ(race.SphereSpeed, GameCommon::GetPhysicalTopSpeed(0.0f));
+    EXPECT_EQ(GameRecord(race.RaceData).sphereModel, DuravOdadidModels::Ovi);
+    EXPECT_EQ(record.gameTimeInSeconds, 1.234f);
+
+    EXPECT_FALSE(Ask<ResponseContentGetFastestRaceData>(&Backend::GetFastestRace, 1, 1));
+    race.Id = Ask<ResponseContentSaveRaceData>(&Backend::SaveRace, race).value().RaceId;
+    EXPECT_TRUE(Ask<ResponseContentGetRaceData>(&Backend::GetRace, *race.Id).value().Race == race);
+    EXPECT_TRUE(Ask<ResponseContentGetFastestRaceData>(&Backend::GetFastestRace, 1, 1).value().Race == race);
+    EXPECT_FALSE(Ask<ResponseContentGetRaceData>(&Backend::GetRace, *race.Id + 1));
+}
+
+TEST_F(BackendTest, EachKindOfReplyChangesOnlyWhatItMay) {
+    Boot();
+    int conflictsFound = 0;
+    backend->OnUserConflictJustFound.Add(this, [&] { ++conflictsFound; });
+    const auto reply = [](int status, int login, int operation, const char* guid) {
+        return fmt::format(R"({{"Status":{},"LoginStatus":{},"OperationStatus":{},)"
+                           R"("Content":{{"UserData":{{"GUID":"{}"}},"OperationData":{{"Ticks":5}}}}}})",
+                           status, login, operation, guid);
+    };
+    enum Outcome { NoCall, NoResult, Result };
+    struct Row {
+        std::string body;
+        Outcome outcome;
+        const char* guid;
+        bool isConflict;
+    };
+    ExpectError("Backend response could not be parsed: <html>");
+    AllowError("Backend response could not be parsed");
+    for (const Row& row : {Row{reply(200, 2, 0, "A"), NoResult, "", false},
+                           {reply(500, 2, 1, "A"), Result, "", false},
+                           {reply(200, 2, 1, "A"), Result, "A", true},
+                           {reply(200, 2, 2, "B"), NoResult, "B", true},
+                           {"", NoResult, "B", true},
+                           {"<html>", NoCall, "B", true},
+                           {R"({"Status":200,"LoginStatus":1,"OperationStatus":1})", NoResult, "B", true},
+                           {R"({"OperationStatus":1,"Content":{"OperationData":3}})", NoCall, "B", true},
+                           {reply(200, 1, 1, "C"), Result, "C", false}}) {
+        SCOPED_TRACE(row.body);
+        AnswerWith(row.body);
+        Outcome outcome = NoCall;
+        backend->GetTime({this, [&](const std::optional<TimeData>& data) { outcome = data ? Result : NoResult; }});
+        Settle();
+        EXPECT_EQ(outcome, row.outcome);
+        EXPECT_EQ(UserPrefs::GetString("UserGUID"), row.guid);
+        EXPECT_EQ(backend->HaveUserConflict(), row.isConflict);
+    }
+    EXPECT_EQ(conflictsFound, 1);
+}
+
+TEST_F(BackendTest, AnAbandonedRequestIsSentButNeverAnswered) {
+    Boot();
+    GameObject& indicator = GameObject::Create("Busy");
+    backend->SetLoadingIndicator(indicator);
+    std::vector<std::string> calls;
+    const auto note = [&](const char* name) { return [&calls, name](const auto&) { calls.push_back(name); }; };
+    backend->SaveProgress({}, {this, note("progress")});
+    backend->CheckConflict({this, note("abandoned")});
+    backend->GetTime({this, [&](const auto&) { backend->GetLeaderboard(1, 1, 0, {this, note("chained")}); }});
+    EXPECT_THROW(backend->GetTime([](const std::optional<TimeData>&) {}), std::invalid_argument);
+    Settle();
+    EXPECT_THAT(calls, testing::ElementsAre("progress", "chained"));
+    EXPECT_EQ(Requests().size(), 4);
+    EXPECT_FALSE(indicator.IsActiveSelf());
+
+    backend->SetGUID("");
+    backend->GetTime({&indicator, note("orphan")});
+    EXPECT_TRUE(indicator.IsActiveSelf());
+    Scene::DestroyImmediate(indicator);
+    Settle();
+    EXPECT_EQ(calls.size(), 2);
+    EXPECT_NE(backend->GetLoginData().GUID, "") << "the login block still counts";
+}
+
+TEST_F(BackendTest, WithoutAServerEveryResultIsNothing) {
+    for (const char* address : {"", "http://127.0.0.1:1/", "file:///etc/"}) {
+        serverAddress = address;
+        Reboot();
+        bool isAnswered = false;
+        backend->GetTime({this, [&](const std::optional<TimeData>& data) { isAnswered = !data; }});
+        EXPECT_FALSE(isAnswered);
+        Settle();
+        EXPECT_TRUE(isAnswered) << address;
+    }
+}
+
+TEST_F(BackendTest, SilenceHoldsUpNoFrameAndEndsOnlyWithATimeOut) {
+    isSilent = true;
+    std::vector<Http::Reply> replies;
+    const Http::ReplyHandler note(this, [&](const Http::Reply& reply) { replies.push_back(reply); });
+    Http::Request request = BackendUtils::PostJson(serverAddress + "api/gettime", "{}");
+    Http::Send(request, note);
+    request.timeout = 0.05;
+    Http::Send(request, note);
+    while (replies.empty()) RunFrames();
+    EXPECT_TRUE(replies[0].status == 0 && replies[0].body.empty() && !replies[0].error.empty());
+    EXPECT_EQ(Http::PendingCount(), 1);
+
+    isSilent = false;
+    isSilent.notify_all();
+    Settle();
+    EXPECT_EQ(replies.at(1).status, 400);
+}
+
+}  // namespace
+
+}  // namespace Brimo

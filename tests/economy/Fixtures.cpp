@@ -1,0 +1,109 @@
+#include "economy/EconomyTest.h"
+
+#include "economy/backend/BackendUtils.h"
+#include "economy/social/SocialManager.h"
+#include "engine/assets/Resources.h"
+#include "foundation/shell/StoredDataLoaders.h"
+#include "gameplay/record/GameRecord.h"
+#include "standins/LocalSignIn.h"
+
+namespace Brimo {
+
+void EconomyTest::SetUpEngine() {
+    std::string levels;
+    for (int id = 1; id <= EconomyConfig::levelsCount; ++id) {
+        levels += fmt::format(R"({}{{"levelID":{},"starTime":[1,2,3],"levelVersion":1}})", id > 1 ? "," : "", id);
+    }
+    Resources::AddText("Settings/LevelSettingsData", R"({"levels":[)" + levels + "]}");
+    SocialManager::SetService(std::make_shared<LocalSignIn>());
+}
+
+void EconomyTest::Boot() {
+    Settings::Set("serverAddress", serverAddress);
+    Settings::Set("signInId", signInId);
+    Settings::Set("signInName", "Signed In User With A Long Name");
+    shared = std::make_unique<SharedData>();
+    UserDataHandler::CheckUserData();
+    StoredDataLoaders::LoadSocial(*shared);
+    StoredDataLoaders::LoadEconomy(*shared);
+    StoredDataLoaders::LoadBackend(*shared);
+    economy = shared->economy.get();
+    backend = shared->backend;
+    uploads = shared->progressManager;
+    RunFrames(5);
+    UserPrefs::Save();
+}
+
+void EconomyTest::Reboot() {
+    shared.reset();
+    engine.emplace(Engine::Options{.dataFolder = deviceFolder, .seed = std::filesystem::hash_value(deviceFolder)});
+    RegisterContent();
+    SetUpEngine();
+    Boot();
+}
+
+void EconomyTest::BootDevice(const std::string& name) {
+    deviceFolder = dataFolder / name;
+    Reboot();
+}
+
+RunFinishInfo EconomyTest::Play(double seconds, bool allCheckpoints) {
+    economy->StartSession(1, {economy->GetMissionForLevel(1)});
+    economy->ResetRun();
+    economy->StartRun({}, nullptr);
+    RunSeconds(seconds);
+    std::optional<RunFinishInfo> result;
+    economy->FinishRun(allCheckpoints, {this, [&](const RunFinishInfo& run) { result = run; }});
+    RunFrames();
+    return result.value();
+}
+
+bool EconomyTest::Queue(int time) {
+    economy->StartSession(1, {MissionTypes::Finish});
+    economy->Save();
+    GameRecord record;
+    return uploads->AddProgress(BackendUtils::CreateBackendProgress(*economy, record, time, 0, BackendRaceStatus::Finished));
+}
+
+OnlineTest::OnlineTest() {
+    serverAddress = listener.Address();
+}
+
+OnlineTest::~OnlineTest() {
+    isSilent = false;
+    isSilent.notify_all();
+}
+
+void OnlineTest::Settle() {
+    do {
+        ASSERT_TRUE(Http::WaitForTransfers(30.0));
+        RunFrames();
+    } while (Http::PendingCount() > 0);
+}
+
+ResponseContentCheckConflictData OnlineTest::CheckConflict() {
+    return Ask<ResponseContentCheckConflictData>(&Backend::CheckConflict).value();
+}
+
+ResponseContentGetLeaderboardData OnlineTest::Leaderboard(int percent) {
+    return Ask<ResponseContentGetLeaderboardData>(&Backend::GetLeaderboard, 1, 1, percent).value();
+}
+
+void OnlineTest::AnswerWith(std::optional<std::string> body) {
+    const std::scoped_lock lock(mutex);
+    forcedBody = std::move(body);
+}
+
+std::vector<OnlineTest::Received> OnlineTest::Requests() {
+    const std::scoped_lock lock(mutex);
+    return requests;
+}
+
+LoopbackListener::Answer OnlineTest::OnRequest(const std::string& path, const std::string& body) {
+    isSilent.wait(true);
+    const std::scoped_lock lock(mutex);
+    requests.push_back({path, body});
+    return forcedBody ? LoopbackListener::Answer{.body = *forcedBody} : server.Handle(path, body);
+}
+
+}  // namespace Brimo

@@ -1,0 +1,188 @@
+#include "economy/EconomyTest.h"
+#include "engine/platform/Files.h"
+
+namespace Brimo {
+namespace {
+
+class UploadTest : public OnlineTest {
+protected:
+    /// Stays on the map, where uploads go out.
+    void ShowMap(double seconds) {
+        Http::SetLockstep(30.0);
+        uploads->SetQueueProcessingEnabled(true);
+        RunSeconds(seconds);
+        uploads->SetQueueProcessingEnabled(false);
+        Settle();
+    }
+
+    int CoinsOnServer() { return UserInventory::CreateInstance(CheckConflict().Inventory, true).GetCoins(); }
+
+    /// Boots a device, and gives it and the server that many coins.
+    void Establish(const std::string& device, const std::string& user, int coins) {
+        signInId = user;
+        BootDevice(device);
+        economy->AddCoins(coins);
+        economy->Save();
+        uploads->SaveInventory(economy->GetUserInventoryJson());
+        Settle();
+        UserPrefs::Save();
+    }
+
+    /// Takes the server's progress, with the old economy saving once more before the reload.
+    void TakeServerProgress(LoginConflictType expected) {
+        const auto conflict = CheckConflict();
+        ASSERT_EQ(conflict.ConflictType, expected);
+        ASSERT_TRUE(backend->HaveUserConflict());
+        UserInventory inventory = UserInventory::CreateInstance(conflict.Inventory, true);
+        UserDataHandler::TakeServerProgress(*shared, conflict.ConflictType, conflict.GUID, inventory);
+        ShowMap(2);
+        economy->Save();
+        UserPrefs::Save();
+        Reboot();
+    }
+
+    /// Runs `sequence` once for each file operation in it, which either fails or is the last moment of the
+    /// process, then reboots and calls `check`.
+    void BreakEveryFileOperation(const std::function<void(const std::string& name)>& prepare,
+                                 const std::function<void()>& sequence, const std::function<void()>& check) {
+        AllowError("Could not save");
+        for (const bool isKill : {true, false}) {
+            int count = 1;
+            for (int broken = 0; broken <= count; ++broken) {
+                const std::string name = fmt::format("{}-{}", isKill ? "kill" : "fail", broken);
+                SCOPED_TRACE(name);
+                prepare(name);
+                count = 0;
+                Files::SetGate([&](auto, auto) { return isKill ? count++ < broken : count++ != broken; });
+                sequence();
+                Reboot();
+                EXPECT_FALSE(UserDataHandler::corruptedDataFound);
+                check();
+            }
+            EXPECT_GE(count, 2);
+        }
+    }
+};
+
+TEST_F(UploadTest, UploadsWaitForTheMapSurviveAKillAndGoInOrder) {
+    Boot();
+    ASSERT_TRUE(Queue(900));
+    economy->AddCoins(5);
+    ASSERT_TRUE(Queue(800));
+    uploads->SaveInventory("held back");
+    RunSeconds(1);
+    Settle();
+    EXPECT_TRUE(Requests().empty());
+
+    Reboot();
+    ShowMap(1);
+    EXPECT_EQ(Requests().size(), 2);
+    EXPECT_EQ(Crypto::ConvertFromSecuredText(UserPrefs::GetString("ProgressQueue")), R"({"lastProcessedFile":2,"filesCount":0})");
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder / "Progress"));
+    EXPECT_EQ(Leaderboard().UserTime, 800);
+    EXPECT_EQ(CoinsOnServer(), 5);
+}
+
+TEST_F(UploadTest, AnUnconfirmedUploadIsSentAgainEveryThirtySeconds) {
+    Boot();
+    ASSERT_TRUE(Queue(900));
+    AllowError("could not be parsed");
+    std::size_t sent = 0;
+    for (const char* body : {"", "garbage", R"({"OperationStatus":1,"Content":{"OperationData":{"Success":false}}})"}) {
+        AnswerWith(body);
+        ShowMap(1);
+        EXPECT_EQ(Requests().size(), ++sent);
+        ShowMap(28.5);
+        EXPECT_EQ(Requests().size(), sent);
+        RunSeconds(1);
+    }
+    AnswerWith(std::nullopt);
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+}
+
+TEST_F(UploadTest, ADeviceChangeCanKeepEitherSide) {
+    Establish("phone", "ada", 100);
+    Establish("tablet", "ada", 7);
+    EXPECT_EQ(backend->GetLoginData().GUID, "");
+    ASSERT_TRUE(Queue(900));
+    ShowMap(1);
+    EXPECT_EQ(Leaderboard().RaceCount, 0) << "nothing is stored in a conflict";
+    TakeServerProgress(LoginConflictType::DeviceChange);
+    EXPECT_EQ(economy->GetCoins(), 100);
+    ShowMap(1);
+    EXPECT_EQ(Leaderboard().UserTime, 900);
+    EXPECT_EQ(CoinsOnServer(), 100) << "the queued run must not bring back the discarded inventory";
+
+    Establish("laptop", "ada", 9);
+    backend->SolveConflict(LoginConflictType::DeviceChange, true);
+    Settle();
+    uploads->SaveInventory(economy->GetUserInventoryJson());
+    Settle();
+    EXPECT_EQ(CoinsOnServer(), 9);
+
+    BootDevice("phone");
+    TakeServerProgress(LoginConflictType::Update);
+    EXPECT_EQ(economy->GetCoins(), 9);
+    EXPECT_EQ(CheckConflict().ConflictType, LoginConflictType::None);
+}
+
+TEST_F(UploadTest, AUserChangeDropsTheOtherUsersUploads) {
+    Establish("phone", "ada", 100);
+    Establish("tablet", "bob", 7);
+    ASSERT_TRUE(Queue(900));
+    signInId = "ada";
+    Reboot();
+    TakeServerProgress(LoginConflictType::UserChange);
+    ShowMap(1);
+    EXPECT_EQ(economy->GetCoins(), 100);
+    EXPECT_EQ(CoinsOnServer(), 100);
+    EXPECT_EQ(Leaderboard().RaceCount, 0);
+    EXPECT_FALSE(backend->HaveUserConflict());
+}
+
+TEST_F(UploadTest, NoKillOrFailedWriteLosesProgressWhileSavingAndUploading) {
+    std::vector<int> balances;
+    BreakEveryFileOperation([&](const std::string& name) { Establish(name, "", 100); },
+        [&] {
+            for (const double seconds : {1.5, 0.5}) Queue(Play(seconds).time);
+            ShowMap(1);
+        },
+        [&] {
+            balances.push_back(economy->GetCoins());
+            EXPECT_EQ(economy->GetTotalNumberOfStars(), (std::map<int, int>{{100, 0}, {650, 2}, {950, 3}}.at(balances.back())));
+            ShowMap(1);
+            EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+            EXPECT_GT(Leaderboard().UserTime, economy->GetCoins() > 100 ? 0 : -1);
+        });
+    EXPECT_THAT(balances, testing::IsSupersetOf({100, 650, 950}));
+}
+
+TEST_F(UploadTest, NoKillOrFailedWriteMixesTwoUsersProgress) {
+    BreakEveryFileOperation(
+        [&](const std::string& name) {
+            Establish("phone-" + name, "ada-" + name, 100);
+            Establish("tablet-" + name, "bob-" + name, 7);
+            Queue(900);
+            signInId = "ada-" + name;
+            Reboot();
+        },
+        [&] {
+            const auto conflict = CheckConflict();
+            UserInventory inventory = UserInventory::CreateInstance(conflict.Inventory, true);
+            UserDataHandler::TakeServerProgress(*shared, conflict.ConflictType, conflict.GUID, inventory);
+            Settle();
+        },
+        [&] {
+            const bool isTaken = economy->GetCoins() == 100;
+            EXPECT_TRUE(isTaken || economy->GetCoins() == 7);
+            EXPECT_EQ(uploads->GetProgressQueueLength(), isTaken ? 0 : 1);
+            ShowMap(1);
+            EXPECT_EQ(CheckConflict().ConflictType, isTaken ? LoginConflictType::None : LoginConflictType::UserChange);
+            EXPECT_EQ(CoinsOnServer(), 100);
+        });
+}
+
+}  // namespace
+
+}  // namespace Brimo

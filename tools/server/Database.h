@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Brimo {
+
+/// An SQLite file. Every failure throws `std::runtime_error`.
+class Database {
+public:
+    using Value = std::variant<std::int64_t, std::string>;
+
+    struct Row {
+        std::vector<Value> values;
+
+        std::int64_t Int64(std::size_t column) const { return std::get<std::int64_t>(values.at(column)); }
+        int Int(std::size_t column) const { return static_cast<int>(Int64(column)); }
+        const std::string& Text(std::size_t column) const { return std::get<std::string>(values.at(column)); }
+    };
+
+    /// Creates the file, readable by its owner only, when it is missing.
+    explicit Database(const std::filesystem::path& file);
+
+    /// Runs one statement, with a parameter bound to each of its placeholders.
+    std::vector<Row> Run(const char* sql, std::initializer_list<Value> parameters = {});
+    /// All of `work` is stored or, if it throws, none.
+    void Transact(const std::function<void()>& work);
+
+private:
+    void Check(int result) const;
+
+    std::shared_ptr<sqlite3> connection;
+};
+
+}  // namespace Brimo

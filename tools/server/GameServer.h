@@ -1,0 +1,69 @@
+#pragma once
+
+#include <mutex>
+
+#include "economy/backend/BackendRecords.h"
+#include "server/Database.h"
+#include "server/LoopbackListener.h"
+
+namespace Brimo {
+
+/// The game server's nine operations: accounts and their conflicts, inventories, races and leaderboards.
+/// Inventories and game records are kept as they come, unread.
+class GameServer {
+public:
+    /// Throws when the file cannot be opened or is no database.
+    explicit GameServer(const std::filesystem::path& databaseFile);
+
+    /// Answers one request, from any thread. One that is refused changes nothing.
+    LoopbackListener::Answer Handle(const std::string& path, const std::string& body);
+
+private:
+    struct Account {
+        std::string guid;
+        std::string installID;  ///< The installation that owns it.
+        std::string inventory;
+    };
+
+    /// Whom a request is taken to come from.
+    struct Login {
+        BackendLoginData user;
+        Account account;
+        LoginConflictType conflict = LoginConflictType::None;
+
+        bool IsInConflict() const { return conflict != LoginConflictType::None; }
+    };
+
+    struct NoData {
+        void DescribeFields(Fields&) {}
+    };
+
+    std::optional<std::string> Dispatch(const std::string& path, const std::string& body);
+    template <class Request, class Result>
+    std::string Serve(const std::string& body, std::optional<Result> (GameServer::*operation)(Login&, const Request&));
+
+    Login LogIn(const BackendLoginData& user);
+    std::optional<Account> FindAccount(const char* query, const std::string& key);
+    Account CreateAccount(const std::string& installID);
+    /// Makes the asking installation the account's owner.
+    void Claim(Login& login);
+    void StoreInventory(const Login& login, const std::string& inventory);
+    std::int64_t StoreRace(const Login& login, BackendRace race);
+    std::optional<BackendRace> LoadRace(std::int64_t id);
+
+    // The operations. One without a result answers with the login block alone.
+    std::optional<ResponseContentGetTimeData> GetTime(Login&, const NoData&);
+    std::optional<NoData> SaveInventory(Login&, const RequestSaveInventoryData&);
+    std::optional<ResponseContentSaveProgressData> SaveProgress(Login&, const RequestSaveProgressData&);
+    std::optional<ResponseContentCheckConflictData> CheckConflict(Login&, const NoData&);
+    std::optional<NoData> SolveConflict(Login&, const RequestSolveConflictData&);
+    std::optional<ResponseContentSaveRaceData> SaveRace(Login&, const RequestSaveRaceData&);
+    std::optional<ResponseContentGetRaceData> GetRace(Login&, const RequestGetRaceData&);
+    std::optional<ResponseContentGetLeaderboardData> GetLeaderboard(Login&, const RequestGetLeaderboardData&);
+    std::optional<ResponseContentGetFastestRaceData> GetFastestRace(Login&, const RequestGetFastestRaceData&);
+
+    std::mutex mutex;
+    Database database;
+};
+
+}  // namespace Brimo
