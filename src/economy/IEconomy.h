@@ -10,7 +10,7 @@
 #include "economy/RunFinishInfo.h"
 #include "economy/save/LevelRecords.h"
 #include "engine/core/Event.h"
-#include "level/CollectableTypes.h"
+#include "geometry/CollectableGroups.h"
 #include "level/LevelDetails.h"
 
 namespace Brimo {

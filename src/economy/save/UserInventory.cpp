@@ -6,6 +6,7 @@
 #include "economy/EconomyConfig.h"
 #include "economy/EconomySettings.h"
 #include "economy/save/v4_UserInventory.h"
+#include "engine/core/DataError.h"
 
 namespace Brimo {
 namespace {

@@ -21,7 +21,7 @@ public:
 
     template <std::convertible_to<void (*)(Args...)> Function>
     Callback(Function function) {
-        void (*const pointer)(Args...) = function;
+        void (*pointer)(Args...) = function;
         if (pointer) Bind({}, pointer, KeyOf(pointer));
     }
 

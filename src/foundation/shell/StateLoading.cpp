@@ -1,6 +1,8 @@
 #include "foundation/shell/StateLoading.h"
 
+#include "economy/save/UserDataHandler.h"
 #include "engine/assets/Resources.h"
+#include "foundation/shell/StoredDataLoaders.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "foundation/session/ABTesting.h"
 #include "foundation/shell/BrimoGDPR.h"
@@ -41,6 +43,7 @@ void StateLoading::LoadGenerics() {
     UserPrefs::Init();
     ABTesting::Init();
     BrimoGDPR::Init(*shared);
+    UserDataHandler::CheckUserData();
     ResourceHandler::LoadSessionManager();
     shared->SetMediatorManager(MediatorManager::Create());
     OnResourceLoaded();
@@ -48,16 +51,19 @@ void StateLoading::LoadGenerics() {
 
 void StateLoading::LoadSocial() {
     Log::Info("load start. LoadSocial");
+    StoredDataLoaders::LoadSocial(*shared);
     OnResourceLoaded();
 }
 
 void StateLoading::LoadEconomy() {
     Log::Info("load start. LoadEconomy");
+    StoredDataLoaders::LoadEconomy(*shared);
     OnResourceLoaded();
 }
 
 void StateLoading::LoadBackend() {
     Log::Info("load start. LoadBackend");
+    StoredDataLoaders::LoadBackend(*shared);
     OnResourceLoaded();
 }
 
