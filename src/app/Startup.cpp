@@ -2,9 +2,11 @@
 
 #include "content/Content.h"
 #include "content/shell/SplashContent.h"
+#include "economy/social/SocialManager.h"
 #include "engine/assets/Resources.h"
 #include "foundation/input/GeneralInput.h"
 #include "foundation/shell/MainController.h"
+#include "standins/LocalSignIn.h"
 
 namespace Brimo {
 
@@ -20,6 +22,7 @@ void BuildMainScene() {
 void SetUpGame() {
     RegisterContent();
     Scene::Register(mainScene, BuildMainScene);
+    SocialManager::SetService(std::make_shared<LocalSignIn>());
     InputConfig::useKeyboardInput = true;
 }
 

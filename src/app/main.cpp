@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "app/LocalServer.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
@@ -11,18 +12,22 @@ namespace {
 
 void Play(const Options& options) {
     if (!Files::CreateFolder(options.dataFolder))
-        throw std::runtime_error(fmt::format("Cannot create the data folder '{}'", options.dataFolder.string()));
+        throw std::runtime_error(
+            fmt::format("Cannot create the data folder '{}'", options.dataFolder.string()));
 
     // Declared first to outlive the engine, but opened only once the scene is known to exist.
     std::optional<Window> window;
-    Engine engine({.dataFolder = options.dataFolder,
-                   .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())});
+    Engine engine(
+        {.dataFolder = options.dataFolder,
+         .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())});
     if (options.server) Settings::Set("serverAddress", *options.server);
     SetUpGame();
 
     const std::vector<std::string> scenes = Scene::Names();
     if (std::ranges::count(scenes, options.scene) == 0)
-        throw std::runtime_error(fmt::format("No scene '{}'; there are: {}", options.scene, fmt::join(scenes, ", ")));
+        throw std::runtime_error(
+            fmt::format("No scene '{}'; there are: {}", options.scene, fmt::join(scenes, ", ")));
+    const LocalServer localServer;
     window.emplace(options.window).Run(engine, options.scene);
 }
 
