@@ -34,7 +34,7 @@ public:
     Ref<GameRecorder> gameRecorder;
     Ref<GameRecordPlayer> gameRecordPlayer;
     Ref<SoundController> soundController;
-    std::shared_ptr<AnalyticsController> analyticsController;  ///< Null without the player's consent.
+    Ref<AnalyticsController> analyticsController;  ///< Unset without the player's consent.
     std::shared_ptr<SphereManager> sphereManager;
     std::shared_ptr<IEconomy> economy;
     Ref<PlayTestController> playtestUI;
@@ -51,8 +51,8 @@ public:
     void SetGameRecorder(Ref<GameRecorder> value) { gameRecorder = value; }
     void SetGameRecordPlayer(Ref<GameRecordPlayer> value) { gameRecordPlayer = value; }
     void SetSoundController(Ref<SoundController> value) { soundController = value; }
-    void SetAnalyticsController(std::shared_ptr<AnalyticsController> value) {
-        analyticsController = std::move(value);
+    void SetAnalyticsController(Ref<AnalyticsController> value) {
+        analyticsController = value;
     }
     void SetVisualSphereViewManager(std::shared_ptr<SphereManager> value) {
         sphereManager = std::move(value);

@@ -19,12 +19,6 @@ DateTime dateTimeAtResumeSession;
 const StaticReset reset(isPaused, currentSessionStatus, previousSessionStatus, startSessionTimeStamp,
                         persistentData, resumeSessionRealTimeStamp, dateTimeAtResumeSession);
 
-/// Whether the status is one for which the platform takes the screen from the game.
-bool IsInterruption(GameSessionStatus status) {
-    using enum GameSessionStatus;
-    return status == IAP || status == InterstitialAd || status == RewardedAd;
-}
-
 void RecordPause() {
     persistentData.TotalPlayTime = SessionManager::TotalPlayTime();
     persistentData.RealTimeWhenApplicationPaused = static_cast<float>(Time::RealNow());

@@ -23,6 +23,12 @@ enum class GameSessionStatus {
     RewardedAd,
 };
 
+/// Whether the status is one for which the platform takes the screen from the game.
+constexpr bool IsInterruption(GameSessionStatus status) {
+    using enum GameSessionStatus;
+    return status == IAP || status == InterstitialAd || status == RewardedAd;
+}
+
 /// What a session hands on to the next launch.
 class SessionManagerData : public IStorable {
 public:
