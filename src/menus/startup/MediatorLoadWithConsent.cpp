@@ -1,6 +1,6 @@
 #include "menus/startup/MediatorLoadWithConsent.h"
 
-#include "economy/IEconomy.h"
+#include "economy/Economy.h"
 #include "economy/save/UserDataHandler.h"
 #include "engine/platform/Application.h"
 #include "engine/tween/Tween.h"
@@ -33,12 +33,13 @@ void MediatorLoadWithConsent::StartServices() {
     IAPWrapper::Instance()->IAPPurchaseSuccessEconomicHandler = [economy](IAPProductType product) {
         return economy && economy->BuyIAPProduct(product);
     };
-    economy->OnRemoveAdsBought.Add(IAPWrapper::Instance(), KelvorUtils::SetRemoveAdBought);
+    Economy::OnRemoveAdsBought.Add(IAPWrapper::Instance(), KelvorUtils::SetRemoveAdBought);
     Log::Info("after iap init, before ads init.");
     AdController::Init();
     Log::Info("after ads init. before analys");
 
-    if (UserDataHandler::corruptedDataFound) shared->analyticsController->LogAccount(AccountAction::Corruption);
+    if (UserDataHandler::corruptedDataFound)
+        shared->analyticsController->LogAccount(AccountAction::Corruption);
     shared->analyticsController->StartedGame(economy->GetHighestUnlockedLevelID());
 }
 
