@@ -4,8 +4,6 @@
 
 namespace Brimo {
 
-class Selectable;
-
 /// An image with slanted sides, which its shader cuts. On a button it also shows hovering and pressing.
 ///
 /// Vertex channels: 0 is (width, height, left cut, right cut); 1 is positive in x and y for a left and a

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/render/Batch.h"
-#include "engine/scene/GameObject.h"
+#include "foundation/util/Utils.h"
+#include "ui/angled/UIAngledImage.h"
 
 namespace Brimo {
 
 /// A probe for shader work: makes the `UIAngledImage` on its object translucent red, pulls one corner in, and
 /// writes the rectangle's size into all its channels.
-class WidthAndHeightAsUV1 : public Component {
+class WidthAndHeightAsUV1 : public Component, public RequireComponent<UIAngledImage> {
 public:
     float width = 0.0f;
     float height = 0.0f;
