@@ -1,9 +1,10 @@
 #include "content/Content.h"
 
+#include "content/economy/EconomyContent.h"
 #include "content/shell/ShellContent.h"
 #include "content/shell/SplashContent.h"
+#include "content/track/TrackContent.h"
 #include "content/ui/UIArt.h"
-#include "content/economy/EconomyContent.h"
 
 namespace Brimo {
 
@@ -11,6 +12,7 @@ void RegisterContent() {
     RegisterUIArt();
     RegisterShellContent();
     RegisterSplashContent();
+    RegisterTrackContent();
     RegisterEconomyContent();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,10 +55,6 @@ public:
     void StartLevel() override;
     void Pause(bool state) override;
     void Destroy() override;
-    int Unload() override {
-        Destroy();
-        return id;
-    }
     OrientedPoint GetStartSpawnPoint() const override;
     OrientedPoint GetSpawnPointByIndex(int index) const override;
     OrientedPoint GetFinishPoint() const override;
@@ -81,6 +76,8 @@ public:
     bool AllCheckpointsActivated() const override;
     void SetAllCheckpointsActivated() override;
     int GetAllSpawnpointsNum() const override { return static_cast<int>(spawnpoints.size()); }
+
+    int Unload() override;
 
     int EnvironmentID() const { return environmentID; }
     /// Told by `EnvironmentSetter` once a preset is in force.

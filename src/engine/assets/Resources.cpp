@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/assets/Bundle.h"
@@ -45,8 +46,12 @@ std::string LastPartOf(const std::string& path) {
 /// What went wrong, or nothing. It runs on any thread, so it leaves the logging to its caller.
 std::string Bake(const std::filesystem::path& folder, const std::string& path) {
     try {
+        const std::shared_ptr<Asset> asset = assets.at(path).make();
+        // A bundle is an `Object`, and their table is for one thread at a time.
+        static std::mutex storing;
+        const std::scoped_lock lock(storing);
         Bundle bundle;
-        bundle.AddAsset(path, *assets.at(path).make());
+        bundle.AddAsset(path, *asset);
         return Files::Write(BakedFile(folder, path), bundle.ToBytes(), Files::Access::Everyone)
                    ? ""
                    : "cannot write it";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/resources/AssetBundlesHandler.h"
 
@@ -12,6 +13,7 @@ class CarouselItem;
 class Collectable;
 class DebugController;
 class DebugRespawner;
+class Environment;
 class IGameplay;
 class ILevel;
 class LevelController;
@@ -99,6 +101,12 @@ Ref<T> LoadSpawnerProjectile() {
 template <class T = CarouselItem, class DuravOdadidModels>
 Ref<T> LoadCarouselItem_UNUSED(DuravOdadidModels model) {
     return ComponentOf<T>(InstantiateCarouselItem(EnumName(model)));
+}
+
+/// The preset itself, shared; null when there is none.
+template <class T = Environment>
+std::shared_ptr<T> LoadEnvironment(int environmentID) {
+    return Resources::Load<T>("Environments/Environment_" + std::to_string(environmentID));
 }
 
 /// "012_v03" for level 12 in version 3.

@@ -8,9 +8,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "foundation/CustomComponent.h"
-#include "geometry/MeshStats.h"
 #include "geometry/OrientedPoint.h"
-#include "geometry/Slice3D.h"
+#include "geometry/mesh/MeshStats.h"
+#include "geometry/mesh/Slice3D.h"
 #include "level/items/EditSpace.h"
 
 namespace Brimo {
@@ -132,6 +132,9 @@ public:
     static OrientedPoint GetRectangleSurfacePoint(Vec2 relativePosition, const OrientedPoint& center,
                                                   float width, float height);
 
+    /// The pose after half a turn about its own up axis.
+    static OrientedPoint TurnedAround(const OrientedPoint& pose);
+
 protected:
     /// Inside an editor and not playing.
     static bool IsAuthoring();
@@ -162,6 +165,9 @@ private:
 
     /// The parent's surface pose, turned to look out of the parent.
     OrientedPoint AnchorFrame() const;
+    /// The anchor frame, turned by the item's own rotation.
+    OrientedPoint PivotFrame() const;
+    void ClearOffsets();
     void BecomeDuplicate();
 
     std::vector<Ref<LevelItem>> anchoredChildren;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "level/files/AuthoredLevel.h"
+
+/// Reads the level files that docs/levels.md describes. It works in a running game too.
+namespace Brimo::LevelFile {
+
+/// assets/levels/NNN.json.
+std::filesystem::path PathOf(int levelID);
+
+/// Builds the items under a new "LEVEL", refreshed and with their materials, and shows its environment.
+/// Throws `DataError` with the item's key and the reason, and then leaves nothing in the scene.
+AuthoredLevel Build(std::string_view text);
+/// The same from a file, which its errors name.
+AuthoredLevel Load(const std::filesystem::path& file);
+
+}  // namespace Brimo::LevelFile

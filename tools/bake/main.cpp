@@ -1,0 +1,80 @@
+// Bakes level files into bundles, and the assets that are too slow to make while the player waits.
+
+#include <CLI/CLI.hpp>
+
+#include "LevelPreview.h"
+#include "content/Content.h"
+#include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/DataError.h"
+#include "engine/platform/Application.h"
+#include "level/files/LevelBaker.h"
+
+namespace {
+
+using namespace Brimo;
+using Path = std::filesystem::path;
+
+struct Options {
+    std::vector<Path> files;
+    Path out = Application::StreamingAssetsFolder();
+    Path preview;
+    bool shared = false;
+    bool quiet = false;
+};
+
+std::vector<Path> AllLevelFiles() {
+    std::vector<Path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Application::AssetsFolder() / "levels")) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+void BakeShared(const Options& options) {
+    if (!Resources::BakeAll(options.out)) throw DataError("cannot write the shared assets");
+    LevelBaker::BakeCommon(options.out);
+}
+
+void BakeLevel(const Path& file, const Options& options, Engine& engine) {
+    const LevelBaker::Baked baked = LevelBaker::Bake(file, options.out);
+    if (!options.quiet)
+        fmt::print("{}: {}\n", baked.bundleFile.filename().string(), LevelPreview::Describe(baked));
+    if (!options.preview.empty()) LevelPreview::Draw(baked, engine, options.preview / file.stem());
+}
+
+/// Each job has an engine of its own, so that none depends on those before it.
+bool Run(const Options& options, const std::function<void(Engine&)>& job) {
+    try {
+        Engine engine({.dataFolder = options.out});
+        RegisterContent();
+        job(engine);
+        return true;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Bakes levels and shared assets. With neither files nor --shared, it bakes everything.");
+    app.add_option("files", options.files, "Level files");
+    app.add_option("--out", options.out, "The folder to bake into; by default the one that the game reads");
+    app.add_option("--preview", options.preview, "Draw each level into this folder");
+    app.add_flag("--shared", options.shared, "Bake the common bundle, textures and sounds");
+    app.add_flag("--quiet", options.quiet, "Print only errors");
+    CLI11_PARSE(app, argc, argv);
+
+    if (options.files.empty() && !options.shared) {
+        options.files = AllLevelFiles();
+        options.shared = true;
+    }
+    bool succeeded = !options.shared || Run(options, [&](Engine&) { BakeShared(options); });
+    for (const Path& file : options.files)
+        succeeded &= Run(options, [&](Engine& engine) { BakeLevel(file, options, engine); });
+    return succeeded ? 0 : 1;
+}
