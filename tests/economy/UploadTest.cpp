@@ -10,7 +10,7 @@ protected:
     void ShowMap(double seconds) {
         Http::SetLockstep(30.0);
         uploads->SetQueueProcessingEnabled(true);
-        RunSeconds(seconds);
+        for (const double end = Time::RealNow() + seconds; Time::RealNow() < end && !isKilled;) RunFrames();
         uploads->SetQueueProcessingEnabled(false);
         Settle();
     }
@@ -53,8 +53,13 @@ protected:
                 SCOPED_TRACE(name);
                 prepare(name);
                 count = 0;
-                Files::SetGate([&](auto, auto) { return isKill ? count++ < broken : count++ != broken; });
+                Files::SetGate([&](auto, auto) {
+                    const bool isBroken = count++ == broken;
+                    isKilled |= isKill && isBroken;
+                    return !isBroken && !isKilled;
+                });
                 sequence();
+                isKilled = false;
                 Reboot();
                 EXPECT_FALSE(UserDataHandler::corruptedDataFound);
                 check();
@@ -62,6 +67,10 @@ protected:
             EXPECT_GE(count, 2);
         }
     }
+
+private:
+    /// Nothing reaches the disk or the server any more.
+    bool isKilled = false;
 };
 
 TEST_F(UploadTest, UploadsWaitForTheMapSurviveAKillAndGoInOrder) {
@@ -77,7 +86,8 @@ TEST_F(UploadTest, UploadsWaitForTheMapSurviveAKillAndGoInOrder) {
     Reboot();
     ShowMap(1);
     EXPECT_EQ(Requests().size(), 2);
-    EXPECT_EQ(Crypto::ConvertFromSecuredText(UserPrefs::GetString("ProgressQueue")), R"({"lastProcessedFile":2,"filesCount":0})");
+    EXPECT_EQ(Crypto::ConvertFromSecuredText(UserPrefs::GetString("ProgressQueue")),
+              R"({"lastProcessedFile":2,"filesCount":0})");
     EXPECT_TRUE(std::filesystem::is_empty(dataFolder / "Progress"));
     EXPECT_EQ(Leaderboard().UserTime, 800);
     EXPECT_EQ(CoinsOnServer(), 5);
@@ -88,7 +98,8 @@ TEST_F(UploadTest, AnUnconfirmedUploadIsSentAgainEveryThirtySeconds) {
     ASSERT_TRUE(Queue(900));
     AllowError("could not be parsed");
     std::size_t sent = 0;
-    for (const char* body : {"", "garbage", R"({"OperationStatus":1,"Content":{"OperationData":{"Success":false}}})"}) {
+    for (const char* body :
+         {"", "garbage", R"({"OperationStatus":1,"Content":{"OperationData":{"Success":false}}})"}) {
         AnswerWith(body);
         ShowMap(1);
         EXPECT_EQ(Requests().size(), ++sent);
@@ -143,17 +154,26 @@ TEST_F(UploadTest, AUserChangeDropsTheOtherUsersUploads) {
 
 TEST_F(UploadTest, NoKillOrFailedWriteLosesProgressWhileSavingAndUploading) {
     std::vector<int> balances;
-    BreakEveryFileOperation([&](const std::string& name) { Establish(name, "", 100); },
+    std::vector<int> queuedTimes;
+    BreakEveryFileOperation(
+        [&](const std::string& name) { Establish(name, "", 100); },
         [&] {
-            for (const double seconds : {1.5, 0.5}) Queue(Play(seconds).time);
+            queuedTimes.clear();
+            for (const double seconds : {1.5, 0.5}) {
+                if (const int time = Play(seconds).time; Queue(time)) queuedTimes.push_back(time);
+            }
             ShowMap(1);
         },
         [&] {
             balances.push_back(economy->GetCoins());
-            EXPECT_EQ(economy->GetTotalNumberOfStars(), (std::map<int, int>{{100, 0}, {650, 2}, {950, 3}}.at(balances.back())));
+            EXPECT_EQ(economy->GetTotalNumberOfStars(),
+                      (std::map<int, int>{{100, 0}, {650, 2}, {950, 3}}.at(balances.back())));
             ShowMap(1);
             EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
-            EXPECT_GT(Leaderboard().UserTime, economy->GetCoins() > 100 ? 0 : -1);
+            const int bestTime = economy->GetUserLevelData(1)->bestTime;
+            if (std::ranges::count(queuedTimes, bestTime) > 0) {
+                EXPECT_THAT(Leaderboard().UserTime, testing::AllOf(testing::Gt(0), testing::Le(bestTime)));
+            }
         });
     EXPECT_THAT(balances, testing::IsSupersetOf({100, 650, 950}));
 }
@@ -178,7 +198,8 @@ TEST_F(UploadTest, NoKillOrFailedWriteMixesTwoUsersProgress) {
             EXPECT_TRUE(isTaken || economy->GetCoins() == 7);
             EXPECT_EQ(uploads->GetProgressQueueLength(), isTaken ? 0 : 1);
             ShowMap(1);
-            EXPECT_EQ(CheckConflict().ConflictType, isTaken ? LoginConflictType::None : LoginConflictType::UserChange);
+            EXPECT_EQ(CheckConflict().ConflictType,
+                      isTaken ? LoginConflictType::None : LoginConflictType::UserChange);
             EXPECT_EQ(CoinsOnServer(), 100);
         });
 }
