@@ -1,12 +1,14 @@
 #include "foundation/shell/StateLoading.h"
 
+#include "economy/backend/Backend.h"
 #include "economy/save/UserDataHandler.h"
 #include "engine/assets/Resources.h"
-#include "foundation/shell/StoredDataLoaders.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "foundation/session/ABTesting.h"
 #include "foundation/shell/BrimoGDPR.h"
+#include "foundation/shell/StoredDataLoaders.h"
 #include "foundation/storage/UserPrefs.h"
+#include "services/analytics/AnalyticsController.h"
 #include "states/StateMenu.h"
 #include "ui/mediators/MediatorManager.h"
 
@@ -24,7 +26,10 @@ void StateLoading::Enter() {
     };
 }
 
-void StateLoading::Exit() {}
+void StateLoading::Exit() {
+    if (!shared->backend) return;
+    shared->backend->OnUserConflictJustFound.Remove(this, &StateLoading::Backend_OnUserConflictJustFound);
+}
 
 void StateLoading::Update() {
     if (!currentLoaded) return;
@@ -64,7 +69,14 @@ void StateLoading::LoadEconomy() {
 void StateLoading::LoadBackend() {
     Log::Info("load start. LoadBackend");
     StoredDataLoaders::LoadBackend(*shared);
+    if (shared->backend) {
+        shared->backend->OnUserConflictJustFound.Add(this, &StateLoading::Backend_OnUserConflictJustFound);
+    }
     OnResourceLoaded();
+}
+
+void StateLoading::Backend_OnUserConflictJustFound() {
+    if (shared->analyticsController) shared->analyticsController->LogAccount(AccountAction::Conflict);
 }
 
 void StateLoading::LoadWithConsent() {

@@ -44,6 +44,7 @@ private:
     void OnResourceLoaded();
     void UpdateLoadingBar() const;
     void OnLoadingFinished();
+    void Backend_OnUserConflictJustFound();
 
     std::vector<Loader> loaders;
     bool currentLoaded = true;
