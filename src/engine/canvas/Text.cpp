@@ -24,13 +24,17 @@ struct PlacedItem {
     float scale;
 };
 
-void AddGlyph(BatchList& mesh, const PlacedItem& placed, const Glyph& glyph, const Rect& area, Color32 color, Vec4 edge) {
+void AddGlyph(BatchList& mesh, const PlacedItem& placed, const Glyph& glyph, const Rect& area, Color32 color,
+              Vec4 edge) {
     if (!glyph.texture) return;
     const float size = placed.item.size * placed.scale;
     const auto at = [&](Vec2 corner) {
         Vec2 offset = area.Min() + area.Size() * corner;
         offset.x += (offset.y - 0.5f * placed.item.metrics.capHeight) * placed.item.slant;
-        return BatchVertex{Vec3(placed.origin + offset * size, 0.0f), color, glyph.uv.Min() + glyph.uv.Size() * corner, {edge}};
+        return BatchVertex{Vec3(placed.origin + offset * size, 0.0f),
+                           color,
+                           glyph.uv.Min() + glyph.uv.Size() * corner,
+                           {edge}};
     };
     mesh.Use(&GlyphAtlas::TextMaterial(), glyph.texture);
     mesh.AddQuad(at(Anchor::bottomLeft), at(Anchor::topLeft), at(Anchor::topRight), at(Anchor::bottomRight));
@@ -43,7 +47,8 @@ void AddCharacter(BatchList& mesh, const PlacedItem& placed, Color32 color, Vec4
     if (item.glyph->needsThickening) edge.x += thickening;
     AddGlyph(mesh, placed, *item.glyph, item.glyph->area, color, edge);
     if (item.isUnderlined)
-        AddGlyph(mesh, placed, GlyphAtlas::Solid(), {0.0f, -underlineDrop, item.glyph->advance, underlineThickness}, color, {});
+        AddGlyph(mesh, placed, GlyphAtlas::Solid(),
+                 {0.0f, -underlineDrop, item.glyph->advance, underlineThickness}, color, {});
 }
 
 }  // namespace
@@ -72,7 +77,8 @@ struct Text::Cache {
     float scale = 1.0f;
 
     static TextStyle StyleOf(const Text& label) {
-        return {label.font, label.fontSize, label.bold, label.richText, label.characterSpacing, label.lineSpacing};
+        return {label.font,     label.fontSize,         label.bold,
+                label.richText, label.characterSpacing, label.lineSpacing};
     }
 
     const TextLayout& Unwrapped(const Text& label) {
@@ -120,7 +126,9 @@ struct Text::Cache {
         const int row = static_cast<int>(label.alignment) / 3;
         const TextLayout::Line& first = fitted.lines.front();
         const float middle = 0.5f * (first.baseline - first.capHeight + fitted.lines.back().baseline);
-        const float top = row == 0 ? area.Max().y : row == 1 ? area.Center().y + middle * scale : area.y + fitted.size.y * scale;
+        const float top = row == 0   ? area.Max().y
+                          : row == 1 ? area.Center().y + middle * scale
+                                     : area.y + fitted.size.y * scale;
         return {area.x + (area.width - line.width * scale) * 0.5f * column, top - line.baseline * scale};
     }
 
@@ -164,8 +172,10 @@ std::optional<std::string> Text::FindLinkAt(Vec2 screenPoint, const Camera* came
     std::optional<std::string> link;
     cache->ForEachItem(*this, [&](const PlacedItem& placed) {
         if (!point || !placed.item.link) return;
-        const Rect cell{0.0f, -placed.line.descent, placed.item.advance, placed.line.ascent + placed.line.descent};
-        if (cell.Contains((*point - placed.origin) / placed.scale)) link = cache->marked.links[*placed.item.link];
+        const Rect cell{0.0f, -placed.line.descent, placed.item.advance,
+                        placed.line.ascent + placed.line.descent};
+        if (cell.Contains((*point - placed.origin) / placed.scale))
+            link = cache->marked.links[*placed.item.link];
     });
     return link;
 }
@@ -173,27 +183,34 @@ std::optional<std::string> Text::FindLinkAt(Vec2 screenPoint, const Camera* came
 std::vector<float> Text::CaretPositions() const {
     const TextLayout::Line& line = cache->Fitted(*this).lines.front();
     std::vector<float> positions{cache->LineOrigin(*this, GetRectTransform().GetRect(), line).x};
-    for (const TextItem& item : cache->marked.items) positions.push_back(positions.back() + item.advance * cache->scale);
+    for (const TextItem& item : cache->marked.items)
+        positions.push_back(positions.back() + item.advance * cache->scale);
     return positions;
 }
 
 void Text::BuildMesh(BatchList& mesh) {
     const Color base = DrawnColor();
-    const auto colorOf = [&](const TextItem& item) { return item.color ? item.color->WithAlpha(item.color->a * base.a) : base; };
+    const auto colorOf = [&](const TextItem& item) {
+        return item.color ? item.color->WithAlpha(item.color->a * base.a) : base;
+    };
     if (shadowColor.a > 0.0f) {
         cache->ForEachItem(*this, [&](PlacedItem placed) {
             placed.origin += shadowOffset;
-            AddCharacter(mesh, placed, shadowColor.WithAlpha(shadowColor.a * colorOf(placed.item).a), {shadowThickening, shadowBlur, 0.0f, 0.0f});
+            AddCharacter(mesh, placed, shadowColor.WithAlpha(shadowColor.a * colorOf(placed.item).a),
+                         {shadowThickening, shadowBlur, 0.0f, 0.0f});
         });
     }
-    cache->ForEachItem(*this, [&](const PlacedItem& placed) { AddCharacter(mesh, placed, colorOf(placed.item), {}); });
+    cache->ForEachItem(
+        *this, [&](const PlacedItem& placed) { AddCharacter(mesh, placed, colorOf(placed.item), {}); });
     cache->ForEachItem(*this, [&](const PlacedItem& placed) {
         const Sprite* const sprite = placed.item.sprite.get();
         if (!sprite) return;
         const float height = placed.item.size * placed.scale;
         const float bottom = placed.origin.y + 0.5f * height * (placed.item.metrics.capHeight - 1.0f);
+        const float width = height * sprite->rect.width / sprite->rect.height;
+        const float left = placed.origin.x + 0.5f * (placed.item.advance * placed.scale - width);
         mesh.Use(nullptr, sprite->texture.get());
-        AddRect(mesh, {placed.origin.x, bottom, height * sprite->rect.width / sprite->rect.height, height}, sprite->UvRect(), Colors::white.WithAlpha(base.a));
+        AddRect(mesh, {left, bottom, width, height}, sprite->UvRect(), Colors::white.WithAlpha(base.a));
     });
 }
 

@@ -2,20 +2,22 @@
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
+#include <freetype/ftoutln.h>
 
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/canvas/text/DistanceField.h"
 #include "engine/core/StaticReset.h"
 
 namespace Brimo::GlyphAtlas {
 namespace {
 
 constexpr int emPixels = 64;
-constexpr FT_Int spreadPixels = 8;
+/// assets/shaders/UI/Text.glsl counts on these two.
+constexpr int spreadPixels = 8;
 constexpr int pageSize = 1024;
 constexpr FT_Int32 loadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 /// Asked before any other face for what a font lacks.
@@ -60,10 +62,10 @@ public:
         FT_Library opened = nullptr;
         if (FT_Init_FreeType(&opened) != 0) throw std::runtime_error("FreeType cannot start");
         freeType.reset(opened);
-        FT_Property_Set(opened, "bsdf", "spread", &spreadPixels);
     }
 
-    /// The closest installed face, among those with `character` if there are any. Null when it cannot be read.
+    /// The closest installed face, among those with `character` if there are any. Null when it cannot be
+    /// read.
     FT_Face Match(const char* family, bool isBold, char32_t character) {
         const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
         const Owned<FcCharSet, FcCharSetDestroy> characters(FcCharSetCreate());
@@ -101,12 +103,14 @@ public:
 private:
     FT_Face Open(const std::string& file, int index) {
         FT_Face& face = faces[{file, index}];
-        if (!face && FT_New_Face(freeType.get(), file.c_str(), index, &face) == 0) FT_Set_Pixel_Sizes(face, 0, emPixels);
+        if (!face && FT_New_Face(freeType.get(), file.c_str(), index, &face) == 0)
+            FT_Set_Pixel_Sizes(face, 0, emPixels);
         return face;
     }
 
     void AddPage() {
-        Texture& page = *pages.emplace_back(std::make_unique<Texture>(pageSize, pageSize, TextureFormat::Alpha));
+        Texture& page =
+            *pages.emplace_back(std::make_unique<Texture>(pageSize, pageSize, TextureFormat::Alpha));
         page.filterMode = FilterMode::Bilinear;
         page.wrapMode = WrapMode::Clamp;
         page.hasMipMaps = false;
@@ -129,6 +133,52 @@ const StaticReset reset([] { library.reset(); });
 Library& TheLibrary() {
     if (!library) library = std::make_unique<Library>();
     return *library;
+}
+
+/// Follows an outline and cuts its curves into straight edges.
+struct Pen {
+    Vec2 position;
+    std::vector<DistanceField::Edge> edges;
+
+    static Pen& At(void* pen) { return *static_cast<Pen*>(pen); }
+    static Vec2 ToPixels(const FT_Vector* point) { return Vec2(point->x, point->y) / 64.0f; }
+
+    static int MoveTo(const FT_Vector* to, void* pen) {
+        At(pen).position = ToPixels(to);
+        return 0;
+    }
+    static int LineTo(const FT_Vector* to, void* pen) {
+        At(pen).AddLine(ToPixels(to));
+        return 0;
+    }
+    static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* pen) {
+        const auto toward = [&](Vec2 end) { return Math::Lerp(end, ToPixels(control), 2.0f / 3.0f); };
+        At(pen).AddCurve(toward(At(pen).position), toward(ToPixels(to)), ToPixels(to));
+        return 0;
+    }
+    static int CubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* pen) {
+        At(pen).AddCurve(ToPixels(first), ToPixels(second), ToPixels(to));
+        return 0;
+    }
+
+    void AddLine(Vec2 to) { edges.push_back({std::exchange(position, to), to}); }
+    void AddCurve(Vec2 first, Vec2 second, Vec2 to) {
+        const Vec2 from = position;
+        const int steps = 2 + static_cast<int>(Math::Distance(from, to) / 3.0f);
+        for (int step = 1; step < steps; ++step) {
+            const float t = static_cast<float>(step) / steps;
+            const float u = 1.0f - t;
+            AddLine(u * u * u * from + 3.0f * u * t * (u * first + t * second) + t * t * t * to);
+        }
+        AddLine(to);
+    }
+};
+
+std::vector<DistanceField::Edge> Flatten(FT_Outline& outline) {
+    constexpr FT_Outline_Funcs moves{Pen::MoveTo, Pen::LineTo, Pen::ConicTo, Pen::CubicTo, 0, 0};
+    Pen pen;
+    if (FT_Outline_Decompose(&outline, &moves, &pen) != 0) return {};
+    return std::move(pen.edges);
 }
 
 Metrics Measure(FT_Face face) {
@@ -164,29 +214,20 @@ Glyph& FindGlyph(Typeface& typeface, char32_t character) {
     }
     glyph.index = FT_Get_Char_Index(glyph.face, character);
     glyph.needsThickening = typeface.isBold && (glyph.face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
-    if (FT_Load_Glyph(glyph.face, glyph.index, loadFlags) == 0) glyph.advance = ToEm(glyph.face->glyph->advance.x);
+    if (FT_Load_Glyph(glyph.face, glyph.index, loadFlags) == 0)
+        glyph.advance = ToEm(glyph.face->glyph->advance.x);
     return glyph;
 }
 
 void Paint(Glyph& found) {
     auto& glyph = static_cast<StoredGlyph&>(found);
     if (std::exchange(glyph.isPainted, true)) return;
-    const FT_GlyphSlot slot = glyph.face->glyph;
-    // From a bitmap, since the field of an outline is slow to make and goes wrong where strokes cross.
-    if (FT_Load_Glyph(glyph.face, glyph.index, loadFlags | FT_LOAD_RENDER) != 0 || slot->bitmap.rows == 0) return;
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return;
-
-    const int width = static_cast<int>(slot->bitmap.width);
-    const int height = static_cast<int>(slot->bitmap.rows);
-    if (width > pageSize || height > pageSize) return;
-    std::vector<std::uint8_t> pixels;
-    for (int row = height - 1; row >= 0; --row) {
-        const std::uint8_t* const first = slot->bitmap.buffer + row * slot->bitmap.pitch;
-        pixels.insert(pixels.end(), first, first + width);
-    }
-    TheLibrary().Store(glyph, width, height, pixels);
+    if (FT_Load_Glyph(glyph.face, glyph.index, loadFlags) != 0) return;
+    const DistanceField field = DistanceField::Of(Flatten(glyph.face->glyph->outline), spreadPixels);
+    if (field.pixels.empty() || field.size.x > pageSize || field.size.y > pageSize) return;
+    TheLibrary().Store(glyph, field.size.x, field.size.y, field.pixels);
     constexpr float pixel = 1.0f / emPixels;
-    glyph.area = {slot->bitmap_left * pixel, (slot->bitmap_top - height) * pixel, width * pixel, height * pixel};
+    glyph.area = {field.corner.x * pixel, field.corner.y * pixel, field.size.x * pixel, field.size.y * pixel};
 }
 
 const Glyph& Solid() {

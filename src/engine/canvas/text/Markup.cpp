@@ -12,11 +12,12 @@ namespace {
 constexpr float italicSlant = 0.2f;
 constexpr float largestSize = 4096.0f;
 /// Beside a sprite, in fractions of the font size.
-constexpr float spriteGap = 0.12f;
+constexpr float spriteGap = 0.18f;
 
 constexpr std::pair<std::string_view, Color> namedColors[] = {
-    {"white", Colors::white}, {"black", Colors::black}, {"grey", Colors::grey},     {"red", Colors::red},
-    {"green", Colors::green}, {"blue", Colors::blue},   {"yellow", Colors::yellow}, {"orange", Color::Hex(0xff8000)},
+    {"white", Colors::white},   {"black", Colors::black},         {"grey", Colors::grey},
+    {"red", Colors::red},       {"green", Colors::green},         {"blue", Colors::blue},
+    {"yellow", Colors::yellow}, {"orange", Color::Hex(0xff8000)},
 };
 
 std::string_view Unquoted(std::string_view value) {
@@ -60,7 +61,8 @@ public:
     MarkedText Read(std::string_view text) {
         result.blank = StyledItem();
         while (!text.empty()) {
-            const std::size_t end = style.readsMarkup && text.front() == '<' ? text.find_first_of("<>", 1) : text.npos;
+            const std::size_t end =
+                style.readsMarkup && text.front() == '<' ? text.find_first_of("<>", 1) : text.npos;
             if (end != text.npos && text[end] == '>' && ReadTag(text.substr(1, end - 1))) {
                 text.remove_prefix(end + 1);
             } else {
@@ -106,7 +108,8 @@ private:
     }
 
     GlyphAtlas::Typeface& Typeface() const {
-        return GlyphAtlas::FindTypeface(fonts.Top().family, fonts.Top().isBold || style.isBold || bolds.Top());
+        return GlyphAtlas::FindTypeface(fonts.Top().family,
+                                        fonts.Top().isBold || style.isBold || bolds.Top());
     }
 
     TextItem StyledItem() const {
@@ -132,7 +135,8 @@ private:
         constexpr std::string_view key = " name=";
         const std::size_t at = tag.find(key);
         if (at == tag.npos) return false;
-        auto sprite = Resources::Load<Sprite>(fmt::format("Sprites/{}/{}", sheet, Unquoted(tag.substr(at + key.size()))));
+        auto sprite = Resources::Load<Sprite>(
+            fmt::format("Sprites/{}/{}", sheet, Unquoted(tag.substr(at + key.size()))));
         if (!sprite || sprite->rect.height <= 0.0f) return false;
         TextItem& item = result.items.emplace_back(StyledItem());
         item.advance = (sprite->rect.width / sprite->rect.height + spriteGap) * item.size;
