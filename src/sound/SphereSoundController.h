@@ -1,0 +1,99 @@
+#pragma once
+
+#include "economy/DuravOdadidData.h"
+#include "engine/scene/GameObject.h"
+#include "sound/SoundTestData.h"
+
+namespace Brimo {
+
+class AudioSource;
+class BrimoTarget;
+class SoundConfigurationHolder;
+class SphereSoundsHolder;
+
+/// The voice of the player's sphere: loops that follow its speed, landings and impacts, and the sagging of
+/// the music in a long fall. It carries its object, and so the listener, along with the sphere.
+class SphereSoundController : public Component {
+public:
+    void ConfigureSphereSoundSources(const SoundConfigurationHolder& configuration);
+    void SetBrimoTarget(Ref<BrimoTarget> target);
+    /// Units a second.
+    void setTopSpeed(float topSpeed) { sphereTopSpeed = topSpeed; }
+    void SetMusicLoopSource(Ref<AudioSource> source);
+
+    /// Takes on a set of sounds and starts the engine. It may be done in mid-run.
+    void LoadSphereSounds(const std::optional<DuravOdadidData>& sphere);
+    void LoadSphereSounds(DuravOdadidModels model);
+    void LoadSphereSounds(std::shared_ptr<SphereSoundsHolder> holder);
+
+    void SphereStartEngine();
+    void SphereStopEngine();
+    /// While it runs, the loops follow the sphere.
+    void SphereStartRunning();
+    void SphereStopRunning();
+    /// Unmuting leaves it running, whether or not it was before.
+    void MuteSphereSounds(bool mute);
+    void HandleSphereCollision(const Collision& collision, float intensity);
+
+    /// Counts a frame in the air.
+    void Jump();
+    /// Touches down, if it was in the air.
+    void Land();
+    void AccelerationHandleJump() { landingAccelerationVolumeBoost = 0.0f; }
+    void AccelerationHandleLand() { landingAccelerationVolumeBoost = 1.0f; }
+    void AccelerationHandleStop();
+
+private:
+    void OnLateUpdate() override;
+
+    void MeasureMotion();
+    void MoveListener();
+    void UpdateOnGround();
+    void UpdateAscending();
+    void UpdateDescending();
+    void FollowSpeedWithEngine();
+    void EaseAccelerationPitch(float speedShare);
+    void UpdateAccelerationVolume();
+    void PlayLandingSounds();
+
+    /// Frames in the air before the music's pitch begins to sag.
+    static constexpr int musicPitchDownDelay = 100;
+    static constexpr float minCollisionIntensity = 0.01f;
+
+    Ref<AudioSource> rollingLoopSource;
+    Ref<AudioSource> engineLoopSource;
+    Ref<AudioSource> accelerateLoopSource;
+    Ref<AudioSource> jumpSource;
+    Ref<AudioSource> groundCollisionSource;
+    Ref<AudioSource> landingSource1;
+    Ref<AudioSource> landingSource2;
+    Ref<AudioSource> landingSource3;
+    Ref<AudioSource> trampolineSource;
+    Ref<AudioSource> musicLoopSource;
+
+    std::optional<DuravOdadidData> currentSphere;
+    DuravOdadidModels currentSphereModel = DuravOdadidModels::none;
+    Ref<BrimoTarget> brimoTarget;
+    std::shared_ptr<SphereSoundsHolder> currentSphereSoundsHolder;
+    float sphereTopSpeed = 0.0f;
+    SoundTestData soundTestData;
+
+    // What muting took away.
+    float engineLoopSourceVolume = 0.0f;
+    float rollingLoopSourceVolume = 0.0f;
+    float accelerateLoopSourceVolume = 0.0f;
+    float musicPitch = 1.0f;
+
+    float velocityMagnitude = 0.0f;
+    float lastVelocityMagnitude = 0.0f;
+    float acceleration = 0.0f;            ///< The change of speed in one frame.
+    float fixedDeltaTime = 0.0f;          ///< This frame's unscaled seconds.
+    float currentVelocityPercent = 0.0f;  ///< 1 at top speed, and more beyond it.
+    float squaredVelocityClamped = 0.0f;
+    bool isRunning = false;
+    int framesSinceJump = 0;
+    bool isInAir = false;
+    float landingAccelerationVolumeBoost = 0.0f;  ///< 1 on landing, dying away.
+};
+
+}  // namespace Brimo
