@@ -121,7 +121,7 @@ std::shared_ptr<Sprite> MakePicture() {
         const float fromEdge = std::min(std::min(p.x, width - p.x) / 420.0f, (p.y - 30.0f) / 130.0f);
         return Math::Lerp(night, color, Math::SmoothStep(0.0f, 1.0f, fromEdge));
     });
-    PaintSphere(picture, {790, 262}, 78.0f);
+    PaintSphere(picture, {925, 250}, 78.0f);
     PaintTitle(picture);
 
     auto sprite = picture.ToSprite(height);
