@@ -3,6 +3,8 @@
 #include "content/economy/EconomyContent.h"
 #include "content/shell/ShellContent.h"
 #include "content/shell/SplashContent.h"
+#include "content/spheres/SphereContent.h"
+#include "content/effects/EffectContent.h"
 #include "content/track/TrackContent.h"
 #include "content/ui/UIArt.h"
 
@@ -12,6 +14,8 @@ void RegisterContent() {
     RegisterUIArt();
     RegisterShellContent();
     RegisterSplashContent();
+    RegisterSphereContent();
+    RegisterEffectContent();
     RegisterTrackContent();
     RegisterEconomyContent();
 }

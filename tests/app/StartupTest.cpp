@@ -1,5 +1,7 @@
 #include "app/Options.h"
 #include "engine/platform/Desktop.h"
+#include "engine/render/Graphics.h"
+#include "foundation/shell/SplashScreen.h"
 #include "support/EngineTest.h"
 
 namespace Brimo {
@@ -29,6 +31,18 @@ TEST(OptionsTest, ABadOptionGetsOneLineThatNamesIt) {
         EXPECT_THAT(answer.text, testing::Not(testing::HasSubstr("\n")));
     }
     EXPECT_EQ(std::get<Options::Answer>(Parse({"--help"})).exitCode, 0);
+}
+
+using StartupTest = EngineTest;
+
+TEST_F(StartupTest, TheFirstFrameShowsTheTitleAndLoadingTakesItAway) {
+    SetUpGame();
+    engine->LoadScene(mainScene);
+    const Texture frame = Graphics::Capture();
+    int whitePixels = 0;
+    for (int x = 0; x < frame.Width(); ++x) whitePixels += frame.GetPixel(x, frame.Height() * 4 / 5).r > 240;
+    EXPECT_GT(whitePixels, frame.Width() / 10);
+    EXPECT_TRUE(RunUntil([] { return !Scene::FindComponent<SplashScreen>(); }));
 }
 
 TEST(DesktopTest, OpensOnlyWebAndMailLinks) {

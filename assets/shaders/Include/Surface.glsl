@@ -101,7 +101,7 @@ vec4 Shine(vec4 color, vec3 albedo, float shadow) {
     float highlight = max(dot(mirrored, uToSun.xyz), 0.0);
     highlight /= 60.0 - 59.0 * highlight;
     vec3 reflection = SkyGradient(mirrored) * mix(albedo + 0.35, vec3(1.0), edge);
-    color.rgb = mix(color.rgb, reflection, _Gloss * (0.25 + 0.45 * edge * edge));
+    color.rgb = mix(color.rgb, reflection, _Gloss * (0.16 + 0.5 * edge * edge));
     color.rgb += uSunColor.rgb * (highlight * _Gloss * (1.0 - shadow));
 #endif
 #ifdef HAS_Rim

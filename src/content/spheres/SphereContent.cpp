@@ -16,20 +16,23 @@ namespace {
 
 /// Every sphere is assembled from parts of this level.
 constexpr int partLevel = 5;
+/// Short of the ground, or light would leak in where the sphere touches it.
+constexpr float shadowRadius = 0.47f;
 
 constexpr const char* paintMaterial = "Materials/Spheres/Paint";
 constexpr const char* tireMaterial = "Materials/Spheres/Tire";
 constexpr const char* ghostMaterial = "Materials/Spheres/Ghost";
 
 std::shared_ptr<Material> MakeGlossy(float gloss) {
-    auto material = Material::Create(Shaders::lit);
+    // A little glow all over keeps the colours vivid on the side away from the sun.
+    auto material = Material::Create(Shaders::lit, Colors::white.WithAlpha(0.75f));
     material->SetFloat("_Gloss", gloss);
     material->SetFloat("_Glow", 1.0f);
     return material;
 }
 
 std::shared_ptr<Material> MakeGhostly() {
-    auto material = Material::Create(Shaders::litTransparent, Colors::white.WithAlpha(0.2f));
+    auto material = Material::Create(Shaders::litTransparent, Colors::white.WithAlpha(0.26f));
     material->SetColor("_Emission", Color::Hex(0x1c3850));
     material->SetColor("_Rim", Color::Hex(0x30b0ff, 0.45f));
     return material;
@@ -127,7 +130,7 @@ void RegisterSphereContent() {
         AddPart(model, "Core", paintMaterial, model.core);
     }
 
-    Resources::AddAsset("Meshes/Spheres/Shadow", [] { return MeshBuilder().Sphere(SphereBuilder::radius, 20).Build(); });
+    Resources::AddAsset("Meshes/Spheres/Shadow", [] { return MeshBuilder().Sphere(shadowRadius, 24).Build(); });
     Resources::AddTemplate("Prefabs/_Spheres/SphereShadowCaster", BuildShadowCaster);
     Resources::AddAsset("Textures/Spheres/NameTag", [] { return PaintNameTag(tagSize); });
     Resources::AddTemplate("Prefabs/_Spheres/SpherePlayerNameDisplay", BuildNameTag);

@@ -140,7 +140,7 @@ void Tire(SphereBuilder& b) {
 void Body(SphereBuilder& b) {
     b.BothSides([&] {
         b.Use(blue).Band(12, 60, 0.478f, 0.03f);
-        b.Use(pearl).Plate({12, 60}, [](float across) { return Vec2(-35 + 45 * across, 215 - 30 * across); }, 0.49f, 0.014f, {5, 22});
+        b.Use(pearl).Plate({12, 60}, [](float across) { return Vec2(-55 + 60 * across, 215 - 30 * across); }, 0.49f, 0.014f, {5, 22});
         b.Use(blue).Plate({22, 28}, {-10, 190}, 0, 0.493f, 0.0f);
         b.At({0.27f, 0.1f, -0.36f}, {-90, 0, 0});
         b.Use(steel).Lathe({{0.1f, -0.08f}, {0.1f, 0.06f}, {0.082f, 0.12f}, {0.066f, 0.12f}, {0.06f, 0.085f}}, 16);
