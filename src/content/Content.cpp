@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/economy/EconomyContent.h"
+#include "content/game/GameContent.h"
 #include "content/shell/ShellContent.h"
 #include "content/shell/SplashContent.h"
 #include "content/spheres/SphereContent.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
     RegisterSphereContent();
     RegisterEffectContent();
     RegisterTrackContent();
+    RegisterGameTemplate();
     RegisterEconomyContent();
 }
 

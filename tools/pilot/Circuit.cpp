@@ -81,10 +81,7 @@ public:
         gameplay.OnCheckpointV2Reached.Add(this, [this](Collider& trigger) { level.SetCheckpointV2Activated(trigger, true); });
         gameplay.OnSpawnpointReached.Add(this, [this](Collider& trigger) { level.SetSpawnpointActivated(trigger, true); });
         gameplay.OnFinishReached.Add(this, [this] { outcome.finished = level.AllCheckpointsActivated(); });
-        gameplay.OnSphereDeath.Add(this, [this] {
-            outcome.deaths = 1;
-            outcome.cause = course.At(outcome.place + 2).IsGap() ? "missed the jump" : "fell off";
-        });
+        gameplay.OnSphereDeath.Add(this, &Referee::OnDeath);
     }
 
     /// Credits the checkpoints that lie behind the spawnpoint that the run starts from.
@@ -129,6 +126,11 @@ public:
     Outcome outcome;
 
 private:
+    void OnDeath() {
+        outcome.deaths = 1;
+        outcome.cause = course.At(outcome.place + 2).IsGap() ? "missed the jump" : "fell off";
+    }
+
     /// FNV-1a, a number at a time.
     void Hash(Vec3 vector) {
         for (int axis = 0; axis < 3; ++axis)

@@ -16,7 +16,7 @@ constexpr std::array factors{1.2f, 1.6f, 2.3f};
 constexpr std::array beginnersAllowance{1.5f, 1.4f, 1.3f, 1.2f, 1.1f};
 
 std::filesystem::path SettingsFile() {
-    return Application::AssetsFolder() / "settings" / (std::string(LevelSettingsData::default_filename) + ".json");
+    return Application::AssetsFolder() / "settings" / fmt::format("{}.json", LevelSettingsData::default_filename);
 }
 
 /// As the file has them, in seconds.

@@ -9,6 +9,9 @@
 #include "foundation/shell/StoredDataLoaders.h"
 #include "foundation/storage/UserPrefs.h"
 #include "services/analytics/AnalyticsController.h"
+#include "gameplay/IGameplay.h"
+#include "gameplay/record/GameRecordPlayer.h"
+#include "gameplay/record/GameRecorder.h"
 #include "states/StateMenu.h"
 #include "ui/mediators/MediatorManager.h"
 
@@ -96,11 +99,19 @@ void StateLoading::LoadVisualSphere() {
 
 void StateLoading::LoadGameplay() {
     Log::Info("load start. LoadGameplay");
-    OnResourceLoaded();
+    const Ref<IGameplay> gameplay = ResourceHandler::LoadGameplay();
+    shared->SetGameplay(gameplay);
+    gameplay->SetStandaloneMode(false);
+    WaitFor(*gameplay);
+    gameplay->Init();
 }
 
 void StateLoading::LoadGameRecording() {
     Log::Info("load start. LoadGameRecording");
+    shared->SetGameRecorder(GameRecorder::Init());
+    shared->SetGameRecordPlayer(GameRecordPlayer::Init());
+    shared->gameRecorder->SetBrimoTarget(shared->gameplay->GetBrimoTarget());
+    shared->gameRecordPlayer->SetBrimoTarget(shared->gameplay->GetBrimoTarget());
     OnResourceLoaded();
 }
 
