@@ -38,12 +38,13 @@ int SphereIndexFor(int levelID) {
 }
 
 float TopSpeedFor(int levelID) {
-    return GameCommon::GetPhysicalTopSpeed(EconomyConfig::sphereProgressionTopSpeed.at(SphereIndexFor(levelID)));
+    return GameCommon::GetPhysicalTopSpeed(
+        EconomyConfig::sphereProgressionTopSpeed.at(SphereIndexFor(levelID)));
 }
 
 /// A fresh engine that holds the gameplay and one level, reset and waiting for its start.
 struct Stage {
-    Stage(const std::filesystem::path& dataFolder, const std::filesystem::path& bundleFile, std::optional<int> environment)
+    Stage(const std::filesystem::path& dataFolder, const std::filesystem::path& bundleFile, int environment)
         : engine({.dataFolder = dataFolder}) {
         RegisterContent();
         gameplay = ResourceHandler::LoadGameplay();
@@ -56,7 +57,7 @@ struct Stage {
         AssetBundlesHandler::LoadLevelFromFile(bundleFile.parent_path(), name, name, bundle, object, true);
         if (!object) throw DataError(bundleFile.string() + " cannot be loaded; has the build baked it?");
         level = object->GetComponent<Level>();
-        if (environment) level->SetEnvironment(*environment);
+        level->SetEnvironment(environment);
 
         bool isLoaded = false;
         level->OnLoaded.Add(level, [&] { isLoaded = true; });
@@ -74,12 +75,16 @@ struct Stage {
 /// Applies the rules of a run, as far as they bear on driving, and judges it.
 class Referee : public Object {
 public:
-    Referee(Stage& stage, const Course& course) : level(*stage.level), gameplay(*stage.gameplay), course(course) {
+    Referee(Stage& stage, const Course& course)
+        : level(*stage.level), gameplay(*stage.gameplay), course(course) {
         for (const auto& checkpoint : level.checkpoints) passed.push_back(&checkpoint->isActivated);
         for (const auto& gate : level.checkpointsV2) passed.push_back(&gate->isActivated);
-        gameplay.OnCheckpointReached.Add(this, [this](Collider& trigger) { level.SetCheckpointActivated(trigger, true); });
-        gameplay.OnCheckpointV2Reached.Add(this, [this](Collider& trigger) { level.SetCheckpointV2Activated(trigger, true); });
-        gameplay.OnSpawnpointReached.Add(this, [this](Collider& trigger) { level.SetSpawnpointActivated(trigger, true); });
+        gameplay.OnCheckpointReached.Add(
+            this, [this](Collider& trigger) { level.SetCheckpointActivated(trigger, true); });
+        gameplay.OnCheckpointV2Reached.Add(
+            this, [this](Collider& trigger) { level.SetCheckpointV2Activated(trigger, true); });
+        gameplay.OnSpawnpointReached.Add(
+            this, [this](Collider& trigger) { level.SetSpawnpointActivated(trigger, true); });
         gameplay.OnFinishReached.Add(this, [this] { outcome.finished = level.AllCheckpointsActivated(); });
         gameplay.OnSphereDeath.Add(this, &Referee::OnDeath);
     }
@@ -88,10 +93,12 @@ public:
     void Start(int place) {
         std::size_t index = 0;
         for (const auto& checkpoint : level.checkpoints) {
-            if (course.checkpoints[index++].to < place) level.SetCheckpointActivated(*checkpoint->triggerCollider, true);
+            if (course.checkpoints[index++].to < place)
+                level.SetCheckpointActivated(*checkpoint->triggerCollider, true);
         }
         for (const auto& gate : level.checkpointsV2) {
-            if (course.checkpoints[index++].to < place) level.SetCheckpointV2Activated(*gate->triggerCollider, true);
+            if (course.checkpoints[index++].to < place)
+                level.SetCheckpointV2Activated(*gate->triggerCollider, true);
         }
         startTime = advanceTime = Time::Now();
     }
@@ -105,9 +112,11 @@ public:
         if (outcome.finished || outcome.deaths > 0) return false;
 
         const Course::Point& point = course.At(driver.Place());
-        const bool isOnCourse = !point.IsGap() && Math::Distance(sphere.position, point.position) < point.halfWidth + 1.0f;
+        const bool isOnCourse =
+            !point.IsGap() && Math::Distance(sphere.position, point.position) < point.halfWidth + 1.0f;
         if (driver.IsWaiting() || (isOnCourse && driver.Place() > outcome.place)) advanceTime = Time::Now();
-        if (isOnCourse && sphere.stateAir == BrimoTarget::StatesAir::GROUND && driver.Place() >= outcome.place) {
+        if (isOnCourse && sphere.stateAir == BrimoTarget::StatesAir::GROUND &&
+            driver.Place() >= outcome.place) {
             outcome.place = driver.Place();
             outcome.position = sphere.position;
             outcome.speed = sphere.velocityMagnitude;
@@ -118,7 +127,8 @@ public:
             outcome.place = course.checkpoints[i].to;
             outcome.cause = "missed a checkpoint";
         }
-        if (Time::Now() - advanceTime > longestStall) outcome.cause = isOnCourse ? "got stuck" : "left the route";
+        if (Time::Now() - advanceTime > longestStall)
+            outcome.cause = isOnCourse ? "got stuck" : "left the route";
         if (Time::Now() - startTime > longestRun) outcome.cause = "ran out of time";
         return outcome.cause.empty();
     }
@@ -134,7 +144,8 @@ private:
     /// FNV-1a, a number at a time.
     void Hash(Vec3 vector) {
         for (int axis = 0; axis < 3; ++axis)
-            outcome.stateHash = (outcome.stateHash ^ std::bit_cast<std::uint32_t>(vector[axis])) * 0x100000001b3;
+            outcome.stateHash =
+                (outcome.stateHash ^ std::bit_cast<std::uint32_t>(vector[axis])) * 0x100000001b3;
     }
 
     Level& level;
@@ -148,7 +159,8 @@ private:
 void PutSphereOn(IGameplay& gameplay, const OrientedPoint& pose, int levelID) {
     gameplay.SetMaxTopSpeed(GameCommon::GetPhysicalMaxTopSpeed());
     gameplay.SetTopSpeed(TopSpeedFor(levelID));
-    gameplay.SetHandling(GameCommon::GetPhysicalHandling(EconomyConfig::sphereProgressionHandling.at(SphereIndexFor(levelID))));
+    gameplay.SetHandling(GameCommon::GetPhysicalHandling(
+        EconomyConfig::sphereProgressionHandling.at(SphereIndexFor(levelID))));
     gameplay.EnableCamera(true);
     gameplay.SetSpawnPoint(pose);
     gameplay.Respawn();
@@ -158,9 +170,11 @@ void PutSphereOn(IGameplay& gameplay, const OrientedPoint& pose, int levelID) {
 /// What only a picture needs.
 void DressUp(const Ref<IGameplay>& gameplay, int levelID) {
     const DuravOdadidModels model = EconomyConfig::sphereProgressionSkins.at(SphereIndexFor(levelID));
-    gameplay->SetVisualSphereGameController(SphereManager::PrepareForGame(SphereManager::CreateVisualSphere(model, false)));
+    gameplay->SetVisualSphereGameController(
+        SphereManager::PrepareForGame(SphereManager::CreateVisualSphere(model, false)));
     gameplay->OnSphereCollision.Add(gameplay, [gameplay](const Collision& collision, Rigidbody& body) {
-        HitEffects::Play(*gameplay, collision, GameCommon::CalculateSphereCollisionIntensity(collision, body));
+        HitEffects::Play(*gameplay, collision,
+                         GameCommon::CalculateSphereCollisionIntensity(collision, body));
     });
 }
 
@@ -186,11 +200,12 @@ void Circuit::Load(const std::filesystem::path& levelFile, bool bakes) {
         environment = authored.controller->environmentID;
         route = Route::Of(authored);
         if (!bakes) {
-            bundleFile = AssetBundlesHandler::GetStreamingAssetsLevelBundlesPath() / ResourceHandler::GetLevelResourceName(id, authored.version);
+            bundleFile = AssetBundlesHandler::GetStreamingAssetsLevelBundlesPath() /
+                         ResourceHandler::GetLevelResourceName(id, authored.version);
         }
         Scene::DestroyImmediate(authored.controller->GetGameObject());
     }
-    Stage stage(scratch.path, bundleFile, std::nullopt);
+    Stage stage(scratch.path, bundleFile, environment);
     spawnpointCount = stage.level->GetAllSpawnpointsNum();
     course = Survey(route, *stage.level, stage.engine);
 }
@@ -211,13 +226,16 @@ Plan Circuit::MakePlan(std::span<const Adjustment> adjustments) const {
 }
 
 Outcome Circuit::Drive(const Plan& plan, int spawnpoint, const std::filesystem::path& shots) const {
-    Stage stage(scratch.path, bundleFile, shots.empty() ? std::nullopt : std::optional(environment));
+    Stage stage(scratch.path, bundleFile, environment);
     IGameplay& gameplay = *stage.gameplay;
     Referee referee(stage, course);
     GameRecorder& recorder = GameRecorder::Init();
     recorder.SetBrimoTarget(gameplay.GetBrimoTarget());
     if (!shots.empty()) DressUp(stage.gameplay, id);
-    PutSphereOn(gameplay, spawnpoint == 0 ? stage.level->GetStartSpawnPoint() : stage.level->GetSpawnPointByIndex(spawnpoint - 1), id);
+    PutSphereOn(gameplay,
+                spawnpoint == 0 ? stage.level->GetStartSpawnPoint()
+                                : stage.level->GetSpawnPointByIndex(spawnpoint - 1),
+                id);
     for (int frame = 0; frame < countdownFrames; ++frame) stage.engine.RunFrame();
 
     stage.level->StartLevel();

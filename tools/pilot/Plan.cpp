@@ -9,7 +9,7 @@ namespace {
 // The accelerations that the pilot counts on. They leave its finger plenty in hand, as a player's must.
 constexpr float firmGrip = 11.0f;
 constexpr float narrowGrip = 7.0f;
-constexpr float iceGrip = 2.5f;
+constexpr float iceGrip = 4.5f;
 constexpr float airGrip = 1.5f;
 /// Gravity and the sphere's own downforce.
 constexpr float groundPull = 29.0f;
@@ -38,7 +38,9 @@ std::optional<Room> FindOpening(std::vector<Room> blocked, float room, float wan
     std::ranges::sort(blocked, {}, &Room::left);
     blocked.push_back({room, room});
     std::optional<Room> best;
-    const auto detour = [&](Room opening) { return std::abs(Math::Clamp(wanted, opening.left, opening.right) - wanted); };
+    const auto detour = [&](Room opening) {
+        return std::abs(Math::Clamp(wanted, opening.left, opening.right) - wanted);
+    };
     float left = -room;
     for (const Room& block : blocked) {
         const Room opening{left, std::min(block.left, room)};
@@ -70,7 +72,8 @@ void AimAt(const Course::Feature& target, std::vector<Room>& rooms) {
     const float middle = (target.left + target.right) / 2.0f;
     const float slack = std::max((target.right - target.left) / 2.0f - 1.0f, 0.0f);
     for (int i = target.from; i <= target.to; ++i)
-        rooms[i] = {Math::Clamp(rooms[i].left, middle - slack, middle + slack), Math::Clamp(rooms[i].right, middle - slack, middle + slack)};
+        rooms[i] = {Math::Clamp(rooms[i].left, middle - slack, middle + slack),
+                    Math::Clamp(rooms[i].right, middle - slack, middle + slack)};
 }
 
 std::vector<Room> RoomsOf(const Course& course, std::span<const Adjustment> adjustments) {
@@ -90,7 +93,7 @@ std::vector<Room> RoomsOf(const Course& course, std::span<const Adjustment> adju
     }
     for (const Course::Feature& checkpoint : course.checkpoints) AimAt(checkpoint, rooms);
     for (const Course::Ferry& ferry : course.ferries) rooms[ferry.from] = rooms[ferry.to] = {0.0f, 0.0f};
-    rooms[course.finish] = {0.0f, 0.0f};
+    AimAt({course.finish, course.finish, -2.5f, 2.5f}, rooms);
     return rooms;
 }
 
@@ -152,7 +155,9 @@ float Plan::SpeedLimitAt(int index) const {
     const float byBend = std::sqrt(grip / std::max(Math::Length(BendAt(index)), 1e-4f));
     const float byWidth = 5.0f + 8.0f * point.halfWidth;
     const float limit = topSpeed * cruiseShare;
-    return point.IsGap() || point.ground == Ground::Pad ? limit : Math::Clamp(std::min(byBend, byWidth), slowest, limit);
+    return point.IsGap() || point.ground == Ground::Pad
+               ? limit
+               : Math::Clamp(std::min(byBend, byWidth), slowest, limit);
 }
 
 float Plan::BrakingAt(int index) const {
@@ -185,14 +190,16 @@ std::optional<Plan::Landing> Plan::Fly(float place, float height, float speed, f
 bool Plan::TakesOff(int index, float speed) const {
     constexpr int reach = 2;
     const float crest = (SlopeAt(index) - SlopeAt(index + reach)) / (reach * spacing);
-    return course.At(index).ground == Ground::Pad || course.At(index + 1).ground == Ground::Gap || speed * speed * crest > groundPull;
+    return course.At(index).ground == Ground::Pad || course.At(index + 1).ground == Ground::Gap ||
+           speed * speed * crest > groundPull;
 }
 
 float Plan::TakeOffSpeed(int index, float limit) const {
     constexpr float step = 0.25f;
     /// Kept in hand at both ends of the range of speeds that work.
     constexpr float margin = 0.75f;
-    const auto pad = std::ranges::find_if(course.pads, [&](const auto& p) { return index >= p.area.from && index <= p.area.to; });
+    const auto pad = std::ranges::find_if(
+        course.pads, [&](const auto& p) { return index >= p.area.from && index <= p.area.to; });
     const Vec3 start = PositionAt(index);
     const Vec3 ahead = DirectionAt(index - 1);
 
@@ -200,7 +207,8 @@ float Plan::TakeOffSpeed(int index, float limit) const {
     for (float speed = limit; speed >= slowest; speed -= step) {
         if (!TakesOff(index, speed)) return speed;
         Vec3 velocity = (ahead + Dir::up * (pad == course.pads.end() ? SlopeAt(index) : 0.0f)) * speed;
-        if (pad != course.pads.end()) velocity = Math::ProjectOnPlane(velocity, pad->direction) + pad->direction * pad->force;
+        if (pad != course.pads.end())
+            velocity = Math::ProjectOnPlane(velocity, pad->direction) + pad->direction * pad->force;
         const float onwards = Math::Dot(velocity, ahead);
         const std::optional<Landing> landing = Fly(static_cast<float>(index), start.y, onwards, velocity.y);
         if (!landing || !course.At(landing->at).isLanding) continue;
@@ -208,7 +216,9 @@ float Plan::TakeOffSpeed(int index, float limit) const {
 
         const float steered = airGrip * landing->seconds;
         const float drift = Math::Length(Math::ProjectOnPlane(Flat(PositionAt(landing->at) - start), ahead));
-        const bool isGood = onwards - steered <= SpeedAt(landing->at) + 1.0f && drift <= FullRoom(course.At(landing->at)) * 0.5f + steered * landing->seconds / 2.0f + 0.1f;
+        const bool isGood =
+            onwards - steered <= SpeedAt(landing->at) + 1.0f &&
+            drift <= FullRoom(course.At(landing->at)) * 0.5f + steered * landing->seconds / 2.0f + 0.1f;
         if (isGood && !fastestGood) fastestGood = speed;
     }
     if (!slowestAcross) return limit;
@@ -232,7 +242,9 @@ void Plan::ChooseSpeeds() {
         const bool isRollingOn = ground != Ground::Pad && !course.At(i).IsGap() && !course.At(i + 1).IsGap();
         if (!given && !course.At(i).IsGap() && TakesOff(i, speed)) speed = TakeOffSpeed(i, speed);
         speed = std::max(given.value_or(speed) * boldness, 1.0f);
-        if (isRollingOn) speed = std::min(speed, std::sqrt(SpeedAt(i + 1) * SpeedAt(i + 1) + 2.0f * BrakingAt(i) * spacing));
+        if (isRollingOn)
+            speed =
+                std::min(speed, std::sqrt(SpeedAt(i + 1) * SpeedAt(i + 1) + 2.0f * BrakingAt(i) * spacing));
         speeds[i] = std::ranges::count(stops, i, &Stop::at) > 0 ? 0.0f : speed;
     }
     // In a gap there is nothing to push against: it is crossed at the speed of the take-off.
