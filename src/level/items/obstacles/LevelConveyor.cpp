@@ -1,7 +1,7 @@
 #include "level/items/obstacles/LevelConveyor.h"
 
 #include "engine/render/MeshFilter.h"
-#include "foundation/base/Layers.h"
+#include "foundation/Layers.h"
 #include "foundation/util/SceneObjectExtensions.h"
 #include "gameplay/objects/Conveyor.h"
 #include "geometry/mesh/EditableMesh.h"

@@ -1,7 +1,7 @@
 #include "level/items/obstacles/LevelMovingPlatform.h"
 
 #include "engine/physics/Rigidbody.h"
-#include "foundation/base/Layers.h"
+#include "foundation/Layers.h"
 #include "foundation/util/SceneObjectExtensions.h"
 #include "gameplay/objects/MovingPlatform.h"
 #include "geometry/generators/boxes/GeneratorMovingPlatform.h"

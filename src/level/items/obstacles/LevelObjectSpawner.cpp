@@ -5,7 +5,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "foundation/base/Layers.h"
+#include "foundation/Layers.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "geometry/generators/boxes/GeneratorPushBox.h"
 #include "level/items/SelectParent.h"

@@ -1,6 +1,6 @@
 #include "level/items/obstacles/LevelPlatform.h"
 
-#include "foundation/base/Layers.h"
+#include "foundation/Layers.h"
 #include "level/items/SelectParent.h"
 
 namespace Brimo {

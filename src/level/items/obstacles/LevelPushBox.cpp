@@ -1,7 +1,7 @@
 #include "level/items/obstacles/LevelPushBox.h"
 
 #include "engine/physics/Rigidbody.h"
-#include "foundation/base/Layers.h"
+#include "foundation/Layers.h"
 #include "foundation/util/SceneObjectExtensions.h"
 #include "gameplay/objects/PushObject.h"
 #include "geometry/generators/boxes/GeneratorPushBox.h"
