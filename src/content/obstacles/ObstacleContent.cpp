@@ -34,7 +34,7 @@ void AddPhysicMaterial(const std::string& name, float friction, float bounciness
 void RegisterObstacleContent() {
     StoredTypes::Register<Rigidbody, HingeJoint, BoxCollider, SphereCollider, SoundEmitter, CollectableContainer, CollectableKey, Trampoline,
                           TrampolineTrigger, BalancePlatform, MovingPlatform, Conveyor, PushObject, ObjectSpawner, SpawnerBox, ProjectileSpawner>();
-    AddPhysicMaterial("BalancePlatform", 0.8f, 0.0f);
+    AddPhysicMaterial("BalancePlatform", 1.0f, 0.0f);
     AddPhysicMaterial("MovingPlatform", 1.0f, 0.0f);
     AddPhysicMaterial("PushBox", 0.3f, 0.1f);
 
