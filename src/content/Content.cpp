@@ -2,6 +2,7 @@
 
 #include "content/economy/EconomyContent.h"
 #include "content/game/GameContent.h"
+#include "content/obstacles/ObstacleContent.h"
 #include "content/shell/ShellContent.h"
 #include "content/shell/SplashContent.h"
 #include "content/spheres/SphereContent.h"
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterEffectContent();
     RegisterTrackContent();
     RegisterGameTemplate();
+    RegisterObstacleContent();
     RegisterEconomyContent();
 }
 

@@ -111,7 +111,9 @@ protected:
         level->SetActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
         level->SetActiveCollectableGroup(CollectableGroups::Group1, CollectableTypes::energy);
         level->SetActiveCollectableGroup(CollectableGroups::Group2, CollectableTypes::dummy);
+        level->OnLoaded.Add(this, [this] { isLoaded = true; });
         level->Init();
+        EXPECT_TRUE(RunUntil([this] { return isLoaded; }));
         level->ResetLevel();
         RunFrames();
         level->StartLevel();
@@ -134,10 +136,11 @@ protected:
     }
 
     Ref<Level> level;
+    bool isLoaded = false;
 };
 
 TEST_F(TestCourseTest, RunsResetsAndIsDestroyed) {
-    const Transform& crate = level->GetTransform().Find("Push Box")->GetTransform();
+    const Transform& crate = *level->GetTransform().Find("Push Box");
     const Vec3 crateStart = crate.GetPosition();
     RunSeconds(3.5);
     EXPECT_THAT(crate.GetPosition(), IsNear(crateStart, 0.02f)) << "it stands on the ground";

@@ -44,7 +44,7 @@ std::shared_ptr<Material> Step() {
 /// The belt's top and underside, then its two sides. The item stretches it to size.
 void BuildBelt(MeshBuilder& mesh) {
     mesh.Plane({1, 1}).At({0, -depth, 0}, {180, 0, 0}).Plane({1, 1});
-    mesh.Into(1).At({}).BothSides([&] {
+    mesh.Into(1).At(Vec3()).BothSides([&] {
         const auto stripe = [&](float from, float to, Color color) {
             mesh.Paint(color).Face({{0.5f, -to, -0.5f}, {0.5f, -from, -0.5f}, {0.5f, -from, 0.5f}, {0.5f, -to, 0.5f}});
         };

@@ -71,7 +71,7 @@ void RegisterLooseObjects() {
     Resources::AddAsset("Materials/SpawnerBox1", [] { return CrateFrame(danger, graphite, Glowing(danger)); });
     Resources::AddAsset("Materials/SpawnerBox2", [] { return CratePanel(graphite, Glowing(danger)); });
     Resources::AddAsset("Materials/PushBall", [] { return BallSkin(pushable, graphite, Color::Hex(0xffe2b0)); });
-    Resources::AddAsset("Materials/SpawnerBall", [] { return BallSkin(danger, graphite, Glowing(deck)); });
+    Resources::AddAsset("Materials/SpawnerBall", [] { return BallSkin(graphite, Glowing(danger), danger); });
     Resources::AddAsset("Materials/SpawnerProjectile", [] { return BallSkin(Glowing(danger), Glowing(tilting), Glowing(Color::Hex(0xfff2c0))); });
     AddMesh("Ball", [](MeshBuilder& mesh) { mesh.Sphere(0.5f); });
 

@@ -15,7 +15,6 @@
 #include "gameplay/objects/PushObject.h"
 #include "gameplay/objects/SoundEmitter.h"
 #include "gameplay/objects/Trampoline.h"
-#include "engine/physics/Collider.h"
 
 namespace Brimo {
 namespace {
@@ -32,7 +31,7 @@ void AddPhysicMaterial(const std::string& name, float friction, float bounciness
 }  // namespace
 
 void RegisterObstacleContent() {
-    StoredTypes::Register<Rigidbody, HingeJoint, BoxCollider, SphereCollider, SoundEmitter, CollectableContainer, CollectableKey, Trampoline,
+    StoredTypes::Register<Rigidbody, HingeJoint, SoundEmitter, CollectableContainer, CollectableKey, Trampoline,
                           TrampolineTrigger, BalancePlatform, MovingPlatform, Conveyor, PushObject, ObjectSpawner, SpawnerBox, ProjectileSpawner>();
     AddPhysicMaterial("BalancePlatform", 1.0f, 0.0f);
     AddPhysicMaterial("MovingPlatform", 1.0f, 0.0f);

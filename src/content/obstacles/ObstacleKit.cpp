@@ -53,12 +53,6 @@ MeshRenderer& Show(GameObject& object, const std::string& meshName, std::initial
     return MeshRenderer::AddTo(object, LoadMesh(meshName), std::move(materials));
 }
 
-GameObject& AddUprightHolder(GameObject& parent) {
-    GameObject& holder = parent.AddChild("Holder");
-    holder.GetTransform().SetLocalRotation(Math::LookRotation(Dir::up, Dir::forward));
-    return holder;
-}
-
 void RegisterSharedMaterials() {
     Resources::AddAsset(paintedMaterial, [] { return Polished(0.25f); });
     Resources::AddAsset(treasureMaterial, [] {

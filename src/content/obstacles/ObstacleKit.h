@@ -4,6 +4,7 @@
 #include "content/kit/Painter.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/MeshRenderer.h"
+#include "level/files/ItemClass.h"
 
 namespace Brimo {
 
@@ -46,14 +47,10 @@ MeshRenderer& Show(GameObject& object, const std::string& meshName, std::initial
 /// Registers the template of an item class; `build` fills its level object.
 template <class Item>
 void AddItemTemplate(const std::string& className, void (*build)(GameObject&, Item&)) {
-    Resources::AddTemplate("LevelItems/" + className, [build](GameObject& object) {
+    Resources::AddTemplate(ItemClass::TemplatePath(className), [build](GameObject& object) {
         build(object.AddChild("LevelObject"), object.AddComponent<Item>());
     });
 }
-
-/// On a terrain's top an item's +z is up and its +y runs down the track. Under this child, +y is up and +z
-/// runs down the track.
-GameObject& AddUprightHolder(GameObject& parent);
 
 void RegisterSharedMaterials();
 void RegisterPickups();

@@ -1,6 +1,6 @@
 #include "content/obstacles/ObstacleKit.h"
 
-#include "engine/physics/Collider.h"
+#include "content/track/TrackParts.h"
 #include "gameplay/objects/CollectableContainer.h"
 #include "gameplay/objects/CollectableKey.h"
 #include "level/items/obstacles/LevelCollectable.h"
@@ -15,7 +15,7 @@ constexpr float hoverHeight = 0.65f;
 constexpr float reach = 0.6f;
 /// Half lit and half shining, so that the side away from the sun stays bright.
 constexpr float lustre = 0.55f;
-constexpr Color energy = Color::Hex(0x27d8ff);
+constexpr Color energy = Color::Hex(0x0a9cff);
 constexpr Color groupColors[] = {Color::Hex(0xff5a5a), Color::Hex(0xffb13a), Color::Hex(0x57d96b), Color::Hex(0x4aa8ff), Color::Hex(0xc76bff)};
 
 /// The meshes are drawn standing in the xy plane.
@@ -27,7 +27,7 @@ void BuildCoin(MeshBuilder& mesh) {
         const float angle = static_cast<float>(i) * Math::pi / 5.0f;
         star.push_back(Vec2(std::sin(angle), std::cos(angle)) * (i % 2 == 0 ? 0.26f : 0.12f));
     }
-    mesh.At({}).Paint(Color::Hex(0xffec94, lustre)).Prism(star, 0.11f);
+    mesh.At(Vec3()).Paint(Color::Hex(0xffec94, lustre)).Prism(star, 0.11f);
 }
 
 void BuildEnergy(MeshBuilder& mesh) {
@@ -47,7 +47,7 @@ void BuildKey(MeshBuilder& mesh) {
 MeshRenderer& AddSpinner(GameObject& root, const std::string& meshName, Ref<GameObject>& spinner) {
     spinner = root.AddChild("Container");
     spinner->GetTransform().SetLocalPosition({0, 0, hoverHeight});
-    MeshRenderer& renderer = Show(AddUprightHolder(*spinner), meshName, {treasureMaterial});
+    MeshRenderer& renderer = Show(TrackParts::AddUpright(*spinner, "Holder"), meshName, {treasureMaterial});
     renderer.receiveShadows = false;
     return renderer;
 }

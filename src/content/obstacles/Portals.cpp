@@ -29,15 +29,15 @@ std::shared_ptr<Material> PortalField() {
 void BuildPortal(MeshBuilder& mesh) {
     mesh.At({}, {90, 0, 0}).Paint(graphite).Torus(radius + 0.02f, 0.075f);
     mesh.Paint(Glowing(danger)).Torus(radius - 0.05f, 0.045f);
-    mesh.At({}).Around(Dir::forward, 6, [&](int) {
+    mesh.At(Vec3()).Around(Dir::forward, 6, [&](int) {
         mesh.At({0, radius + 0.04f, 0}).Paint(steel).Box({0.2f, 0.18f, 0.2f}, 0.03f);
         mesh.Paint(Glowing(danger)).Box({0.09f, 0.07f, 0.22f});
     });
 
     MeshBuilder disc;
-    const std::shared_ptr<Mesh> field = disc.Into(1).At({}, {90, 0, 0}).Cylinder(radius - 0.05f, ObjectSpawner::portalThickness).Build();
+    const std::shared_ptr<Mesh> field = disc.At({}, {90, 0, 0}).Cylinder(radius - 0.05f, ObjectSpawner::portalThickness).Build();
     for (int i = 0; i < field->VertexCount(); ++i) field->uv[i] = Vec2(field->vertices[i]) / (2.0f * (radius - 0.05f)) + 0.5f;
-    mesh.At({}).Paint(Colors::white).Add(*field);
+    mesh.At(Vec3()).Into(1).Paint(Colors::white).Add(*field);
 }
 
 GameObject& AddPortal(GameObject& parent, std::string name) {

@@ -1,6 +1,6 @@
 #include "content/obstacles/ObstacleKit.h"
 
-#include "engine/physics/Collider.h"
+#include "content/track/TrackParts.h"
 #include "gameplay/objects/Trampoline.h"
 #include "level/items/obstacles/LevelTrampoline.h"
 
@@ -20,7 +20,7 @@ void BuildFrame(MeshBuilder& mesh) {
     mesh.At({0, 0.014f, 0}).Paint(Glowing(bouncing));
     for (float from = 5.0f; from < 360.0f; from += 45.0f) mesh.Lathe({{0.46f, 0.0f}, {0.45f, 0.007f}, {0.41f, 0.007f}}, 4, from, from + 35.0f);
     // The housing that the spring rests in, seen from under the track.
-    mesh.At({}).Paint(graphite).Lathe({{0.0f, -stroke - 0.04f}, {0.3f, -stroke - 0.04f}, {0.4f, -stroke * 0.5f}, {0.4f, 0.0f}}, 16);
+    mesh.At(Vec3()).Paint(graphite).Lathe({{0.0f, -stroke - 0.04f}, {0.3f, -stroke - 0.04f}, {0.4f, -stroke * 0.5f}, {0.4f, 0.0f}}, 16);
 }
 
 void BuildPad(MeshBuilder& mesh) {
@@ -41,7 +41,7 @@ void BuildPad(MeshBuilder& mesh) {
 
 void BuildTrampoline(GameObject& object, LevelTrampoline&) {
     Trampoline& trampoline = object.AddComponent<Trampoline>();
-    GameObject& holder = AddUprightHolder(object);
+    GameObject& holder = TrackParts::AddUpright(object, "Holder");
     GameObject& body = holder.AddChild("Body");
     Show(body, "TrampolineFrame").castShadows = false;
     trampoline.trampoline = Show(body.AddChild("Pad"), "TrampolinePad").GetGameObject();

@@ -3,6 +3,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/DataError.h"
 #include "level/items/TerrainVariants.h"
+#include "level/items/obstacles/LevelMovingPlatform.h"
+#include "level/items/obstacles/LevelPushBox.h"
 
 namespace Brimo {
 namespace {
@@ -36,6 +38,16 @@ constexpr ItemClass classes[]{
     {"LevelCheckpointV2", FromTemplate, Prop},
     {"LevelFinish", FromTemplate, Prop},
     {"LevelDebugSpawn", FromTemplate, Prop},
+    {"LevelBalancePlatform", FromTemplate, Track, 1, 4},
+    {"LevelMovingPlatform", FromCode<LevelMovingPlatform>, Track, 1, 4},
+    {"LevelConveyor", FromTemplate, Track, 1, 4},
+    {"LevelCollectable", FromTemplate, Prop},
+    {"LevelCollectableKey", FromTemplate, Prop},
+    {"LevelTrampoline", FromTemplate, Prop},
+    {"LevelObjectSpawner", FromTemplate, Prop},
+    {"LevelProjectileSpawner", FromTemplate, Prop},
+    {"LevelPushBall", FromTemplate, Prop},
+    {"LevelPushBox", FromCode<LevelPushBox>, Prop, 1, 1},
 };
 
 }  // namespace

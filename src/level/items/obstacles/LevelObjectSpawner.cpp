@@ -62,7 +62,7 @@ float LevelObjectSpawner::GetObjectOffset() const {
 
 std::vector<LevelObstacle::Surface> LevelObjectSpawner::Surfaces() const {
     std::vector<Surface> surfaces{{{}, Dir::forward}};
-    for (const Vec3 outwards : {Dir::down, Dir::up, Dir::right, Dir::left}) {
+    for (const Vec3& outwards : {Dir::down, Dir::up, Dir::right, Dir::left}) {
         surfaces.push_back({.center = outwards * radius * size, .inwards = -outwards, .up = Dir::forward});
     }
     return surfaces;
