@@ -15,6 +15,7 @@
 #include "level/files/ItemClass.h"
 #include "level/files/LevelBaker.h"
 #include "level/files/LevelFile.h"
+#include "level/items/obstacles/LevelConveyor.h"
 #include "level/items/obstacles/LevelMovingPlatform.h"
 #include "level/items/obstacles/LevelObjectSpawner.h"
 #include "support/GameTest.h"
@@ -28,7 +29,8 @@ class ObstacleItemsTest : public GameTest {
 protected:
     /// A level of one root item; `settings` are more members for its line.
     static Ref<LevelItem> BuildItem(const std::string& className, const std::string& settings = "") {
-        const std::string text = fmt::format(R"({{"id": 1, "items": [{{"class": "{}"{}{}}}]}})", className, settings.empty() ? "" : ", ", settings);
+        const std::string text = fmt::format(R"({{"id": 1, "items": [{{"class": "{}"{}{}}}]}})", className,
+                                             settings.empty() ? "" : ", ", settings);
         return LevelFile::Build(text).entries.front().item;
     }
 };
@@ -58,7 +60,8 @@ TEST_F(ObstacleItemsTest, SurfacesLookIntoTheirItems) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} {}", c.className, c.surface));
-        const OrientedPoint pose = BuildItem(c.className, c.settings)->GetSurfacePoint(c.surface, c.at, Space::Self);
+        const OrientedPoint pose =
+            BuildItem(c.className, c.settings)->GetSurfacePoint(c.surface, c.at, Space::Self);
         EXPECT_THAT(pose.position, IsNear(c.position, 2e-3f));
         EXPECT_THAT(pose.Forward(), IsNear(c.forward));
     }
@@ -66,7 +69,8 @@ TEST_F(ObstacleItemsTest, SurfacesLookIntoTheirItems) {
 
 TEST_F(ObstacleItemsTest, PathSegmentsJoinAndSurviveBadSettings) {
     const auto platform = BuildItem("LevelMovingPlatform", R"("startT": 7, "backbones": [
-        {"xWave": "CircleCos", "zWave": "CircleSin", "xScale": 4, "zScale": 4, "arcDegrees": 90}, {}])").As<LevelMovingPlatform>();
+        {"xWave": "CircleCos", "zWave": "CircleSin", "xScale": 4, "zScale": 4, "arcDegrees": 90}, {}])")
+                              .As<LevelMovingPlatform>();
     EXPECT_THAT(platform->PlatformObject().GetTransform().GetLocalPosition(), IsNear(Vec3(6, 0, 2)));
     EXPECT_EQ(std::ranges::count(platform->editorNodesBackbones, 1), 9);
 
@@ -78,24 +82,47 @@ TEST_F(ObstacleItemsTest, PathSegmentsJoinAndSurviveBadSettings) {
 }
 
 TEST_F(ObstacleItemsTest, SpawnedObjectsClearThePortal) {
-    const auto offset = [](const char* settings) { return BuildItem("LevelObjectSpawner", settings).As<LevelObjectSpawner>()->GetObjectOffset(); };
+    const auto offset = [](const char* settings) {
+        return BuildItem("LevelObjectSpawner", settings).As<LevelObjectSpawner>()->GetObjectOffset();
+    };
     EXPECT_NEAR(offset(""), 0.57f, 1e-5);
-    EXPECT_NEAR(offset(R"("objectType": "box", "objectSize": [2, 1, 1], "objectRotation": [0, 90, 0], "size": 2)"), 1.09f, 1e-5);
+    EXPECT_NEAR(
+        offset(R"("objectType": "box", "objectSize": [2, 1, 1], "objectRotation": [0, 90, 0], "size": 2)"),
+        1.09f, 1e-5);
+}
+
+TEST_F(ObstacleItemsTest, AConveyorStretchesItsMeshesAndOutlivesAMissingOne) {
+    const auto item = BuildItem("LevelConveyor", R"("width": 6, "length": 9)").As<LevelConveyor>();
+    const Ref<Conveyor> conveyor = item->LevelObject()->GetComponent<Conveyor>();
+    EXPECT_THAT(conveyor->visualBelt->GetComponent<MeshRenderer>()->GetBounds().Size(),
+                IsNear(Vec3(6, 0.72f, 8)));
+    EXPECT_NEAR(conveyor->visualStepFront->GetComponent<MeshRenderer>()->GetBounds().Size().x, 6, 0.01);
+
+    ExpectError("LevelObject not created");
+    item->originalMeshVisualBelt = nullptr;
+    item->Refresh();
+    EXPECT_TRUE(conveyor);
 }
 
 TEST_F(ObstacleItemsTest, SettingsThatBuildNothingAreRefused) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"LevelPushBox", R"("size": [1, 0.3, 1])"}, {"LevelPushBall", R"("size": 0)"}, {"LevelConveyor", R"("length": 1)"},
-        {"LevelMovingPlatform", R"("backbones": [])"}, {"LevelMovingPlatform", R"("forwardDuration": 0)"},
-        {"LevelBalancePlatform", R"("platformWidth": 0.5)"}, {"LevelObjectSpawner", R"("spawningSpeed": 0)"},
-        {"LevelProjectileSpawner", R"("interval": 0)"}, {"LevelCollectableKey", R"("difficulty": -1)"}};
-    for (const auto& [className, settings] : cases) EXPECT_THROW(BuildItem(className, settings), DataError) << settings;
+    const std::pair<const char*, const char*> cases[] = {{"LevelPushBox", R"("size": [1, 0.3, 1])"},
+                                                         {"LevelPushBall", R"("size": 0)"},
+                                                         {"LevelConveyor", R"("length": 1)"},
+                                                         {"LevelMovingPlatform", R"("backbones": [])"},
+                                                         {"LevelMovingPlatform", R"("forwardDuration": 0)"},
+                                                         {"LevelBalancePlatform", R"("platformWidth": 0.5)"},
+                                                         {"LevelObjectSpawner", R"("spawningSpeed": 0)"},
+                                                         {"LevelProjectileSpawner", R"("interval": 0)"},
+                                                         {"LevelCollectableKey", R"("difficulty": -1)"}};
+    for (const auto& [className, settings] : cases)
+        EXPECT_THROW(BuildItem(className, settings), DataError) << settings;
 }
 
 TEST_F(ObstacleItemsTest, TheTestCourseHasEveryClassOfItem) {
     const AuthoredLevel course = LevelFile::Load(LevelFile::PathOf(testCourse));
     for (const ItemClass& itemClass : ItemClass::All()) {
-        EXPECT_GT(std::ranges::count(course.entries, itemClass.name, &AuthoredLevel::Entry::className), 0) << itemClass.name;
+        EXPECT_GT(std::ranges::count(course.entries, itemClass.name, &AuthoredLevel::Entry::className), 0)
+            << itemClass.name;
     }
 }
 
@@ -120,10 +147,14 @@ protected:
     }
 
     template <class T>
-    T& First() const { return *level->GetComponentInChildren<T>(); }
+    T& First() const {
+        return *level->GetComponentInChildren<T>();
+    }
 
     template <class T>
-    std::size_t CountActive() const { return level->GetGameObject().GetComponentsInChildren<T>().size(); }
+    std::size_t CountActive() const {
+        return level->GetGameObject().GetComponentsInChildren<T>().size();
+    }
 
     static Rigidbody& PlaceSphere(Vec3 ground) {
         const auto build = [&](GameObject& object) {
@@ -148,17 +179,20 @@ TEST_F(TestCourseTest, RunsResetsAndIsDestroyed) {
     EXPECT_EQ(CountActive<SpawnerBall>(), 2u);
     EXPECT_EQ(CountActive<SpawnerBox>(), 2u);
     EXPECT_GT(CountActive<SpawnerProjectile>(), 0u);
-    EXPECT_THAT(First<MovingPlatform>().rigidbody->GetPosition(), IsNear(First<MovingPlatform>().path.back().position, 0.01f));
+    EXPECT_THAT(First<MovingPlatform>().rigidbody->GetPosition(),
+                IsNear(First<MovingPlatform>().path.back().position, 0.01f));
     for (const Ref<MeshRenderer>& renderer : level->GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
         ASSERT_TRUE(renderer->GetMesh()) << renderer->GetName();
-        EXPECT_EQ(std::ssize(renderer->sharedMaterials), renderer->GetMesh()->SubMeshCount()) << renderer->GetName();
+        EXPECT_EQ(std::ssize(renderer->sharedMaterials), renderer->GetMesh()->SubMeshCount())
+            << renderer->GetName();
         EXPECT_THAT(renderer->sharedMaterials, testing::Each(testing::NotNull())) << renderer->GetName();
     }
 
     level->ResetLevel();
     RunSteps(2);
     EXPECT_EQ(CountActive<SpawnerObject>() + CountActive<SpawnerProjectile>(), 0u);
-    EXPECT_THAT(First<MovingPlatform>().rigidbody->GetPosition(), IsNear(First<MovingPlatform>().path.front().position, 0.01f));
+    EXPECT_THAT(First<MovingPlatform>().rigidbody->GetPosition(),
+                IsNear(First<MovingPlatform>().path.front().position, 0.01f));
 
     level->Destroy();
     RunFrames(2);
