@@ -1,12 +1,13 @@
 #include "content/Content.h"
 
 #include "content/economy/EconomyContent.h"
+#include "content/effects/EffectContent.h"
 #include "content/game/GameContent.h"
+#include "content/menus/UITemplate.h"
 #include "content/obstacles/ObstacleContent.h"
 #include "content/shell/ShellContent.h"
 #include "content/shell/SplashContent.h"
 #include "content/spheres/SphereContent.h"
-#include "content/effects/EffectContent.h"
 #include "content/track/TrackContent.h"
 #include "content/ui/UIArt.h"
 
@@ -14,6 +15,7 @@ namespace Brimo {
 
 void RegisterContent() {
     RegisterUIArt();
+    RegisterMenuContent();
     RegisterShellContent();
     RegisterSplashContent();
     RegisterSphereContent();

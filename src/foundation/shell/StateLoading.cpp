@@ -8,10 +8,11 @@
 #include "foundation/shell/BrimoGDPR.h"
 #include "foundation/shell/StoredDataLoaders.h"
 #include "foundation/storage/UserPrefs.h"
-#include "services/analytics/AnalyticsController.h"
 #include "gameplay/IGameplay.h"
 #include "gameplay/record/GameRecordPlayer.h"
 #include "gameplay/record/GameRecorder.h"
+#include "menus/UI.h"
+#include "services/analytics/AnalyticsController.h"
 #include "states/StateMenu.h"
 #include "ui/mediators/MediatorManager.h"
 
@@ -89,7 +90,12 @@ void StateLoading::LoadWithConsent() {
 
 void StateLoading::LoadUI() {
     Log::Info("load start. LoadUI");
-    OnResourceLoaded();
+    const Ref<UI> ui = ResourceHandler::LoadUI();
+    WaitFor(*ui);
+    ui->Init();
+    shared->SetUI(ui);
+    shared->SetGameUI(ui->gameUI);
+    shared->SetMenuUI(ui->menuUI);
 }
 
 void StateLoading::LoadVisualSphere() {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+
+namespace Brimo {
+
+/// Shrinks what was laid out for a wide screen to fit a narrower one. Unless it removes itself, it follows
+/// the window as that is resized.
+class TransformAspectScaler : public Component {
+public:
+    float aspectFrom = 1.777778f;
+    float aspectTo = 1.333333f;
+    float scaleFrom = 1.0f;
+    float scaleTo = 0.75f;
+    bool destroyAfter = true;
+
+private:
+    void OnWake() override {
+        Apply();
+        if (destroyAfter) Scene::Destroy(this);
+    }
+    void OnUpdate() override { Apply(); }
+    void Apply() {
+        const float t = Math::InverseLerp(aspectFrom, aspectTo, Screen::Aspect());
+        GetTransform().SetLocalScale(Vec3(Math::Lerp(scaleFrom, scaleTo, t)));
+    }
+};
+
+}  // namespace Brimo
