@@ -33,7 +33,7 @@ constexpr Paint paints[]{
     {"ChequerOpen", Shaders::unlit, Colors::white, "Chequer", chequerScale, chequerOffset},
     {"ChequerLocked", Shaders::unlit, Color::Hex(0x8c7f8a), "Chequer", chequerScale, chequerOffset},
     {"StartArrows", Shaders::unlit, Colors::white, "StartArrows", {1.0f, 3.0f}},
-    {"Spark", Shaders::additive, Colors::white, "Spark"},
+    {"Spark", Shaders::transparent, Colors::white, "Spark"},
     {"Shine", Shaders::transparent, Color::Hex(0xffc93c, 0.75f), "Shine"},
 };
 

@@ -101,10 +101,10 @@ std::shared_ptr<Texture> PaintCracked() {
 }
 
 std::shared_ptr<Texture> PaintChevron() {
-    Painter chevron(256, 128, Colors::white.WithAlpha(0.0f));
-    chevron.SetExtent({4.0f, 2.0f});
+    Painter chevron(512, 128, Colors::white.WithAlpha(0.0f));
+    chevron.SetExtent({8.0f, 2.0f});
     chevron.Fill(
-        Figure::Polygon({{0.9f, 0.2f}, {2.0f, 1.0f}, {3.1f, 0.2f}, {3.1f, 0.9f}, {2.0f, 1.7f}, {0.9f, 0.9f}}),
+        Figure::Polygon({{2.6f, 0.2f}, {4.0f, 1.1f}, {5.4f, 0.2f}, {5.4f, 0.9f}, {4.0f, 1.8f}, {2.6f, 0.9f}}),
         Colors::white);
     return chevron.ToTexture();
 }
@@ -167,7 +167,8 @@ void RegisterTops() {
     AddMaterial("Ramp", [] {
         auto ramp = Material::Create(Shaders::lit, Color::Hex(0x4d5a78), GetTexture("Panels"));
         ramp->SetTexture("_OverlayTex", GetTexture("Chevron"));
-        ramp->SetTextureScale("_OverlayTex", {1.0f, 2.0f});
+        ramp->SetTextureScale("_OverlayTex", {0.5f, 2.0f});
+        ramp->SetTextureOffset("_OverlayTex", {0.25f, 0.0f});
         ramp->SetColor("_OverlayColor", Color::Hex(0xffc21a));
         return ramp;
     });

@@ -272,8 +272,12 @@ Vec3 LevelItem::GetCumulatedConnectDisplacement() {
     if (!anchorParent || anchorParent->type != ItemType::terrain) return {};
     const Vec3 displacement = GetConnectDisplacement();
     if (!IsFlush(displacement)) return {};
-    const float sign = anchorSurfaceIndex == 0 ? -1.0f : 1.0f;
+    const float sign = LeavesParentBackwards() ? -1.0f : 1.0f;
     return displacement + sign * anchorParent->GetCumulatedConnectDisplacement();
+}
+
+bool LevelItem::LeavesParentBackwards() const {
+    return anchorSurfaceIndex == (anchorParent->pivotSurfaceIndex == 1 ? 1 : 0);
 }
 
 bool LevelItem::IsFlush(Vec3 displacement) {

@@ -140,6 +140,9 @@ protected:
     static bool IsAuthoring();
     /// Whether a displacement is level and flush enough for two pieces to count as joined.
     static bool IsFlush(Vec3 displacement);
+    /// Whether it leaves its parent against the way in which the parent's texture is laid: from surface 0 to
+    /// 1, or the other way when the parent hangs by surface 1.
+    bool LeavesParentBackwards() const;
     /// The level that is being prepared.
     static Level& PreparedLevel();
     /// For `CheckSettings`: throws `DataError` with `reason` unless the condition holds.

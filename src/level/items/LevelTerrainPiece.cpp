@@ -59,7 +59,7 @@ bool LevelTerrainPiece::IsConnected() {
 }
 
 void LevelTerrainPiece::CalculateInversConnect() {
-    terrainInversConnect = IsConnected() && anchorParent->terrainInversConnect != (anchorSurfaceIndex == 0);
+    terrainInversConnect = IsConnected() && anchorParent->terrainInversConnect != LeavesParentBackwards();
 }
 
 void LevelTerrainPiece::ConnectToParent(TextureConnection& generator) {

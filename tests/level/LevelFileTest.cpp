@@ -1,0 +1,197 @@
+#include "LevelTest.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/DataError.h"
+#include "engine/core/Strings.h"
+#include "engine/render/MeshRenderer.h"
+#include "level/LevelController.h"
+#include "level/LevelSettingsData.h"
+#include "level/files/ItemClass.h"
+#include "level/items/LevelTerrain.h"
+
+namespace Brimo {
+namespace {
+
+using testing::HasSubstr;
+
+class LevelFileTest : public LevelTest {
+protected:
+    std::string RefusalOf(const std::string& text) {
+        try {
+            Bake(text);
+        } catch (const DataError& error) {
+            return error.what();
+        }
+        return "accepted";
+    }
+};
+
+TEST_F(LevelFileTest, ShapeWordsEndWhereTheySay) {
+    const struct {
+        const char* words;
+        Vec3 end;
+        Vec3 heading;
+        float width;
+    } cases[]{
+        {R"("straight": 12, "widthTo": 3)", {0, 0, 12}, Dir::forward, 3},
+        {R"("turn": [90, 10], "bank": 20, "rise": 3)", {10, 3, 10}, Dir::right, 6},
+        {R"("turn": [-540, 10], "rise": -9)", {-20, -9, 0}, Dir::back, 6},
+        {R"("straight": 20, "shift": -4, "hump": 2)", {-4, 0, 20}, Dir::forward, 6},
+        {R"("straight": 8, "kick": 3)", {0, 3, 8}, {0, 0.6f, 0.8f}, 6},
+        {R"("straight": 8, "kick": 3}, {"straight": 1, "jump": [1, -2, 5])", {1, 1, 14}, Dir::forward, 6},
+        {R"("straight": 8, "backbone": {"zScale": 5})", {0, 0, 5}, Dir::forward, 6},
+    };
+    for (const auto& [words, end, heading, width] : cases) {
+        SCOPED_TRACE(words);
+        const AuthoredLevel level =
+            LevelFile::Build(FileOf(fmt::format(R"({{"width": 6, {}}}, {{"straight": 1}})", words)));
+        const std::vector<TrackPoint> next = level.CenterLines().back().points;
+        EXPECT_THAT(next.front().position, IsNear(end, 0.01f));
+        EXPECT_THAT(next.back().position, IsNear(end + heading, 0.01f));
+        EXPECT_NEAR(next.back().up.x, 0.0f, 1e-3f);
+        EXPECT_NEAR(next.back().width, width, 1e-3f);
+    }
+}
+
+TEST_F(LevelFileTest, ABankLeansIntoItsTurn) {
+    for (const int side : {-1, 1}) {
+        const auto line =
+            LevelFile::Build(FileOf(fmt::format(R"({{"turn": [{}, 20], "bank": 30}})", side * 10)))
+                .CenterLines()[0]
+                .points;
+        EXPECT_GT(line[line.size() / 2].up.x * static_cast<float>(side), 0.4f);
+    }
+}
+
+TEST_F(LevelFileTest, TheCourseIsOneUnbrokenLineWithoutItsBranches) {
+    const AuthoredLevel level = LevelFile::Build(CourseOf(R"({"key": "branch", "turn": [90, 9]},
+        {"parent": "first", "class": "LevelTerrainLink", "widthOut": 3}, {"turn": [40, 9], "pivotSurfaceIndex": 1},
+        {"class": "LevelTerrainLink", "pivotSurfaceIndex": 1, "widthIn": 8})"));
+    const std::vector<TrackLine> course = level.CenterLinesToFinish();
+    ASSERT_EQ(course.size(), 5u);
+    for (std::size_t i = 1; i < course.size(); ++i) {
+        EXPECT_THAT(course[i].points.front().position, IsNear(course[i - 1].points.back().position, 0.01f));
+        EXPECT_NEAR(course[i].points.front().width, course[i - 1].points.back().width, 1e-3f);
+    }
+}
+
+TEST_F(LevelFileTest, OnlyFreeEndsGetALid) {
+    const AuthoredLevel level =
+        LevelFile::Build(FileOf(R"({"turn": [33, 9], "rise": 1}, {}, {"jump": [0, 0, 3]})"));
+    std::string lids;
+    for (const AuthoredLevel::Entry& entry : level.entries) {
+        const LevelTerrain& terrain = *entry.item.As<LevelTerrain>();
+        lids += {terrain.meshShrinkRearBottom ? '[' : '-', terrain.meshShrinkFrontBottom ? ']' : '-'};
+    }
+    EXPECT_EQ(lids, "[--][]");
+}
+
+TEST_F(LevelFileTest, BadInputIsRefusedAndLeavesTheOldBundle) {
+    const std::filesystem::path bundle = Bake(CourseOf("{}")).bundleFile;
+    const std::optional<std::string> bytes = Files::Read(bundle);
+    std::string keys = R"({"key": "x", "class": "LevelCheckpoint"})";
+    for (int i = 0; i < 8; ++i) keys = R"({"class": "LevelCheckpoint"},)" + keys;
+
+    const auto with = [](const std::string& members) { return CourseOf(R"({"key": "x", )" + members + "}"); };
+    const std::pair<std::string, const char*> cases[]{
+        {"{", "level.json: parse error"},
+        {"[]", "expected an object"},
+        {R"({"items": []})", "id and version"},
+        {R"({"id": 7, "colour": 1, "items": []})", "colour: unknown field"},
+        {R"({"id": 7, "environmentID": 9, "items": [{}]})", "'#1': there are no materials"},
+        {FileOf("3"), "'#1': expected an object"},
+        {with(R"("backbone": {"zScal": 1})"), "'x': backbone.zScal: unknown field"},
+        {with(R"("worldPosition": [0, 0, 0])"), "'x': worldPosition: unknown field"},
+        {with(R"("class": "LevelLoop")"), "'x': unknown class"},
+        {with(R"("parent": "nobody")"), "'x': unknown parent"},
+        {with(R"("parent": "last")"), "'x': its parents form a cycle"},
+        {CourseOf(R"({"key": "first"})"), "'first': another item has this key"},
+        {with(R"("anchorSurfaceIndex": 3)"), "'x': anchorSurfaceIndex must be 0 to 2"},
+        {with(R"("pivotSurfaceIndex": -1)"), "'x': pivotSurfaceIndex must be 0 to 2"},
+        {with(R"("backbone": {"xWave": "CircleCos"})"), "'x': the backbone is not valid"},
+        {with(R"("backbone": {"zScale": 0})"), "'x': the backbone is not valid"},
+        {with(R"("straight": 1e30)"), "'x': the backbone is"},
+        {with(R"("straight": 1e99)"), "'x': straight: the number is not finite"},
+        {with(R"("offsetPosition": [1e30, 0, 0])"), "'x': it is too far"},
+        {with(R"("meshLengthRezolution": 0)"), "'x': a resolution"},
+        {with(R"("widthTo": -1)"), "'x': the width must stay above 0"},
+        {with(R"("turn": [90, 3])"), "'x': the radius"},
+        {with(R"("turn": [90, 30], "straight": 3)"), "'x': a turn takes neither"},
+        {with(R"("class": "LevelTerrainEdge", "cornerRadius": 4)"), "'x': width must be at least twice"},
+        {with(R"("class": "LevelTerrainEdge", "meshCornerRezolution": 0)"), "'x': a resolution"},
+        {with(R"("class": "LevelTerrainLink", "widthOut": 6)"), "'x': widthIn must exceed"},
+        {with(R"("class": "LevelTerrainTemporary", "fadeTime": 0)"), "'x': fadeTime"},
+        {with(R"("class": "LevelCheckpointV2", "size": 0.5)"), "'x': size"},
+        {with(R"("class": "LevelStart")"), "'x': a level needs exactly one LevelStart"},
+        {FileOf(R"({}, {"class": "LevelStart"})"), "level.json: a level needs exactly one LevelFinish"},
+        {with(R"("class": "LevelSpawnpoint", "at": [1.2, 0.5])"), "'x': there is no ground"},
+        {with(R"("class": "LevelSpawnpoint", "parent": "last"}, {"class": "LevelSpawnpoint")"),
+         "'x': it is spawnpoint 1"},
+        {CourseOf(keys), "'x': the finish has lights for only 8"},
+    };
+    for (const auto& [text, reason] : cases) EXPECT_THAT(RefusalOf(text), HasSubstr(reason));
+    EXPECT_EQ(Files::Read(bundle), bytes);
+    EXPECT_EQ(Scene::ObjectCount(), 0u);
+}
+
+TEST_F(LevelFileTest, AnErrorLogOrAFullDiskFailsTheBake) {
+    Files::SetGate([](Files::Operation, const std::filesystem::path& file) {
+        return file.parent_path().filename() != "LevelBundles";
+    });
+    EXPECT_THAT(RefusalOf(CourseOf("{}")), HasSubstr("cannot write"));
+
+    ExpectError("LevelObject not created");
+    Resources::Remove("Meshes/Track/GateSide");
+    Resources::AddAsset("Meshes/Track/GateSide", [] { return std::make_shared<Asset>(); });
+    EXPECT_THAT(RefusalOf(CourseOf(R"({"key": "x", "class": "LevelCheckpointV2"})")),
+                HasSubstr("'x': CP 0 V2"));
+}
+
+TEST_F(LevelFileTest, TheSameFileGivesTheSameBytes) {
+    const std::string text = Files::Read(LevelFile::PathOf(1)).value();
+    const std::optional<std::string> first = Files::Read(Bake(text).bundleFile);
+    Bake(CourseOf("{}"));
+    EXPECT_TRUE(Files::Read(Bake(text).bundleFile) == first);
+}
+
+TEST_F(LevelFileTest, EveryClassBakesWithAllItsMaterials) {
+    for (const ItemClass& itemClass : ItemClass::All()) {
+        SCOPED_TRACE(itemClass.name);
+        if (itemClass.name == "LevelStart" || itemClass.name == "LevelFinish") continue;
+        const std::string text = CourseOf(fmt::format(R"({{"class": "{}"}})", itemClass.name));
+        Bake(text);
+        const Ref<LevelController> controller = LevelFile::Build(text).controller;
+        controller->PrepareForGame();
+        for (const auto& renderer : controller->GetGameObject().GetComponentsInChildren<MeshRenderer>(true)) {
+            EXPECT_EQ(std::ssize(renderer->sharedMaterials), renderer->GetMesh()->SubMeshCount())
+                << renderer->GetName();
+            EXPECT_THAT(renderer->sharedMaterials, testing::Each(testing::NotNull())) << renderer->GetName();
+        }
+        Scene::DestroyImmediate(controller->GetGameObject());
+    }
+}
+
+TEST_F(LevelFileTest, EveryExampleInTheGuideBakes) {
+    const auto guide =
+        std::filesystem::canonical(Application::AssetsFolder()).parent_path() / "docs/levels.md";
+    const std::string text = Files::Read(guide).value();
+    int examples = 0;
+    for (const std::string_view piece : Strings::Split(text, '`')) {
+        if (!piece.starts_with("json\n")) continue;
+        const std::string example(piece.substr(5));
+        const bool isWholeFile = example.find("\"items\"") != std::string::npos;
+        EXPECT_EQ(RefusalOf(isWholeFile ? example : CourseOf(example)), "accepted") << example;
+        ++examples;
+    }
+    EXPECT_GT(examples, 0);
+}
+
+TEST_F(LevelFileTest, TheBuildHasBakedEachLevelInTheVersionThatTheGameAsksFor) {
+    for (const LevelSettings& level : LevelSettingsData::CreateInstance().levels) {
+        if (!Files::Exists(LevelFile::PathOf(level.levelID))) continue;
+        const std::string name = fmt::format("{:03}_v{:02}", level.levelID, level.levelVersion);
+        EXPECT_TRUE(Files::Exists(Application::StreamingAssetsFolder() / "LevelBundles" / name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace Brimo
