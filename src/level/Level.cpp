@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/Graphics.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "foundation/util/SceneObjectExtensions.h"
@@ -86,6 +87,7 @@ Routine Level::InitRoutine() {
     SetUpCollectables();
     co_await Wait::NextFrame();
     OnLevelInit.Raise();
+    Graphics::PrepareScene();
     co_await Wait::NextFrame();
     OnLoaded.Raise();
 }

@@ -156,6 +156,26 @@ TEST_F(RenderTest, APreparedSceneCompilesNothingLater) {
     EXPECT_EQ(Graphics::LastFrame().shadersCompiled, 0);
 }
 
+TEST_F(RenderTest, JoinedPiecesStillMoveHideAndChangeByThemselves) {
+    std::vector<Ref<MeshRenderer>> pieces;
+    for (int i = 0; i < 4; ++i) {
+        pieces.push_back(Put({3 * i - 4, 0, 10}, red));
+        pieces.back()->GetComponent<MeshFilter>()->sharedMesh = Square();
+    }
+    Graphics::PrepareScene();
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+
+    pieces[0]->GetTransform().Translate(Dir::up * 3.0f);
+    pieces[1]->SetEnabled(false);
+    pieces[2]->GetMaterial()->SetColor("_Color", Colors::green);
+    EXPECT_THAT(SeenAt({-4, 3, 10}), Shows(Colors::red));
+    EXPECT_THAT(SeenAt({-4, 0, 10}), Shows(Colors::blue));
+    EXPECT_THAT(SeenAt({-1, 0, 10}), Shows(Colors::blue));
+    EXPECT_THAT(SeenAt({2, 0, 10}), Shows(Colors::green));
+    EXPECT_THAT(SeenAt({5, 0, 10}), Shows(Colors::red));
+}
+
 TEST_F(RenderTest, BrokenAssetsAreLoggedAndLeftOut) {
     ExpectError("No Such Shader");
     ExpectError("malformed");

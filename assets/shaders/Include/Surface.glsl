@@ -127,7 +127,10 @@ void main() {
     vec4 color = albedo;
 #ifdef LIT
     float shadow = Shadow();
-    color.rgb *= uAmbient.rgb + uSunColor.rgb * (max(vSun, 0.0) * (1.0 - shadow * uToSun.w));
+    float sun = max(vSun, 0.0);
+    float lost = sun * shadow * uToSun.w;
+    // What hides the sun hides some of the sky too.
+    color.rgb *= uAmbient.rgb * (1.0 - 0.5 * lost) + uSunColor.rgb * (sun - lost);
 #endif
 #ifdef SHINY
     color = Shine(color, albedo.rgb, shadow);

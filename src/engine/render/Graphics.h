@@ -30,7 +30,8 @@ void DrawFrame();
 void Finish();
 const Stats& LastFrame();
 /// Has the next frame that is drawn upload and compile all that the scene holds, in view or not, so that
-/// none of it causes a hitch later. Costs nothing when no frames are drawn.
+/// none of it causes a hitch later, and join what stands still into few draw calls. Call it after loading;
+/// it costs nothing when no frames are drawn.
 void PrepareScene();
 
 /// Draws the scene as it stands, between frames or inside one, and gives the picture.

@@ -23,6 +23,15 @@ void SetClip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
+bool DrawItem::Absorb(const DrawItem& next) {
+    if (mesh != next.mesh || pose != next.pose || material != next.material || range.first + range.count != next.range.first) return false;
+    range.count += next.range.count;
+    // Beyond the few chunks nearby there are few pixels, so reading the shadow map there costs less than a call.
+    isShadowed |= next.isShadowed;
+    distance = std::min(distance, next.distance);
+    return true;
+}
+
 void Pipeline::SetPass(const PassUniforms& uniforms) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, passBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
@@ -40,6 +49,11 @@ void Pipeline::DrawOpaque(std::vector<DrawItem>& items, GLenum culledFace) {
     std::ranges::sort(items, [](const DrawItem& a, const DrawItem& b) {
         return a.Look() != b.Look() ? a.Look() < b.Look() : a.distance < b.distance;
     });
+    std::size_t kept = 0;
+    for (const DrawItem& item : items) {
+        if (kept == 0 || item.pose || !items[kept - 1].Absorb(item)) items[kept++] = item;
+    }
+    items.resize(kept);
     FindRuns(items);
     std::ranges::sort(runs, {}, [](const Run& run) { return std::pair(run.item->distance, run.item->range); });
     DrawRuns(culledFace);

@@ -29,11 +29,13 @@ struct DrawItem {
     const Material* material;
     bool isShadowed = false;
     bool isMirrored = false;
-    const Mat4* pose = nullptr;
+    const Mat4* pose = nullptr;  ///< Null for a mesh that is in world space.
     float distance = 0.0f;
 
     /// Items that agree in this can share a draw call.
     auto Look() const { return std::tie(mesh, range, material, isShadowed, isMirrored); }
+    /// Grows by `next` if that carries on where it ends.
+    bool Absorb(const DrawItem& next);
 };
 
 /// Issues the draw calls, and counts them.

@@ -136,40 +136,50 @@ void SceneRenderer::Gather(const Camera& camera, const PassUniforms& pass) {
 }
 
 void SceneRenderer::GatherMesh(const MeshRenderer& renderer, const Frustum& frustum, const PassUniforms& pass) {
-    const GpuMesh& mesh = GpuMesh::Of(*renderer.GetMesh());
+    const Mesh& mesh = *renderer.GetMesh();
     const Mat4& pose = renderer.GetTransform().LocalToWorld();
-    const Vec3 eye(pass.eye);
-    const Bounds whole = renderer.GetBounds();
-    const bool isMirrored = glm::determinant(glm::mat3(pose)) < 0.0f;
-    const bool isWholeShadowed = renderer.receiveShadows && shadows.FallsOn(whole);
+    const Bounds bounds = renderer.GetBounds();
+    const std::vector<int>* batched = staticBatch.SubMeshesOf(renderer);
+    const bool mayBeShadowed = renderer.receiveShadows && shadows.FallsOn(bounds);
 
-    // Neighbouring chunks that look alike are drawn as one.
-    std::optional<DrawItem> open;
-    const auto close = [&] {
-        if (!open) return;
-        if (GpuMaterial::Of(*open->material).IsOpaque()) return items.push_back(*open);
-        layers.push_back({renderer.sortingOrder, open->material->queueOffset, Math::Distance(whole.Center(), eye), layers.size(), *open});
-    };
-    for (std::size_t slot = 0; slot < std::min(mesh.SubMeshes().size(), renderer.sharedMaterials.size()); ++slot) {
+    for (std::size_t slot = 0; slot < std::min(mesh.subMeshes.size(), renderer.sharedMaterials.size()); ++slot) {
         const Material* material = renderer.sharedMaterials[slot].get();
         if (!material) continue;
         const GpuMaterial& look = GpuMaterial::Of(*material);
-        for (const GpuMesh::Chunk& chunk : mesh.SubMeshes()[slot]) {
-            const Bounds box = chunk.bounds.Transformed(pose);
-            if (!frustum.Touches(box) || (look.TakesHaze() && IsLostInHaze(box, pass.hazePlane))) continue;
-            const bool isShadowed = isWholeShadowed && look.TakesShadows() && shadows.FallsOn(box);
-            const float distance = Math::Distance(glm::clamp(eye, box.min, box.max), eye);
-            if (open && open->material == material && open->range.first + open->range.count == chunk.range.first) {
-                open->range.count += chunk.range.count;
-                open->isShadowed |= isShadowed;
-                open->distance = std::min(open->distance, distance);
-                continue;
-            }
-            close();
-            open = {&mesh, chunk.range, material, isShadowed, isMirrored, &pose, distance};
+        DrawItem item{.material = material, .isShadowed = mayBeShadowed && look.TakesShadows()};
+        const std::size_t firstItem = items.size();
+        if (batched && slot < batched->size()) {
+            item.mesh = &GpuMesh::Of(staticBatch.GetMesh());
+            GatherChunks(item, (*batched)[slot], frustum, pass);
+        } else {
+            item.mesh = &GpuMesh::Of(mesh);
+            item.pose = &pose;
+            item.isMirrored = glm::determinant(glm::mat3(pose)) < 0.0f;
+            GatherChunks(item, slot, frustum, pass);
         }
+        if (look.IsOpaque()) continue;
+
+        const float distance = Math::Distance(bounds.Center(), Vec3(pass.eye));
+        for (std::size_t i = firstItem; i < items.size(); ++i)
+            layers.push_back({renderer.sortingOrder, material->queueOffset, distance, layers.size(), items[i]});
+        items.resize(firstItem);
     }
-    close();
+}
+
+void SceneRenderer::GatherChunks(const DrawItem& whole, std::size_t subMesh, const Frustum& frustum, const PassUniforms& pass) {
+    if (subMesh >= whole.mesh->SubMeshes().size()) return;
+    const Vec3 eye(pass.eye);
+    const bool takesHaze = GpuMaterial::Of(*whole.material).TakesHaze();
+    const std::size_t firstItem = items.size();
+    for (const GpuMesh::Chunk& chunk : whole.mesh->SubMeshes()[subMesh]) {
+        const Bounds box = whole.pose ? chunk.bounds.Transformed(*whole.pose) : chunk.bounds;
+        if (!frustum.Touches(box) || (takesHaze && IsLostInHaze(box, pass.hazePlane))) continue;
+        DrawItem item = whole;
+        item.range = chunk.range;
+        item.isShadowed = whole.isShadowed && shadows.FallsOn(box);
+        item.distance = Math::Distance(glm::clamp(eye, box.min, box.max), eye);
+        if (items.size() == firstItem || !items.back().Absorb(item)) items.push_back(item);
+    }
 }
 
 void SceneRenderer::GatherSources(const Camera* camera) {
@@ -210,6 +220,8 @@ void SceneRenderer::DrawSky(const Material& sky) {
 // drawn with. So each material really is drawn, as a triangle without area.
 void SceneRenderer::Prepare(const RenderTexture* target) {
     static const Mat4 flattened(0.0f);
+    staticBatch.Rebuild();
+    GpuMesh::Of(staticBatch.GetMesh());
     items.clear();
     for (const Ref<Renderer>& renderer : Scene::FindComponents<Renderer>(true)) {
         const Ref<MeshRenderer> meshRenderer = renderer.As<MeshRenderer>();

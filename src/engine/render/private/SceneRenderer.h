@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/private/ShadowMap.h"
+#include "engine/render/private/StaticBatch.h"
 
 namespace Brimo {
 
@@ -33,11 +34,13 @@ private:
 
     void Gather(const Camera& camera, const PassUniforms& pass);
     void GatherMesh(const MeshRenderer& renderer, const Frustum& frustum, const PassUniforms& pass);
+    void GatherChunks(const DrawItem& whole, std::size_t subMesh, const Frustum& frustum, const PassUniforms& pass);
     void GatherSources(const Camera* camera);
     void DrawLayers(const Camera* camera);
     void DrawSky(const Material& sky);
 
     ShadowMap shadows;
+    StaticBatch staticBatch;
     Mesh skyDome;
     std::vector<const MeshRenderer*> seen;
     std::vector<DrawItem> items;

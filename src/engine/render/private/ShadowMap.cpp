@@ -13,7 +13,7 @@ constexpr float reach = 40.0f;
 
 }  // namespace
 
-ShadowMap::ShadowMap() : size(GlContext::IsSoftware() ? 1024 : 2048) {
+ShadowMap::ShadowMap() : size(GlContext::IsSoftware() ? 2048 : 2048) {
     glActiveTexture(GL_TEXTURE0 + Program::shadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, depths);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
@@ -47,20 +47,15 @@ void ShadowMap::Offer(const MeshRenderer& renderer, const Bounds& bounds) {
     if (!isCasting || !renderer.castShadows || !region.Touches(bounds)) return;
     const GpuMesh& mesh = GpuMesh::Of(*renderer.GetMesh());
     const Mat4& pose = renderer.GetTransform().LocalToWorld();
+    const bool isMirrored = glm::determinant(glm::mat3(pose)) < 0.0f;
     const std::size_t firstCaster = casters.size();
     for (std::size_t slot = 0; slot < mesh.SubMeshes().size(); ++slot) {
         const Material* surface = slot < renderer.sharedMaterials.size() ? renderer.sharedMaterials[slot].get() : nullptr;
         if (!renderer.shadowsOnly && !(surface && GpuMaterial::Of(*surface).IsOpaque())) continue;
         for (const GpuMesh::Chunk& chunk : mesh.SubMeshes()[slot]) {
             if (!region.Touches(chunk.bounds.Transformed(pose))) continue;
-            if (casters.size() == firstCaster)
-                casters.push_back({&mesh, {chunk.range.first, 0}, &material, false, glm::determinant(glm::mat3(pose)) < 0.0f, &pose});
-            IndexRange& range = casters.back().range;
-            if (range.first + range.count != chunk.range.first) {
-                casters.push_back(casters.back());
-                casters.back().range = {chunk.range.first, 0};
-            }
-            casters.back().range.count += chunk.range.count;
+            const DrawItem item{&mesh, chunk.range, &material, false, isMirrored, &pose};
+            if (casters.size() == firstCaster || !casters.back().Absorb(item)) casters.push_back(item);
         }
     }
     if (casters.size() > firstCaster) casterBoxes.push_back(bounds.Transformed(toClip));
