@@ -23,7 +23,8 @@ CameraOperator& BuildCameraRig(GameObject& rig, BrimoTarget& target) {
     lens.tag = Camera::mainTag;
     auto& camera = lens.AddComponent<Camera>();
     camera.fieldOfView = fieldOfView;
-    camera.cullingMask = ~Layers::MaskOf(Layers::UI, Layers::UI3D, Layers::UIMap, Layers::UIBackground, Layers::UI3DGame);
+    camera.cullingMask =
+        ~Layers::MaskOf(Layers::UI, Layers::UI3D, Layers::UIMap, Layers::UIBackground, Layers::UI3DGame);
 
     auto& chase = rig.AddComponent<GameCameraPoseProvider>();
     chase.brimoTarget = target;
@@ -41,7 +42,8 @@ CameraOperator& BuildCameraRig(GameObject& rig, BrimoTarget& target) {
 PhysicalSphere& BuildSphere(GameObject& object, BrimoTarget& target) {
     object.SetLayer(Layers::DuravOdadid);
     object.AddComponent<Rigidbody>().SetKinematic(true);
-    object.AddComponent<SphereCollider>().material = Resources::Load<PhysicMaterial>("PhysicsMaterials/Sphere");
+    object.AddComponent<SphereCollider>().material =
+        Resources::Load<PhysicMaterial>("PhysicsMaterials/Sphere");
     auto& sphere = object.AddComponent<PhysicalSphere>();
     sphere.brimoTarget = target;
     sphere.inputProcessor = object.AddComponent<GameInputProcessor>();
@@ -49,7 +51,15 @@ PhysicalSphere& BuildSphere(GameObject& object, BrimoTarget& target) {
     return sphere;
 }
 
+/// Never shown: being in the scene has the effects made ready with each level, not at the first hit.
+void BuildSpareEffects(GameObject& spares) {
+    spares.SetActive(false);
+    for (const std::string& path : Resources::List("Fx/Particle"))
+        Resources::BuildInto(path, spares.AddChild("Effect"));
+}
+
 void BuildGame(GameObject& game) {
+    BuildSpareEffects(game.AddChild("SpareEffects"));
     auto& target = game.AddChild("BrimoTarget").AddComponent<BrimoTarget>();
     auto& hub = game.AddComponent<Gameplay>();
     hub.mainBrimoTarget = target;

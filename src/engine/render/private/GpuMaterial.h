@@ -18,7 +18,8 @@ public:
     bool IsOpaque() const { return shader.blend == Shader::Blend::Opaque; }
     bool IsTwoSided() const { return shader.isTwoSided; }
     bool TakesShadows() const { return takesShadows; }
-    bool TakesHaze() const { return hazeProperty < 0 || material.Properties()[hazeProperty].value.x != 0.0f; }
+    /// Whether the haze ends by hiding it altogether.
+    bool TakesHaze() const { return hazeProperty < 0 || material.Properties()[hazeProperty].value.x >= 1.0f; }
 
     /// Sets the program, its uniforms and textures, and blending. False when the shader is broken.
     bool Apply(bool isShadowed, const Texture* mainTexture = nullptr);

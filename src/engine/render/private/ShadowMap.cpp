@@ -13,11 +13,12 @@ constexpr float reach = 40.0f;
 
 }  // namespace
 
-ShadowMap::ShadowMap() : size(GlContext::IsSoftware() ? 2048 : 2048) {
+ShadowMap::ShadowMap() {
     glActiveTexture(GL_TEXTURE0 + Program::shadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, depths);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     // Repeating is the cheapest to sample; the shader fades shadows out before the edge.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -29,8 +30,8 @@ ShadowMap::ShadowMap() : size(GlContext::IsSoftware() ? 2048 : 2048) {
 void ShadowMap::Aim(const Camera& camera, const Light* sun) {
     casters.clear();
     casterBoxes.clear();
-    isCasting = camera.usesAtmosphere && sun && sun->shadows != LightShadows::None && sun->shadowStrength > 0.0f &&
-                RenderSettings::shadowDistance > 0.0f;
+    isCasting = camera.usesAtmosphere && sun && sun->shadows != LightShadows::None &&
+                sun->shadowStrength > 0.0f && RenderSettings::shadowDistance > 0.0f;
     if (!isCasting) return;
 
     const float half = RenderSettings::shadowDistance * 0.55f;
@@ -38,8 +39,10 @@ void ShadowMap::Aim(const Camera& camera, const Light* sun) {
     const Transform& eye = camera.GetTransform();
     const Quat toSunSpace = Math::Inverse(sun->GetTransform().GetRotation());
     // Moving by whole texels keeps the edges of still shadows still.
-    const Vec3 center = glm::round(toSunSpace * (eye.GetPosition() + eye.Forward() * (half * 0.85f)) / texelSize) * texelSize;
-    toClip = glm::orthoLH_NO(-half, half, -half, half, -reach, reach) * Math::TRS(-center, toSunSpace, Vec3(1.0f));
+    const Vec3 center =
+        glm::round(toSunSpace * (eye.GetPosition() + eye.Forward() * (half * 0.85f)) / texelSize) * texelSize;
+    toClip =
+        glm::orthoLH_NO(-half, half, -half, half, -reach, reach) * Math::TRS(-center, toSunSpace, Vec3(1.0f));
     region = Frustum(toClip);
 }
 
@@ -50,7 +53,8 @@ void ShadowMap::Offer(const MeshRenderer& renderer, const Bounds& bounds) {
     const bool isMirrored = glm::determinant(glm::mat3(pose)) < 0.0f;
     const std::size_t firstCaster = casters.size();
     for (std::size_t slot = 0; slot < mesh.SubMeshes().size(); ++slot) {
-        const Material* surface = slot < renderer.sharedMaterials.size() ? renderer.sharedMaterials[slot].get() : nullptr;
+        const Material* surface =
+            slot < renderer.sharedMaterials.size() ? renderer.sharedMaterials[slot].get() : nullptr;
         if (!renderer.shadowsOnly && !(surface && GpuMaterial::Of(*surface).IsOpaque())) continue;
         for (const GpuMesh::Chunk& chunk : mesh.SubMeshes()[slot]) {
             if (!region.Touches(chunk.bounds.Transformed(pose))) continue;

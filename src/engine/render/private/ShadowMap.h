@@ -27,7 +27,8 @@ public:
     float TexelSize() const { return texelSize; }
 
 private:
-    const int size;
+    static constexpr int size = 2048;
+
     GlTexture depths;
     GlFramebuffer framebuffer;
     Material material{"Shadow Caster"};
