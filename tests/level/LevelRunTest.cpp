@@ -1,11 +1,14 @@
 #include "LevelTest.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "foundation/Layers.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "gameplay/objects/Checkpoint.h"
 #include "gameplay/objects/CheckpointV2.h"
+#include "gameplay/objects/CollectableContainer.h"
+#include "gameplay/objects/CollectableKey.h"
 #include "gameplay/objects/FinishPlatform.h"
 #include "gameplay/objects/Spawnpoint.h"
 #include "level/Environment.h"
@@ -139,6 +142,52 @@ TEST_F(LevelRunTest, OneSpawnpointIsActiveAtATime) {
     level->SetSpawnpointActivated(first, false);
     EXPECT_TRUE(level->spawnpoints[1]->isActivated);
     EXPECT_EQ(level->GetSpawnpointNumber(second), 2);
+}
+
+TEST_F(LevelRunTest, OnlyTheMissionsKeysAndCollectablesAreKept) {
+    const Ref<Level> level = LoadBaked(R"({"straight": 100},
+        {"class": "LevelCollectableKey", "difficulty": 0}, {"class": "LevelCollectableKey", "difficulty": 1},
+        {"class": "LevelCollectable", "collectableGroup": "Group2"}, {"class": "LevelCollectable"},
+        {"class": "LevelCollectable", "collectableGroup": "Group2"})");
+    level->SetActiveCollectableKey(1, 33);
+    level->SetActiveCollectableGroup(CollectableGroups::Group2, CollectableTypes::coin);
+    level->Init();
+    RunFrames(3);
+    EXPECT_FALSE(level->collectableKeys[0]);
+    EXPECT_FALSE(level->collectableContainers[1]);
+    EXPECT_EQ(level->CollectKey(*level->collectableKeys[1]->triggerCollider), 33);
+    const Collectable& coin = *level->collectableContainers[0]->collectable;
+    EXPECT_EQ(level->CollectCollectable(*coin.trigger), CollectableTypes::coin);
+    EXPECT_TRUE(coin.isCollected);
+    EXPECT_THAT(level->GetCollectablesCount(), ElementsAre(testing::Pair(CollectableTypes::coin, 2)));
+}
+
+TEST_F(LevelRunTest, KeysWithGapsOrRepeatsAreReportedAndPreparedAnyway) {
+    std::string items = "{}";
+    for (const int difficulty : {0, 0, 2, 5})
+        items += fmt::format(R"(, {{"class": "LevelCollectableKey", "difficulty": {}}})", difficulty);
+    LevelFile::Build(CourseOf(items));
+    ExpectError("!!! VERIFY KEYS !!! ( Missing keys: 1, 3 Duplicate keys: 0)");
+    const Ref<Level> level = ResourceHandler::LoadExistingLevel<Level>();
+    level->Init();
+    RunFrames(3);
+    EXPECT_EQ(level->collectableKeys[3]->levelID, -1);
+}
+
+TEST_F(LevelRunTest, AFastSphereFeelsNoJoints) {
+    LoadBaked(R"({"class": "LevelTerrainLink", "widthOut": 3}, {"straight": 6},
+        {"class": "LevelTerrainLink", "pivotSurfaceIndex": 1, "widthIn": 7.2},
+        {"class": "LevelTerrainSlippery", "straight": 6, "widthTo": 5}, {"straight": 6, "jump": [0, 0, 0]})");
+    GameObject& sphere = GameObject::Create("Sphere");
+    sphere.GetTransform().SetPosition({0.3f, 0.5f, 2});
+    sphere.AddComponent<SphereCollider>();
+    Rigidbody& body = sphere.AddComponent<Rigidbody>();
+    for (int step = 0; step < 1000 && body.GetPosition().z < 48.0f; ++step) {
+        body.SetVelocity({0, body.GetVelocity().y, 22});
+        RunSteps();
+        ASSERT_NEAR(body.GetPosition().y, 0.5f, 0.02f) << "at z = " << body.GetPosition().z;
+    }
+    EXPECT_GE(body.GetPosition().z, 48.0f);
 }
 
 TEST_F(LevelRunTest, UnknownPointsAreLogged) {
