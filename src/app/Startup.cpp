@@ -7,6 +7,7 @@
 #include "foundation/input/GeneralInput.h"
 #include "foundation/shell/MainController.h"
 #include "standins/LocalSignIn.h"
+#include "standins/StandIns.h"
 
 namespace Brimo {
 
@@ -22,6 +23,7 @@ void BuildMainScene() {
 void SetUpGame() {
     RegisterContent();
     Scene::Register(mainScene, BuildMainScene);
+    InstallStandIns();
     SocialManager::SetService(std::make_shared<LocalSignIn>());
     InputConfig::useKeyboardInput = true;
 }

@@ -17,6 +17,7 @@ struct State {
     std::function<void(const std::string&)> urlOpener;
     bool isEditor = false;
     bool isPaused = false;
+    bool isCovered = false;
     bool isQuitRequested = false;
 };
 
@@ -97,8 +98,13 @@ bool Application::IsPaused() {
 }
 
 void Application::SetPaused(bool isPaused) {
-    if (std::exchange(state.isPaused, isPaused) != isPaused)
+    if (std::exchange(state.isPaused, isPaused) != isPaused && !state.isCovered)
         NotifyAll(&Component::OnApplicationPause, isPaused);
+}
+
+void Application::SetCovered(bool isCovered) {
+    if (std::exchange(state.isCovered, isCovered) != isCovered && !state.isPaused)
+        NotifyAll(&Component::OnApplicationPause, isCovered);
 }
 
 void Application::RequestQuit() {

@@ -38,6 +38,9 @@ public:
     /// Whether the program is in the background. A change is passed to every component.
     static bool IsPaused();
     static void SetPaused(bool isPaused);
+    /// A screen that is not the game's lies over it. To components that is the background too, but frames go
+    /// on, since they draw that screen.
+    static void SetCovered(bool isCovered);
 
     /// Asks whoever runs the frames to quit after this one.
     static void RequestQuit();

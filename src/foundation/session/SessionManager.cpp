@@ -79,6 +79,8 @@ GameSessionStatus SessionManager::PreviousSessionStatus() {
 }
 
 float SessionManager::TotalPlayTime() {
+    // Frames may run on in the background, under the store or an ad.
+    if (isPaused) return persistentData.TotalPlayTime;
     return persistentData.TotalPlayTime + static_cast<float>(Time::Now() - startSessionTimeStamp);
 }
 
@@ -103,8 +105,8 @@ void SessionManager::OnWake() {
 }
 
 void SessionManager::OnApplicationPause(bool pauseStatus) {
+    pauseStatus ? RecordPause() : RecordResume();
     isPaused = pauseStatus;
-    isPaused ? RecordPause() : RecordResume();
     startSessionTimeStamp = Time::Now();
     persistentData.Save();
     const auto& event = pauseStatus ? OnApplicationEnteredBackground : OnApplicationResumed;

@@ -15,6 +15,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "states/StateMenu.h"
 #include "ui/mediators/MediatorManager.h"
+#include "menus/startup/MediatorLoadWithConsent.h"
 
 namespace Brimo {
 
@@ -73,6 +74,7 @@ void StateLoading::LoadEconomy() {
 void StateLoading::LoadBackend() {
     Log::Info("load start. LoadBackend");
     StoredDataLoaders::LoadBackend(*shared);
+    if (shared->backend) shared->backend->OnUserConflictJustFound.Add(this, &StateLoading::Backend_OnUserConflictJustFound);
     if (shared->backend) {
         shared->backend->OnUserConflictJustFound.Add(this, &StateLoading::Backend_OnUserConflictJustFound);
     }
@@ -85,7 +87,8 @@ void StateLoading::Backend_OnUserConflictJustFound() {
 
 void StateLoading::LoadWithConsent() {
     Log::Info("load start. LoadWithConsent");
-    OnResourceLoaded();
+    if (!BrimoGDPR::haveConsent()) return OnResourceLoaded();
+    MediatorLoadWithConsent::Create(*shared, {this, &StateLoading::OnResourceLoaded});
 }
 
 void StateLoading::LoadUI() {
@@ -130,6 +133,10 @@ void StateLoading::LoadLevelsCommon() {
     Log::Info("load start. LoadLevelsCommon ");
     AssetBundlesHandler::LoadLevelsCommon();
     OnResourceLoaded();
+}
+
+void StateLoading::Backend_OnUserConflictJustFound() {
+    if (shared->analyticsController) shared->analyticsController->LogAccount(AccountAction::Conflict);
 }
 
 void StateLoading::WaitFor(ILoadable& resource) {
