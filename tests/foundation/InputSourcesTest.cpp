@@ -140,7 +140,7 @@ TEST_F(InputSourcesTest, AScrollViewGlidesToAChildAndSaysWhenItArrives) {
 
     controller.ScrollToChild(*child, false);
     EXPECT_EQ(Take(120), "started arrived ");
-    EXPECT_LT(controller.GetDistanceFromCenter(*child), 1.0f);
+    EXPECT_NEAR(controller.GetDistanceFromCenter(*child), 50.0f, 1.0f);  // To its pivot, its left edge.
     EXPECT_TRUE(controller.IsItemVisible(*child));
 
     content->SetWidth(200);

@@ -13,6 +13,9 @@
 #include "gameplay/record/GameRecorder.h"
 #include "menus/UI.h"
 #include "services/analytics/AnalyticsController.h"
+#include "gameplay/IGameplay.h"
+#include "gameplay/record/GameRecordPlayer.h"
+#include "gameplay/record/GameRecorder.h"
 #include "states/StateMenu.h"
 #include "ui/mediators/MediatorManager.h"
 #include "menus/startup/MediatorLoadWithConsent.h"
@@ -74,7 +77,6 @@ void StateLoading::LoadEconomy() {
 void StateLoading::LoadBackend() {
     Log::Info("load start. LoadBackend");
     StoredDataLoaders::LoadBackend(*shared);
-    if (shared->backend) shared->backend->OnUserConflictJustFound.Add(this, &StateLoading::Backend_OnUserConflictJustFound);
     if (shared->backend) {
         shared->backend->OnUserConflictJustFound.Add(this, &StateLoading::Backend_OnUserConflictJustFound);
     }
@@ -133,10 +135,6 @@ void StateLoading::LoadLevelsCommon() {
     Log::Info("load start. LoadLevelsCommon ");
     AssetBundlesHandler::LoadLevelsCommon();
     OnResourceLoaded();
-}
-
-void StateLoading::Backend_OnUserConflictJustFound() {
-    if (shared->analyticsController) shared->analyticsController->LogAccount(AccountAction::Conflict);
 }
 
 void StateLoading::WaitFor(ILoadable& resource) {

@@ -38,8 +38,6 @@ private:
     void LoadSounds();
     void LoadLevelsCommon();
 
-    /// Only reported here; the menu deals with the conflict.
-    void Backend_OnUserConflictJustFound();
     /// Lets the running loader finish when `resource` has loaded.
     void WaitFor(ILoadable& resource);
     /// Every loader ends with this, at once or from a callback.
