@@ -5,6 +5,7 @@
 #include "content/game/GameContent.h"
 #include "content/menus/UITemplate.h"
 #include "content/obstacles/ObstacleContent.h"
+#include "content/services/ServicesContent.h"
 #include "content/shell/ShellContent.h"
 #include "content/shell/SplashContent.h"
 #include "content/spheres/SphereContent.h"
@@ -14,6 +15,7 @@
 namespace Brimo {
 
 void RegisterContent() {
+    RegisterServicesContent();
     RegisterUIArt();
     RegisterMenuContent();
     RegisterShellContent();

@@ -1,0 +1,1 @@
+target_link_libraries(test-services PRIVATE PkgConfig::SERVER_LIBRARIES)
