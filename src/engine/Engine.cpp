@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Random.h"
@@ -55,6 +56,7 @@ void Engine::RunFrame(double realDelta, const std::function<void()>& draw) {
     if (draw) Log::Guarded(draw);
     RunningRoutine::ResumeAll(Wait::Phase::EndOfFrame);
     Scene::EndFrame();
+    Audio::EndFrame();
 }
 
 void Engine::RunFixedSteps() {

@@ -9,7 +9,6 @@
 
 namespace Brimo {
 
-class AudioClip;
 class AudioListener;
 class EnvironmentSoundsHolder;
 class SoundEmitter;
@@ -80,6 +79,7 @@ public:
 private:
     void OnDestroy() override { persistentSoundData.Save(); }
 
+    const SoundConfigurationHolder& Sounds() const { return *soundConfigurationHolder; }
     void Configure();
     void CreateSources();
     void Subscribe();
@@ -87,7 +87,7 @@ private:
 
     void StartMenuLoop();
     void StopMenuLoop();
-    Tween Fade(const Ref<AudioSource>& source, float volume);
+    static Tween Fade(const Ref<AudioSource>& source, float volume);
 
     void PlayUIButtonClickedSound();
     void PlayUIStarAppearedSound();
@@ -120,7 +120,6 @@ private:
     std::shared_ptr<EnvironmentSoundsHolder> currentEnvironmentSoundsHolder;
     int offsetIndex = 0;                 ///< The music's start point.
     float previousMusicVolume = -80.0f;  ///< Decibels that `MuteMusic` swaps in.
-    Tween menuFadeOut;
 };
 
 }  // namespace Brimo
