@@ -3,6 +3,7 @@
 #include "app/LocalServer.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +29,7 @@ void Play(const Options& options) {
         throw std::runtime_error(
             fmt::format("No scene '{}'; there are: {}", options.scene, fmt::join(scenes, ", ")));
     const LocalServer localServer;
+    AudioDevice audioDevice;
     window.emplace(options.window).Run(engine, options.scene);
 }
 

@@ -21,7 +21,9 @@ constexpr float fallingMusicVolume = 0.15f;
 /// An object with an emitter adds a sound of its own to an impact; any other gets a louder one.
 constexpr float silentObjectBoost = 1.2f;
 
-void Ease(float& value, float target, float share) { value = Math::Lerp(value, target, share); }
+void Approach(float& value, float target, float share) {
+    value = Math::Lerp(value, target, share);
+}
 
 }  // namespace
 
@@ -35,16 +37,21 @@ void SphereSoundController::ConfigureSphereSoundSources(const SoundConfiguration
     engineLoopSource = add(configuration.engineGroup);
     accelerateLoopSource = add(configuration.revGroup);
     rollingLoopSource->loop = engineLoopSource->loop = accelerateLoopSource->loop = true;
-    for (Ref<AudioSource>* source : {&jumpSource, &groundCollisionSource, &trampolineSource, &landingSource1, &landingSource2, &landingSource3})
+    for (Ref<AudioSource>* source : {&jumpSource, &groundCollisionSource, &trampolineSource, &landingSource1,
+                                     &landingSource2, &landingSource3})
         *source = add(configuration.ballGroup);
 
     currentSphereSoundsHolder = std::make_shared<SphereSoundsHolder>();
     if (Application::IsEditor()) Application::targetFrameRate = 60;
 }
 
-void SphereSoundController::SetBrimoTarget(Ref<BrimoTarget> target) { brimoTarget = target; }
+void SphereSoundController::SetBrimoTarget(Ref<BrimoTarget> target) {
+    brimoTarget = target;
+}
 
-void SphereSoundController::SetMusicLoopSource(Ref<AudioSource> source) { musicLoopSource = source; }
+void SphereSoundController::SetMusicLoopSource(Ref<AudioSource> source) {
+    musicLoopSource = source;
+}
 
 void SphereSoundController::LoadSphereSounds(const std::optional<DuravOdadidData>& sphere) {
     currentSphere = sphere;
@@ -74,12 +81,15 @@ void SphereSoundController::LoadSphereSounds(std::shared_ptr<SphereSoundsHolder>
 }
 
 void SphereSoundController::SphereStartEngine() {
+    if (!cameraOperator) cameraOperator = Scene::FindComponent<CameraOperator>();
     Tween::DelayedCall(this, TweenClock::Scaled, listenerDelay, [this] { MoveListener(); });
     engineLoopSource->Play();
     FollowSpeedWithEngine();
 }
 
-void SphereSoundController::SphereStopEngine() { engineLoopSource->Stop(); }
+void SphereSoundController::SphereStopEngine() {
+    engineLoopSource->Stop();
+}
 
 void SphereSoundController::SphereStartRunning() {
     soundTestData = {};
@@ -119,7 +129,8 @@ void SphereSoundController::MuteSphereSounds(bool mute) {
 
 void SphereSoundController::HandleSphereCollision(const Collision& collision, float intensity) {
     if (intensity < minCollisionIntensity) return;
-    if (!collision.gameObject || !collision.gameObject->GetComponent<SoundEmitter>()) intensity *= silentObjectBoost;
+    if (!collision.gameObject || !collision.gameObject->GetComponent<SoundEmitter>())
+        intensity *= silentObjectBoost;
     groundCollisionSource->volume = currentSphereSoundsHolder->MaxCollisionVolume * Math::Clamp01(intensity);
     groundCollisionSource->pitch = currentSphereSoundsHolder->CollisionPitch;
     groundCollisionSource->Play();
@@ -140,7 +151,9 @@ void SphereSoundController::Land() {
     framesSinceJump = 0;
 }
 
-void SphereSoundController::AccelerationHandleStop() { accelerateLoopSource->Stop(); }
+void SphereSoundController::AccelerationHandleStop() {
+    accelerateLoopSource->Stop();
+}
 
 void SphereSoundController::OnLateUpdate() {
     if (!isRunning || !brimoTarget) return;
@@ -163,14 +176,14 @@ void SphereSoundController::MeasureMotion() {
 
 void SphereSoundController::MoveListener() {
     if (brimoTarget) GetTransform().SetPosition(brimoTarget->position);
-    if (const Ref<CameraOperator> camera = CameraOperator::Instance())
-        GetTransform().SetRotation(camera->GetTransform().GetRotation());
+    if (cameraOperator) GetTransform().SetRotation(cameraOperator->GetTransform().GetRotation());
 }
 
 void SphereSoundController::UpdateOnGround() {
-    Ease(musicLoopSource->volume, 1.0f, fixedDeltaTime);
-    Ease(musicLoopSource->pitch, 1.0f, 11.0f * fixedDeltaTime);
-    rollingLoopSource->volume = (0.1f + 0.9f * currentVelocityPercent) * currentSphereSoundsHolder->RollingVolume;
+    Approach(musicLoopSource->volume, 1.0f, fixedDeltaTime);
+    Approach(musicLoopSource->pitch, 1.0f, 11.0f * fixedDeltaTime);
+    rollingLoopSource->volume =
+        (0.1f + 0.9f * currentVelocityPercent) * currentSphereSoundsHolder->RollingVolume;
     rollingLoopSource->pitch = 0.4f + 0.5f * currentVelocityPercent;
     FollowSpeedWithEngine();
     Land();
@@ -179,7 +192,7 @@ void SphereSoundController::UpdateOnGround() {
 }
 
 void SphereSoundController::UpdateAscending() {
-    Ease(musicLoopSource->volume, 1.0f, fixedDeltaTime);
+    Approach(musicLoopSource->volume, 1.0f, fixedDeltaTime);
     rollingLoopSource->volume = 0.0f;
     FollowSpeedWithEngine();
     Jump();
@@ -190,14 +203,15 @@ void SphereSoundController::UpdateAscending() {
 void SphereSoundController::UpdateDescending() {
     const SphereSoundsHolder& sounds = *currentSphereSoundsHolder;
     rollingLoopSource->volume = 0.0f;
-    Ease(engineLoopSource->volume, 0.1f * sounds.EngineVolume, 0.5f * fixedDeltaTime);
-    Ease(engineLoopSource->pitch, sounds.VelocityToPitch.Evaluate(0.1f), 0.5f * fixedDeltaTime);
+    Approach(engineLoopSource->volume, 0.1f * sounds.EngineVolume, 0.5f * fixedDeltaTime);
+    Approach(engineLoopSource->pitch, sounds.VelocityToPitch.Evaluate(0.1f), 0.5f * fixedDeltaTime);
     Jump();
     EaseAccelerationPitch(currentVelocityPercent / 3.0f);
-    Ease(accelerateLoopSource->volume, 0.0f, fixedDeltaTime / 3.0f);
+    Approach(accelerateLoopSource->volume, 0.0f, fixedDeltaTime / 3.0f);
 
-    if (framesSinceJump > musicPitchDownDelay) Ease(musicLoopSource->pitch, 0.0f, 1.5f * fixedDeltaTime);
-    Ease(musicLoopSource->volume, framesSinceJump > 2 * musicPitchDownDelay ? 0.0f : fallingMusicVolume, fixedDeltaTime);
+    if (framesSinceJump > musicPitchDownDelay) Approach(musicLoopSource->pitch, 0.0f, 1.5f * fixedDeltaTime);
+    Approach(musicLoopSource->volume, framesSinceJump > 2 * musicPitchDownDelay ? 0.0f : fallingMusicVolume,
+             fixedDeltaTime);
 }
 
 void SphereSoundController::FollowSpeedWithEngine() {
@@ -208,14 +222,16 @@ void SphereSoundController::FollowSpeedWithEngine() {
 
 void SphereSoundController::EaseAccelerationPitch(float speedShare) {
     const SphereSoundsHolder& sounds = *currentSphereSoundsHolder;
-    Ease(accelerateLoopSource->pitch, sounds.VelocityToPitch.Evaluate(speedShare) * sounds.AcceleratePitchMultiplier, fixedDeltaTime);
+    Approach(accelerateLoopSource->pitch,
+             sounds.VelocityToPitch.Evaluate(speedShare) * sounds.AcceleratePitchMultiplier, fixedDeltaTime);
 }
 
 void SphereSoundController::UpdateAccelerationVolume() {
     const SphereSoundsHolder& sounds = *currentSphereSoundsHolder;
-    Ease(landingAccelerationVolumeBoost, 0.0f, fixedDeltaTime / 3.0f);
-    const float effort = sounds.AccelerationToAccelerationVolume.Evaluate(acceleration * (1.0f + landingAccelerationVolumeBoost));
-    Ease(accelerateLoopSource->volume, effort * sounds.AccelerateVolume * squaredVelocityClamped, 0.05f);
+    Approach(landingAccelerationVolumeBoost, 0.0f, fixedDeltaTime / 3.0f);
+    const float effort = sounds.AccelerationToAccelerationVolume.Evaluate(
+        acceleration * (1.0f + landingAccelerationVolumeBoost));
+    Approach(accelerateLoopSource->volume, effort * sounds.AccelerateVolume * squaredVelocityClamped, 0.05f);
 }
 
 void SphereSoundController::PlayLandingSounds() {

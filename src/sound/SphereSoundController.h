@@ -8,6 +8,7 @@ namespace Brimo {
 
 class AudioSource;
 class BrimoTarget;
+class CameraOperator;
 class SoundConfigurationHolder;
 class SphereSoundsHolder;
 
@@ -74,6 +75,7 @@ private:
     std::optional<DuravOdadidData> currentSphere;
     DuravOdadidModels currentSphereModel = DuravOdadidModels::none;
     Ref<BrimoTarget> brimoTarget;
+    Ref<CameraOperator> cameraOperator;
     std::shared_ptr<SphereSoundsHolder> currentSphereSoundsHolder;
     float sphereTopSpeed = 0.0f;
     SoundTestData soundTestData;

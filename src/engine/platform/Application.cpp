@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/audio/AudioPause.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/GameObject.h"
@@ -98,6 +99,7 @@ bool Application::IsPaused() {
 }
 
 void Application::SetPaused(bool isPaused) {
+    AudioPause::SetInBackground(isPaused);
     if (std::exchange(state.isPaused, isPaused) != isPaused && !state.isCovered)
         NotifyAll(&Component::OnApplicationPause, isPaused);
 }

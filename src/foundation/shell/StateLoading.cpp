@@ -11,14 +11,13 @@
 #include "gameplay/IGameplay.h"
 #include "gameplay/record/GameRecordPlayer.h"
 #include "gameplay/record/GameRecorder.h"
+#include "gameplay/sphere/BrimoTarget.h"
 #include "menus/UI.h"
+#include "menus/startup/MediatorLoadWithConsent.h"
 #include "services/analytics/AnalyticsController.h"
-#include "gameplay/IGameplay.h"
-#include "gameplay/record/GameRecordPlayer.h"
-#include "gameplay/record/GameRecorder.h"
+#include "sound/SoundController.h"
 #include "states/StateMenu.h"
 #include "ui/mediators/MediatorManager.h"
-#include "menus/startup/MediatorLoadWithConsent.h"
 
 namespace Brimo {
 
@@ -128,6 +127,9 @@ void StateLoading::LoadGameRecording() {
 
 void StateLoading::LoadSounds() {
     Log::Info("load start. LoadSounds ");
+    const Ref<SoundController> soundController = SoundController::Init();
+    soundController->SetBrimoTarget(shared->gameplay->GetBrimoTarget());
+    shared->SetSoundController(soundController);
     OnResourceLoaded();
 }
 
