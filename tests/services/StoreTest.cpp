@@ -47,7 +47,8 @@ TEST_F(StoreTest, ACoinPackIsPaidOnceAndACancelledOneNever) {
 }
 
 TEST_F(StoreTest, APackIsPaidExactlyOnceWhereverThePowerIsCut) {
-    AllowError("");
+    ExpectError("Cannot write");
+    ExpectError("Could not save");
     Load();
     // The writes of a purchase: the store's note of it, the game's grant, the store's confirmation.
     for (const auto& [writesBeforeCut, gain] : {std::pair{0, 0}, {1, 1000}, {2, 1000}, {3, 1000}}) {
@@ -83,7 +84,8 @@ TEST_F(StoreTest, RefusalsComeInsideTheCall) {
     EXPECT_EQ(IAPWrapper::GetPrice("com.kelvor.duravodadid.coin4", false).ToString(), "19.99");
     Purchase(Undefined);
     Purchase(IAPProductType{-1});
-    EXPECT_EQ(outcomes, "CoinsPack1 IAPNotInitialised;Undefined ProductNotAvailable;Undefined ProductNotAvailable;");
+    EXPECT_EQ(outcomes,
+              "CoinsPack1 IAPNotInitialised;Undefined ProductNotAvailable;Undefined ProductNotAvailable;");
 }
 
 TEST_F(StoreTest, RestoringBringsBackAdRemovalOnlyWhereThePlatformCan) {

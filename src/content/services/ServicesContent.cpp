@@ -1,25 +1,21 @@
 #include "content/services/ServicesContent.h"
 
-#include "content/ui/Icons.h"
-#include "content/ui/Theme.h"
+#include "content/ui/UiKit.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/controls/Button.h"
 #include "foundation/Layers.h"
 #include "foundation/TamselUtilsTools.h"
-#include "foundation/text/Localization.h"
 #include "services/views/FollowUsView.h"
 #include "services/views/LoadingView.h"
 #include "services/views/PopupView.h"
 #include "services/views/PurchaseView.h"
 #include "services/views/ReviewView.h"
 #include "standins/StandInPanel.h"
-#include "ui/angled/UIAngledImage.h"
 
 namespace Brimo {
 namespace {
 
-using Localization::Translate;
+using namespace UiKit;
 
 // All above the game's own canvases.
 constexpr int viewOrder = 1000;
@@ -36,76 +32,58 @@ constexpr float buttonY = -122.0f;
 /// Where the buttons of a pair stand, to either side of the middle.
 constexpr float pairX = 130.0f;
 
-template <class T>
-T& AddGraphic(GameObject& parent, std::string name, Vec2 position, Vec2 size) {
-    T& graphic = parent.AddChild<RectTransform>(std::move(name)).AddComponent<T>();
-    graphic.GetRectTransform().Place(Anchor::center, position, size);
-    return graphic;
+void AddIcon(const Component& parent, Icon icon, float y, float size) {
+    Picture(parent, EnumName(icon), IconSprite(icon), {{0.0f, y}, Vec2(size)});
 }
 
-GameObject& AddSlab(GameObject& parent, std::string name, Vec2 position, Vec2 size, Color color, float cut) {
-    auto& slab = AddGraphic<UIAngledImage>(parent, std::move(name), position, size);
-    slab.SetColor(color);
-    slab.SetCuts(cut);
-    return slab.GetGameObject();
+Text& AddLine(const Component& panel, std::string name, std::string text, float y, const TextLook& look) {
+    return Label(panel, std::move(name), std::move(text), {{0.0f, y}, {textWidth, look.size * 1.5f}}, look);
 }
 
-void AddIcon(GameObject& parent, Icon icon, Vec2 position, float size) {
-    AddGraphic<Image>(parent, EnumName(icon), position, Vec2(size)).sprite = IconSprite(icon);
+Text& AddTitle(const Component& panel, std::string text) {
+    return AddLine(panel, "Title", std::move(text), titleY, {Theme::titleSize, Theme::titleFont});
 }
 
-Text& AddLine(GameObject& parent, std::string name, std::string text, float y, const char* font, float size) {
-    Text& line = AddGraphic<Text>(parent, std::move(name), {0.0f, y}, {textWidth, size * 1.5f});
-    line.text = std::move(text);
-    line.font = Resources::Load<Font>(font);
-    line.fontSize = size;
-    line.shrinkToFit = true;
-    return line;
+Text& AddParagraph(const Component& panel, std::string text, float y, float height) {
+    return Label(panel, "Description", std::move(text), {{0.0f, y}, {textWidth, height}},
+                 {.size = Theme::headingSize, .wraps = true});
 }
 
-Text& AddTitle(GameObject& panel, std::string text) {
-    return AddLine(panel, "Title", std::move(text), titleY, Theme::titleFont, Theme::titleSize);
+Button& AddButton(const Component& panel, std::string name, std::string label, float x, Color color) {
+    UIAngledImage& face = Panel(panel, std::move(name), {{x, buttonY}, buttonSize}, color);
+    Label(face, "Label", std::move(label), {{}, buttonSize - Vec2(56.0f, 16.0f)},
+          {Theme::headingSize, Theme::titleFont});
+    return *MakeButton(face).GetComponent<Button>();
 }
 
-Text& AddParagraph(GameObject& panel, std::string text, float y, float height) {
-    Text& paragraph = AddLine(panel, "Description", std::move(text), y, Theme::bodyFont, Theme::headingSize);
-    paragraph.wordWrap = true;
-    paragraph.GetRectTransform().SetHeight(height);
-    return paragraph;
-}
-
-Button& AddButton(GameObject& panel, std::string name, std::string label, float x, Color color) {
-    GameObject& button = AddSlab(panel, std::move(name), {x, buttonY}, buttonSize, color, buttonSize.y * Theme::slant);
-    AddLine(button, "Label", std::move(label), 0.0f, Theme::titleFont, Theme::headingSize).GetRectTransform().Stretch(28.0f, 8.0f, 28.0f, 8.0f);
-    return button.AddComponent<Button>();
-}
-
-Button& AddCloseButton(GameObject& panel) {
-    constexpr Vec2 size{84.0f, 56.0f};
-    GameObject& button = AddSlab(panel, "Close", panelSize / 2.0f - Vec2(40.0f, 14.0f), size, Theme::action, size.y * Theme::slant);
-    AddIcon(button, Icon::Close, {}, 30.0f);
-    return button.AddComponent<Button>();
+Button& AddCloseButton(const Component& panel) {
+    UIAngledImage& face =
+        Panel(panel, "Close", {panelSize / 2.0f - Vec2(40.0f, 14.0f), {84.0f, 56.0f}}, Theme::action);
+    AddIcon(face, Icon::Close, 0.0f, 30.0f);
+    return *MakeButton(face).GetComponent<Button>();
 }
 
 /// Makes `root` a canvas that dims the game and keeps the pointer from it.
-void CoverScreen(GameObject& root, int order) {
+Canvas& CoverScreen(GameObject& root, int order) {
     root.SetLayer(Layers::UI);
-    root.AddComponent<Canvas>().sortingOrder = order;
-    Image& dimmer = AddGraphic<Image>(root, "Dimmer", {}, {});
-    dimmer.GetRectTransform().Stretch();
-    dimmer.color = Theme::shadow;
+    Canvas& canvas = root.AddComponent<Canvas>();
+    canvas.sortingOrder = order;
+    Fill(canvas, "Dimmer").GetGameObject().AddComponent<Image>().color = Theme::shadow;
+    return canvas;
 }
 
-GameObject& AddPanel(GameObject& root, int order, Color edgeColor = Theme::line) {
-    CoverScreen(root, order);
-    AddSlab(root, "Edge", {}, panelSize + Vec2(8.0f, 6.0f), edgeColor, panelCut + 1.0f);
-    return AddSlab(root, "Panel", {}, panelSize, Theme::panel, panelCut);
+UIAngledImage& AddPanel(GameObject& root, int order, Color edgeColor = Theme::line) {
+    const Canvas& canvas = CoverScreen(root, order);
+    Panel(canvas, "Edge", {{}, panelSize + Vec2(8.0f, 6.0f)}, edgeColor).SetCuts(panelCut + 1.0f);
+    UIAngledImage& panel = Panel(canvas, "Panel", {{}, panelSize}, Theme::panel);
+    panel.SetCuts(panelCut);
+    return panel;
 }
 
 void BuildPopupView(GameObject& root) {
     auto& view = root.AddComponent<PopupView>();
-    GameObject& panel = AddPanel(root, popupOrder);
-    AddIcon(panel, Icon::Info, {0.0f, titleY}, 56.0f);
+    const Component& panel = AddPanel(root, popupOrder);
+    AddIcon(panel, Icon::Info, titleY, 56.0f);
     view.descriptionText = AddParagraph(panel, "", 8.0f, 160.0f);
     AddButton(panel, "OK", Translate("OK"), 0.0f, Theme::accent).OnClick.Add(&view, &PopupView::OnOK);
     Button& close = AddCloseButton(panel);
@@ -115,59 +93,59 @@ void BuildPopupView(GameObject& root) {
 
 void BuildReviewView(GameObject& root) {
     auto& view = root.AddComponent<ReviewView>();
-    GameObject& panel = AddPanel(root, viewOrder);
-    AddTitle(panel, Translate("ReviewTitle"));
-    for (int star = -2; star <= 2; ++star) AddIcon(panel, Icon::Star, {static_cast<float>(star) * 76.0f, 46.0f}, 68.0f);
-    AddParagraph(panel, Translate("ReviewText"), -36.0f, 44.0f);
-    AddButton(panel, "Close", Translate("NotNow"), -pairX, Theme::raised).OnClick.Add(&view, &ReviewView::OnClose);
+    const Component& panel = AddPanel(root, viewOrder);
+    AddTitle(panel, Translate("Enjoying Brimo Trail?"));
+    const RectTransform& stars = Row(panel, "Stars", {{0.0f, 46.0f}, {textWidth, 68.0f}}, 8.0f);
+    for (int star = 0; star < 5; ++star) AddIcon(stars, Icon::Star, 0.0f, 68.0f);
+    AddParagraph(panel, Translate("A rating helps others to find it."), -36.0f, 44.0f);
+    AddButton(panel, "Close", Translate("Not now"), -pairX, Theme::raised)
+        .OnClick.Add(&view, &ReviewView::OnClose);
     AddButton(panel, "OK", Translate("Rate"), pairX, Theme::accent).OnClick.Add(&view, &ReviewView::OnOK);
 }
 
 void BuildLoadingView(GameObject& root) {
-    CoverScreen(root, loadingOrder);
-    GameObject& plate = AddSlab(root, "Panel", {}, {340.0f, 90.0f}, Theme::panelTop, 90.0f * Theme::slant);
-    Text& text = AddLine(plate, "Text", "", 0.0f, Theme::titleFont, Theme::titleSize);
+    const Component& plate =
+        Panel(CoverScreen(root, loadingOrder), "Panel", {{}, {340.0f, 90.0f}}, Theme::raised);
     // From the left, so that the word stands still while the dots come and go.
-    text.alignment = TextAlignment::Left;
-    text.GetRectTransform().Stretch(62.0f, 0.0f, 20.0f, 0.0f);
+    Text& text = Label(plate, "Text", "", {{20.0f, 0.0f}, {256.0f, 60.0f}},
+                       {Theme::titleSize, Theme::titleFont, Theme::text, TextAlignment::Left});
     root.AddComponent<LoadingView>()._loadingText = text;
 }
 
 void BuildPurchaseView(GameObject& root) {
     auto& view = root.AddComponent<PurchaseView>();
-    GameObject& panel = AddPanel(root, viewOrder);
-    AddTitle(panel, Translate("RemoveAdsTitle"));
-    AddIcon(panel, Icon::NoAds, {0.0f, 46.0f}, 84.0f);
-    AddParagraph(panel, Translate("RemoveAdsText"), -36.0f, 44.0f);
-    AddButton(panel, "Buy", Translate("Buy"), 0.0f, Theme::accent).OnClick.Add(&view, &PurchaseView::RemoveAdsClick);
+    const Component& panel = AddPanel(root, viewOrder);
+    AddTitle(panel, Translate("Remove ads"));
+    AddIcon(panel, Icon::NoAds, 46.0f, 84.0f);
+    AddParagraph(panel, Translate("No more ads between your runs."), -36.0f, 44.0f);
+    AddButton(panel, "Buy", Translate("Buy"), 0.0f, Theme::accent)
+        .OnClick.Add(&view, &PurchaseView::RemoveAdsClick);
     AddCloseButton(panel).OnClick.Add(PurchaseView::Hide);
 }
 
 void BuildFollowUsView(GameObject& root) {
     auto& view = root.AddComponent<FollowUsView>();
-    GameObject& panel = AddPanel(root, viewOrder);
-    AddTitle(panel, Translate("FollowUsTitle"));
-    AddParagraph(panel, Translate("FollowUsText"), 8.0f, 160.0f);
-    Button& privacy = AddButton(panel, "Privacy", Translate("PrivacyPolicy"), -pairX, Theme::raised);
-    privacy.OnClick.Add(&privacy.GetGameObject().AddComponent<PrivacyPolicyButton>(), &PrivacyPolicyButton::ClickPrivacyPolicy);
-    AddButton(panel, "Visit", Translate("Visit"), pairX, Theme::accent).OnClick.Add(&view, &FollowUsView::OpenKelvorURL);
+    const Component& panel = AddPanel(root, viewOrder);
+    AddTitle(panel, Translate("Follow us"));
+    AddParagraph(panel, Translate("Hear of new tracks and new games first, on our web site."), 8.0f, 160.0f);
+    Button& privacy = AddButton(panel, "Privacy", Translate("Privacy"), -pairX, Theme::raised);
+    privacy.OnClick.Add(&privacy.GetGameObject().AddComponent<PrivacyPolicyButton>(),
+                        &PrivacyPolicyButton::ClickPrivacyPolicy);
+    AddButton(panel, "Visit", Translate("Visit"), pairX, Theme::accent)
+        .OnClick.Add(&view, &FollowUsView::OpenKelvorURL);
     AddCloseButton(panel).OnClick.Add(&view, &FollowUsView::OnOK);
 }
 
 void BuildStandInPanel(GameObject& root) {
     auto& view = root.AddComponent<StandInPanel>();
-    GameObject& panel = AddPanel(root, standInOrder, Theme::highlight);
+    const Component& panel = AddPanel(root, standInOrder, Theme::highlight);
     view.title = AddTitle(panel, "");
     view.title->color = Theme::highlight;
-    view.headline = AddLine(panel, "Headline", "", 44.0f, Theme::numberFont, Theme::titleSize);
-    view.note = AddLine(panel, "Note", "", -12.0f, Theme::bodyFont, Theme::bodySize);
-    view.note->color = Theme::textMuted;
+    view.headline = AddLine(panel, "Headline", "", 44.0f, {Theme::titleSize, Theme::numberFont});
+    view.note = AddLine(panel, "Note", "", -12.0f, {.color = Theme::textMuted});
 
-    Image& track = AddGraphic<Image>(panel, "Track", {0.0f, -56.0f}, {480.0f, 12.0f});
-    track.color = Theme::raised;
-    Image& bar = AddGraphic<Image>(track.GetGameObject(), "Progress", {}, {});
-    bar.color = Theme::gold;
-    view.progress = bar.GetRectTransform();
+    const Image& track = Picture(panel, "Track", nullptr, {{0.0f, -56.0f}, {480.0f, 12.0f}}, Theme::raised);
+    view.progress = Picture(track, "Progress", nullptr, {}, Theme::gold).GetRectTransform();
 
     view.cancelButton = RectTransform::Of(AddButton(panel, "Cancel", "", -pairX, Theme::raised));
     view.acceptButton = RectTransform::Of(AddButton(panel, "Accept", "", pairX, Theme::accent));
