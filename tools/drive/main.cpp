@@ -1,0 +1,52 @@
+#include <CLI/CLI.hpp>
+
+#include "drive/Script.h"
+#include "drive/Sight.h"
+
+namespace Brimo {
+namespace {
+
+struct Options {
+    std::string script;
+    std::string dataFolder;
+    std::vector<int> size{1280, 720};
+    std::optional<std::string> server;
+    bool isVerbose = false;
+};
+
+int Drive(const Options& options) {
+    if (options.isVerbose) Log::SetPrintedSeverity(Log::Severity::Debug);
+    const Script script(options.script);
+    Playthrough game(options.dataFolder, options.server);
+    game.Resize(options.size[0], options.size[1]);
+    try {
+        script.Run(game);
+        return 0;
+    } catch (const DriveFailure& failure) {
+        fmt::print(stderr, "{}\nOn the screen:\n{}", failure.what(), Sight::Describe());
+        return 1;
+    }
+}
+
+}  // namespace
+}  // namespace Brimo
+
+int main(int argc, char** argv) {
+    Brimo::Options options;
+    CLI::App parser("Plays the real game without a window, on a virtual clock.", "brimo-drive");
+    parser.add_option("SCRIPT", options.script, "The commands to carry out")->required();
+    parser.add_option("--data-dir", options.dataFolder, "The data folder (a temporary one)");
+    parser.add_option("--size", options.size, "The screen's size")
+        ->delimiter('x')
+        ->expected(2)
+        ->option_text("WxH");
+    parser.add_option("--server", options.server, "The game server (one of its own)");
+    parser.add_flag("--verbose", options.isVerbose, "Print the whole log");
+    CLI11_PARSE(parser, argc, argv);
+    try {
+        return Brimo::Drive(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brimo-drive: {}\n", error.what());
+        return 1;
+    }
+}
