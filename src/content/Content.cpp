@@ -11,12 +11,14 @@
 #include "content/spheres/SphereContent.h"
 #include "content/track/TrackContent.h"
 #include "content/ui/UIArt.h"
+#include "content/ui/UIGallery.h"
 
 namespace Brimo {
 
 void RegisterContent() {
     RegisterServicesContent();
     RegisterUIArt();
+    RegisterUIGallery();
     RegisterMenuContent();
     RegisterShellContent();
     RegisterSplashContent();

@@ -1,4 +1,4 @@
-// A window's panel: its background, an optional pattern, and a light line along the top and the bottom.
+// A window's panel: its background, an optional pattern, and a light line round its edge.
 #pragma blend alpha
 #pragma cull off
 #include "Include/Angled.glsl"
@@ -40,7 +40,8 @@ void main() {
 #endif
     color.rgb = mix(color.rgb, pattern.rgb, pattern.a);
 #endif
-    color.rgb += vec3(0.24, 0.27, 0.36) * Coverage(lineWidth - min(vPlace.y, _ImageHeight - vPlace.y));
+    vec2 depths = min(vec2(vSides.x, vPlace.y), vec2(vSides.y, _ImageHeight - vPlace.y));
+    color.rgb += vec3(0.24, 0.27, 0.36) * Coverage(lineWidth - min(depths.x, depths.y));
     outColor = color * vColor;
     outColor.a *= Coverage(vSides.x) * Coverage(vSides.y);
 }

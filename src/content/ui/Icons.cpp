@@ -19,11 +19,8 @@ constexpr int iconPixels = cellPixels - 2 * gutterPixels;
 constexpr float nativeSize = 64.0f;
 static_assert(iconCount <= columns * columns);
 
-/// The names under which texts ask for some of them.
-constexpr std::pair<const char*, Icon> aliases[] = {
-    {"star_bitsumis", Icon::Star},  {"coin_price", Icon::Coin},     {"diamond_price", Icon::Diamond},
-    {"energy_price", Icon::Energy}, {"ticket_price", Icon::Ticket},
-};
+/// Beside a price, an icon is about as high as the digits.
+constexpr float priceSize = 38.0f;
 
 // Icons are drawn in a square from (0, 0) to (100, 100).
 using F = Figure;
@@ -215,9 +212,9 @@ std::string PathOf(std::string_view name) {
     return "Sprites/icons/" + Strings::ToLower(name);
 }
 
-void AddSprite(std::string_view name, Icon icon) {
-    Resources::AddAsset(PathOf(name), [icon] {
-        auto sprite = Sprite::Create(Resources::Load<Texture>(sheetPath), 100.0f * iconPixels / nativeSize);
+void AddSprite(std::string_view name, Icon icon, float size = nativeSize) {
+ Resources::AddAsset(PathOf(name), [icon, size] {
+        auto sprite = Sprite::Create(Resources::Load<Texture>(sheetPath), 100.0f * iconPixels / size);
         const Vec2 corner(CellOf(icon) + gutterPixels);
         sprite->rect = {corner.x, corner.y, iconPixels, iconPixels};
         return sprite;
@@ -233,7 +230,11 @@ std::shared_ptr<Sprite> IconSprite(Icon icon) {
 void RegisterIcons() {
     Resources::AddBakedAsset(sheetPath, MakeSheet);
     for (int index = 0; index < iconCount; ++index) AddSprite(EnumName(static_cast<Icon>(index)), static_cast<Icon>(index));
-    for (const auto& [name, icon] : aliases) AddSprite(name, icon);
+    AddSprite("star_bitsumis", Icon::Star);
+    AddSprite("coin_price", Icon::Coin, priceSize);
+    AddSprite("diamond_price", Icon::Diamond, priceSize);
+    AddSprite("energy_price", Icon::Energy, priceSize);
+    AddSprite("ticket_price", Icon::Ticket, priceSize);
 }
 
 }  // namespace Brimo

@@ -136,6 +136,10 @@ UIButtonDecoration& Decorate(UIButtonAngled& button) {
     builder.parentButton = button;
     Assemble(builder);
     UIButtonDecoration& decoration = *builder.uiButtonDecoration;
+    // Mirrored, its lines leave from the two corners that the button's slant keeps free.
+    RectTransform& frame = decoration.rectTransform();
+    frame.SetLocalScale({-1.0f, 1.0f, 1.0f});
+    frame.SetAnchoredX(frame.GetAnchoredPosition().x + 2.0f * frame.GetRect().Center().x);
     for (const Ref<Image>& line : decoration.GetGameObject().GetComponentsInChildren<Image>())
         line->color = Theme::line;
     decoration.leftLineHorizontal->sprite = decoration.rightLineHorizontal->sprite =

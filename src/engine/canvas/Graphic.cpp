@@ -23,6 +23,11 @@ void Graphic::OnDisable() {
     if (drawn == this) drawn = nullptr;
 }
 
+Color Graphic::Tinted(Color base, Color tint) {
+    const auto apply = [](float channel, float factor) { return factor > 1.0f ? Math::Lerp(channel, 1.0f, factor - 1.0f) : channel * factor; };
+    return {apply(base.r, tint.r), apply(base.g, tint.g), apply(base.b, tint.b), base.a * tint.a};
+}
+
 void Graphic::AddRect(BatchList& mesh, const Rect& area, const Rect& uv, Color32 vertexColor,
                       const std::array<Vec4, 4>& extra) {
     if (area.width <= 0.0f || area.height <= 0.0f) return;

@@ -17,7 +17,7 @@ public:
     std::shared_ptr<Material> material;
     /// Whether its rectangle catches the pointer, however transparent it is.
     bool raycastTarget = true;
-    /// Multiplied into `color` by the control that the graphic belongs to.
+    /// Set by the control that the graphic belongs to. A channel below 1 darkens `color`, one above 1 pales it.
     Color tint = Colors::white;
 
     RectTransform& GetRectTransform() const { return RectTransform::Of(*this); }
@@ -38,7 +38,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    Color DrawnColor() const { return color * tint; }
+    static Color Tinted(Color base, Color tint);
+    Color DrawnColor() const { return Tinted(color, tint); }
     /// `extra` goes into every vertex.
     static void AddRect(BatchList& mesh, const Rect& area, const Rect& uv, Color32 vertexColor,
                         const std::array<Vec4, 4>& extra = {});

@@ -205,12 +205,11 @@ void Text::BuildMesh(BatchList& mesh) {
     cache->ForEachItem(*this, [&](const PlacedItem& placed) {
         const Sprite* const sprite = placed.item.sprite.get();
         if (!sprite) return;
-        const float height = placed.item.size * placed.scale;
-        const float bottom = placed.origin.y + 0.5f * height * (placed.item.metrics.capHeight - 1.0f);
-        const float width = height * sprite->rect.width / sprite->rect.height;
-        const float left = placed.origin.x + 0.5f * (placed.item.advance * placed.scale - width);
+        const Vec2 cell(placed.item.advance, placed.item.metrics.capHeight * placed.item.size);
+        const Vec2 size = placed.item.spriteSize * placed.scale;
+        const Vec2 corner = placed.origin + 0.5f * (cell * placed.scale - size);
         mesh.Use(nullptr, sprite->texture.get());
-        AddRect(mesh, {left, bottom, width, height}, sprite->UvRect(), Colors::white.WithAlpha(base.a));
+        AddRect(mesh, {corner.x, corner.y, size.x, size.y}, sprite->UvRect(), Colors::white.WithAlpha(base.a));
     });
 }
 

@@ -16,7 +16,7 @@ enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLe
 ///
 ///     <b> <i> <u> <size=24> <size=80%> <color=#rrggbb> <color=#rrggbbaa> <color=red> <link="id">
 ///     <font="Name">                   the resource "Fonts/Name"
-///     <sprite="sheet" name="icon">    the resource "Sprites/sheet/icon"; it has no closing tag
+///     <sprite="sheet" name="icon">    the resource "Sprites/sheet/icon"; at a native size of 64, one em high
 ///     <lt>                            a "<"
 ///
 /// Anything else between angle brackets is shown as it stands.

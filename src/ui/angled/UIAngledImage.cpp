@@ -24,7 +24,7 @@ void UIAngledImage::BuildMesh(BatchList& mesh) {
     // The buttons switch their own tint off, since their style stands for being disabled.
     const Ref<Button> button = GetComponent<Button>();
     const bool showsState = button && button->interactable && button->transition == Selectable::Transition::None;
-    const Color shade = backgroundColor * DrawnColor() * (showsState ? button->StateTint() : Colors::white);
+    const Color shade = Tinted(backgroundColor * color, showsState ? button->StateTint() : tint);
     const float ratio = AngledChannels::ScaleRatio(*this);
     AngledChannels::Write(mesh, GetRectTransform().GetRect(), {cutSizeLeft, cutSizeRight},
                           {cutLeftSlashRight ? 0.0f : ratio, cutRightSlashRight ? 0.0f : ratio, 0.0f, 0.0f});

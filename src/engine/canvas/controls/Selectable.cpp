@@ -7,7 +7,7 @@ namespace Brimo {
 
 namespace {
 
-constexpr Color hoveredTint{1.2f, 1.2f, 1.2f};
+constexpr Color hoveredTint{1.16f, 1.16f, 1.16f};
 constexpr Color pressedTint{0.75f, 0.75f, 0.75f};
 constexpr Color disabledTint{0.7f, 0.7f, 0.7f, 0.6f};
 

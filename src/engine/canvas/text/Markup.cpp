@@ -13,6 +13,8 @@ constexpr float italicSlant = 0.2f;
 constexpr float largestSize = 4096.0f;
 /// Beside a sprite, in fractions of the font size.
 constexpr float spriteGap = 0.18f;
+/// The bounds of a sprite that is as high as the font size: a native size of 64.
+constexpr float fullSpriteHeight = 0.64f;
 
 constexpr std::pair<std::string_view, Color> namedColors[] = {
     {"white", Colors::white},   {"black", Colors::black},         {"grey", Colors::grey},
@@ -137,9 +139,10 @@ private:
         if (at == tag.npos) return false;
         auto sprite = Resources::Load<Sprite>(
             fmt::format("Sprites/{}/{}", sheet, Unquoted(tag.substr(at + key.size()))));
-        if (!sprite || sprite->rect.height <= 0.0f) return false;
+        if (!sprite) return false;
         TextItem& item = result.items.emplace_back(StyledItem());
-        item.advance = (sprite->rect.width / sprite->rect.height + spriteGap) * item.size;
+        item.spriteSize = Vec2(sprite->GetBounds().Size()) * (item.size / fullSpriteHeight);
+        item.advance = item.spriteSize.x + spriteGap * item.size;
         item.sprite = std::move(sprite);
         return true;
     }

@@ -29,6 +29,7 @@ struct TextItem {
     char32_t character = 0;
     Glyph* glyph = nullptr;
     std::shared_ptr<Sprite> sprite;
+    Vec2 spriteSize;
     GlyphAtlas::Metrics metrics;
     float size = 0.0f;
     float advance = 0.0f;
