@@ -6,7 +6,6 @@
 #include "gameplay/objects/CheckpointV2.h"
 #include "gameplay/objects/FinishPlatform.h"
 #include "gameplay/objects/MovingPlatform.h"
-#include "gameplay/objects/PushObject.h"
 #include "gameplay/objects/Trampoline.h"
 #include "level/Level.h"
 
@@ -19,6 +18,7 @@ constexpr float widestJoin = 0.6f;
 constexpr float edgeDistance = 1.5f;
 /// The course goes on past the finish, so that the pilot need not brake for its end.
 constexpr float runOut = 60.0f;
+constexpr float padToEdge = 8.0f;
 constexpr float watchedSeconds = 240.0f;
 
 using Points = std::vector<Course::Point>;
@@ -186,6 +186,11 @@ private:
             while (to < course.Last() && !course.At(to + 1).IsGap()) ++to;
             const int margin = std::min(PointsIn(edgeDistance), (to - from) * 2 / 5);
             for (int i = from + margin; i <= to - margin; ++i) course.points[i].isLanding = true;
+            // A trampoline near the far edge is the way on, so a flight must not pass it.
+            int pad = to;
+            while (pad >= from && course.At(pad).ground != Ground::Pad) --pad;
+            if (pad < from || to - pad > PointsIn(padToEdge)) continue;
+            for (int i = pad; i <= to && pad > from + margin; ++i) course.points[i].isLanding = false;
         }
     }
 
@@ -205,8 +210,10 @@ private:
     }
 
     void FindObstacles() {
-        for (const Ref<PushObject>& object : level.GetGameObject().GetComponentsInChildren<PushObject>()) {
-            if (const auto place = Locate(*object->GetComponent<Collider>())) course.obstacles.push_back(*place);
+        for (const std::string_view tag : {"PushBox", "PushBall"}) {
+            for (const Ref<GameObject>& object : GameObject::FindAllWithTag(tag)) {
+                if (const auto place = Locate(*object->GetComponent<Collider>())) course.obstacles.push_back(*place);
+            }
         }
     }
 
