@@ -115,7 +115,7 @@ public:
         const bool isOnCourse =
             !point.IsGap() && Math::Distance(sphere.position, point.position) < point.halfWidth + 1.0f;
         if (driver.IsWaiting() || (isOnCourse && driver.Place() > outcome.place)) advanceTime = Time::Now();
-        if (isOnCourse && sphere.stateAir == BrimoTarget::StatesAir::GROUND &&
+        if ((isOnCourse || driver.IsWaiting()) && sphere.stateAir == BrimoTarget::StatesAir::GROUND &&
             driver.Place() >= outcome.place) {
             outcome.place = driver.Place();
             outcome.position = sphere.position;
@@ -138,7 +138,8 @@ public:
 private:
     void OnDeath() {
         outcome.deaths = 1;
-        outcome.cause = course.At(outcome.place + 2).IsGap() ? "missed the jump" : "fell off";
+        const Ground ahead = course.At(outcome.place + PointsIn(3.0f)).ground;
+        outcome.cause = ahead == Ground::Ferried ? "missed a moving platform" : ahead == Ground::Gap ? "missed the jump" : "fell off";
     }
 
     /// FNV-1a, a number at a time.

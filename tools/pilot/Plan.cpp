@@ -27,6 +27,11 @@ constexpr float cornerCutting = 0.4f;
 struct Room {
     float left;
     float right;
+
+    bool operator==(const Room&) const = default;
+    Room Within(Room other) const {
+        return {Math::Clamp(left, other.left, other.right), Math::Clamp(right, other.left, other.right)};
+    }
 };
 
 float FullRoom(const Course::Point& point) {
@@ -72,8 +77,34 @@ void AimAt(const Course::Feature& target, std::vector<Room>& rooms) {
     const float middle = (target.left + target.right) / 2.0f;
     const float slack = std::max((target.right - target.left) / 2.0f - 1.0f, 0.0f);
     for (int i = target.from; i <= target.to; ++i)
-        rooms[i] = {Math::Clamp(rooms[i].left, middle - slack, middle + slack),
-                    Math::Clamp(rooms[i].right, middle - slack, middle + slack)};
+        rooms[i] = rooms[i].Within({middle - slack, middle + slack});
+}
+
+/// Each room held within those near it, so that a pass that skips points cannot skip a narrow place.
+std::vector<Room> Narrowest(const std::vector<Room>& rooms, int reach) {
+    std::vector<Room> narrowed = rooms;
+    for (int i = 0; i < std::ssize(rooms); ++i) {
+        for (int distance = reach; distance >= 0; --distance) {
+            for (const int other : {i - distance, i + distance}) {
+                if (other >= 0 && other < std::ssize(rooms)) narrowed[i] = narrowed[i].Within(rooms[other]);
+            }
+        }
+    }
+    return narrowed;
+}
+
+/// Lets the line swing out in good time wherever it has been sent beyond its usual room.
+void MakeWay(const Course& course, const std::vector<Room>& usual, std::vector<Room>& rooms) {
+    constexpr int reach = PointsIn(20.0f);
+    const std::vector<Room> asked = rooms;
+    for (int i = 0; i <= course.Last(); ++i) {
+        if (asked[i] == usual[i]) continue;
+        for (int near = std::max(i - reach, 0); near <= std::min(i + reach, course.Last()); ++near) {
+            if (asked[near] != usual[near] || course.At(near).IsGap()) continue;
+            const float most = FullRoom(course.At(near));
+            rooms[near] = Room{std::min(rooms[near].left, asked[i].right), std::max(rooms[near].right, asked[i].left)}.Within({-most, most});
+        }
+    }
 }
 
 std::vector<Room> RoomsOf(const Course& course, std::span<const Adjustment> adjustments) {
@@ -83,6 +114,7 @@ std::vector<Room> RoomsOf(const Course& course, std::span<const Adjustment> adju
         const float room = point.IsGap() ? roomInAir : FullRoom(point) * cornerCutting;
         rooms.push_back({-room, room});
     }
+    const std::vector<Room> usual = rooms;
     AvoidObstacles(course, rooms);
     for (const Course::Pad& pad : course.pads) AimAt(pad.area, rooms);
     for (const Adjustment& adjustment : adjustments) {
@@ -94,6 +126,7 @@ std::vector<Room> RoomsOf(const Course& course, std::span<const Adjustment> adju
     for (const Course::Feature& checkpoint : course.checkpoints) AimAt(checkpoint, rooms);
     for (const Course::Ferry& ferry : course.ferries) rooms[ferry.from] = rooms[ferry.to] = {0.0f, 0.0f};
     AimAt({course.finish, course.finish, -2.5f, 2.5f}, rooms);
+    MakeWay(course, usual, rooms);
     return rooms;
 }
 
@@ -117,6 +150,7 @@ void Plan::LayLine() {
     const std::vector<Room> rooms = RoomsOf(course, adjustments);
     for (const Course::Point& point : course.points) line.push_back(point.position);
     for (const int stride : {8, 4, 2, 1}) {
+        const std::vector<Room> bounds = Narrowest(rooms, stride / 2);
         for (int pass = 0; pass < passes; ++pass) {
             for (int i = 0; i <= course.Last(); ++i) {
                 const Course::Point& point = course.At(i);
@@ -125,7 +159,7 @@ void Plan::LayLine() {
                 // Flight is straight.
                 const Vec3 relaxed = point.IsGap() && stride <= 2 ? near / 2.0f : (4.0f * near - far) / 6.0f;
                 const float side = Math::Dot(relaxed - point.position, point.right);
-                line[i] = point.position + point.right * Math::Clamp(side, rooms[i].left, rooms[i].right);
+                line[i] = point.position + point.right * Math::Clamp(side, bounds[i].left, bounds[i].right);
             }
         }
     }
@@ -189,7 +223,7 @@ std::optional<Plan::Landing> Plan::Fly(float place, float height, float speed, f
 
 bool Plan::TakesOff(int index, float speed) const {
     constexpr int reach = 2;
-    const float crest = (SlopeAt(index) - SlopeAt(index + reach)) / (reach * spacing);
+    const float crest = course.At(index + reach).IsGap() ? 0.0f : (SlopeAt(index) - SlopeAt(index + reach)) / (reach * spacing);
     return course.At(index).ground == Ground::Pad || course.At(index + 1).ground == Ground::Gap ||
            speed * speed * crest > groundPull;
 }

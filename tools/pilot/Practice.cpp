@@ -23,13 +23,14 @@ std::vector<Adjustment> RemediesAt(const Course& course, int place) {
     for (const float boldness : {0.85f, 1.2f, 0.7f}) remedies.push_back({.from = from, .to = to, .boldness = boldness});
     for (const float share : {0.0f, -0.6f, 0.6f})
         remedies.push_back({.from = std::max(place - PointsIn(10.0f), 0), .to = to, .side = share * course.At(place).halfWidth});
-    for (const float boldness : {0.55f, 1.6f, 0.4f, 0.25f}) remedies.push_back({.from = from, .to = to, .boldness = boldness});
+    for (const float boldness : {0.55f, 1.6f}) remedies.push_back({.from = from, .to = to, .boldness = boldness});
     for (const float wait : {0.0f, 0.4f, 0.8f, 1.2f, 1.7f, 2.2f, 2.8f, 3.5f, 4.3f, 5.2f, 6.5f}) {
         const std::optional<int> near = WaitingPlace(course, place, 9.0f);
         const std::optional<int> far = WaitingPlace(course, place, 22.0f);
         if (near) remedies.push_back({.from = *near, .to = *near, .wait = wait});
         if (far && far != near) remedies.push_back({.from = *far, .to = *far, .wait = wait});
     }
+    for (const float boldness : {0.4f, 0.25f}) remedies.push_back({.from = from, .to = to, .boldness = boldness});
     return remedies;
 }
 

@@ -76,6 +76,18 @@ bool Touches(const Points& line, const Course::Point& next) {
     return IsLevelWith(end, next) && Math::Dot(step, Math::Normalized(ahead)) < widestJoin && Math::Length(step) < end.halfWidth + next.halfWidth;
 }
 
+/// Where a narrow piece meets a wide one off its middle, leads the line on the wide one over to it.
+template <class Iterator>
+void LeadAcross(Iterator end, Iterator otherEnd, Vec3 meeting) {
+    const int count = std::min<int>(otherEnd - end, 2 * PointsIn(12.0f));
+    const Vec3 step = Flat(meeting - end->position);
+    for (int i = 0; i < count; ++i) {
+        const float share = Math::SmoothStep(1.0f, 0.0f, static_cast<float>(i) / static_cast<float>(count));
+        end[i].position += step * share;
+        end[i].halfWidth = std::max(end[i].halfWidth - Math::Length(step) * share, 0.0f);
+    }
+}
+
 /// A piece may be left, or entered, anywhere along it. What is not rolled over is cut off.
 void Append(Points& line, Points piece, bool isFerried) {
     if (!line.empty() && isFerried) {
@@ -90,6 +102,10 @@ void Append(Points& line, Points piece, bool isFerried) {
             piece.erase(piece.begin(), *entrance);
         } else if (!Touches(line, piece.front())) {
             line.back().ground = Ground::Gap;
+        } else if (line.back().halfWidth > piece.front().halfWidth) {
+            LeadAcross(line.rbegin(), std::make_reverse_iterator(latest), piece.front().position);
+        } else {
+            LeadAcross(piece.begin(), piece.end(), line.back().position);
         }
     }
     line.insert(line.end(), piece.begin(), piece.end());

@@ -4,6 +4,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "pilot/Practice.h"
 #include "pilot/StarTimes.h"
 
@@ -17,6 +18,7 @@ struct Options {
     bool writesStars = false;
     bool checksStars = false;
     bool explains = false;
+    bool traces = false;
     int attempts = defaultAttempts;
     std::string shots;
 };
@@ -43,6 +45,18 @@ void Explain(const Plan& plan) {
     }
 }
 
+/// Where the sphere was, five times a second.
+void Trace(const GameRecord& record, const Course& course) {
+    constexpr std::size_t stride = 2;
+    const float interval = static_cast<float>(record.positionRezolution) * Time::FixedStep();
+    for (std::size_t i = 1; i < record.positions.size(); i += stride) {
+        const Vec3 position = record.positions[i];
+        const int place = course.Nearest(position);
+        const Vec3 offset = position - course.At(place).position;
+        fmt::print(stderr, "  {:6.1f} s  {:<16} ({:.1f}, {:.1f}, {:.1f})  speed {:.1f}, side {:.1f}, above {:.1f}\n", i * interval, course.KeyAt(place), position.x, position.y, position.z, Math::Distance(position, record.positions[i - 1]) / interval, Math::Dot(offset, course.At(place).right), offset.y);
+    }
+}
+
 void Report(const Circuit& circuit, int spawnpoint, const Practised& practised, const Options& options) {
     const Outcome& run = practised.outcome;
     const Course& course = circuit.GetCourse();
@@ -62,6 +76,7 @@ bool Prove(const Circuit& circuit, const Options& options) {
     const int timeMs = whole.outcome.timeMs;
     Report(circuit, 0, whole, options);
     if (options.explains) Explain(circuit.MakePlan(whole.adjustments));
+    if (options.traces) Trace(whole.outcome.record, circuit.GetCourse());
     if (!options.shots.empty()) circuit.Drive(circuit.MakePlan(whole.adjustments), 0, options.shots);
     if (!whole.outcome.finished) return false;
 
@@ -99,6 +114,7 @@ int Main(int argc, char** argv) {
     app.add_flag("--write-stars", options.writesStars, "Set the level's star times from the pilot's time");
     app.add_flag("--check-stars", options.checksStars, "Fail unless the run earns three stars");
     app.add_flag("--explain", options.explains, "List the pieces of the route with their planned speeds");
+    app.add_flag("--trace", options.traces, "List where the sphere was through the run");
     app.add_option("--attempts", options.attempts, "How often to try before giving up")->check(CLI::PositiveNumber)->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 

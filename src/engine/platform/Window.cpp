@@ -61,11 +61,11 @@ Vec2 ToScreen(float x, float y) {
     return Vec2(x, 1.0f - y) * Screen::Size();
 }
 
-void MoveMouse(SDL_Window* window, int x, int y) {
+void MoveMouse(SDL_Window* window, Vec2 pointer) {
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(window, &width, &height);
-    InputFeed::MoveMouse(ToScreen((x + 0.5f) / width, (y + 0.5f) / height));
+    InputFeed::MoveMouse(ToScreen((pointer.x + 0.5f) / width, (pointer.y + 0.5f) / height));
 }
 
 void PressMouse(const SDL_MouseButtonEvent& event) {
@@ -119,6 +119,7 @@ void Window::Run(Engine& engine, const std::string& scene) {
 }
 
 void Window::TakeEvents() {
+    SDL_SetRelativeMouseMode(Input::IsCursorLocked() ? SDL_TRUE : SDL_FALSE);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
@@ -126,10 +127,13 @@ void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return Application::RequestQuit();
         case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
-        case SDL_MOUSEMOTION: return MoveMouse(window, event.motion.x, event.motion.y);
+        case SDL_MOUSEMOTION:
+            // A locked cursor has no edge to stop at.
+            pointer = Input::IsCursorLocked() ? pointer + Vec2(event.motion.xrel, event.motion.yrel) : Vec2(event.motion.x, event.motion.y);
+            return MoveMouse(window, pointer);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            MoveMouse(window, event.button.x, event.button.y);
+            if (!Input::IsCursorLocked()) MoveMouse(window, Vec2(event.button.x, event.button.y));
             return PressMouse(event.button);
         case SDL_MOUSEWHEEL: return InputFeed::Scroll({event.wheel.preciseX, event.wheel.preciseY});
         case SDL_FINGERDOWN:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
+
 struct SDL_Window;
 union SDL_Event;
 
@@ -37,6 +39,7 @@ private:
     void Show() const;
 
     SDL_Window* window;
+    Vec2 pointer;  ///< From the top left of the window.
 };
 
 }  // namespace Brimo

@@ -16,6 +16,8 @@
 #include "menus/startup/MediatorLoadWithConsent.h"
 #include "services/analytics/AnalyticsController.h"
 #include "sound/SoundController.h"
+#include "economy/EconomyConfig.h"
+#include "gameplay/visual/SphereManager.h"
 #include "states/StateMenu.h"
 #include "ui/mediators/MediatorManager.h"
 
@@ -104,6 +106,8 @@ void StateLoading::LoadUI() {
 
 void StateLoading::LoadVisualSphere() {
     Log::Info("load start. LoadVisualSphere");
+    shared->SetVisualSphereViewManager(std::make_shared<SphereManager>());
+    shared->sphereManager->InitSphereViews(EconomyConfig::sphereProgressionSkins);
     OnResourceLoaded();
 }
 
