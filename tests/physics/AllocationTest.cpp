@@ -1,5 +1,9 @@
 #include <cstdlib>
 
+#include "foundation/input/GeneralInput.h"
+#include "gameplay/GameplayTest.h"
+#include "gameplay/record/GameRecorder.h"
+#include "gameplay/visual/SphereManager.h"
 #include "physics/PhysicsTest.h"
 
 namespace {
@@ -37,6 +41,21 @@ TEST_F(PhysicsTest, RollingAllocatesNothing) {
     }
     EXPECT_EQ(allocations, before);
     EXPECT_EQ(stepsOnGround, 500);
+}
+
+TEST_F(GameplayTest, SteeringFollowingAndRecordingTheSphereAllocateNothing) {
+    InputConfig::useKeyboardInput = true;
+    game->SetInputType(1);
+    game->SetVisualSphereGameController(
+        SphereManager::PrepareForGame(SphereManager::CreateVisualSphere(DuravOdadidModels::Ovi, false)));
+    GameRecorder::Init().SetBrimoTarget(target);
+    GameRecorder::Init().StartRecording();
+    InputFeed::SetKey(KeyCode::UpArrow, true);
+    RunSteps(5);
+    const int before = allocations;
+    RunSteps(500);
+    EXPECT_EQ(allocations, before);
+    EXPECT_GT(target->velocityMagnitude, 14.0f);
 }
 
 }  // namespace Brimo

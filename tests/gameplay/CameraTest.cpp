@@ -1,0 +1,243 @@
+#include "engine/canvas/EventSystem.h"
+#include "gameplay/GameplayTest.h"
+#include "gameplay/camera/FollowModes.h"
+#include "gameplay/camera/GameCameraPoseProvider.h"
+#include "gameplay/camera/MousePoseProviders.h"
+#include "gameplay/mapcamera/CameraZoom.h"
+#include "gameplay/mapcamera/ScrollCameraInputProvider.h"
+#include "menus/UI.h"
+#include "menus/map/MapCamera_OLD.h"
+
+namespace Brimo {
+namespace {
+
+class CameraTest : public GameplayTest {
+protected:
+    const GameCameraProps& View() const { return Rig().GetComponent<GameCameraPoseProvider>()->current; }
+};
+
+TEST_F(CameraTest, AfterARespawnItEasesInBehindTheSphereAndNothingDrifts) {
+    game->ManureRespawn({home, Math::Euler(0, 250, 0)});
+    EXPECT_FLOAT_EQ(View().distance, 5.8f);
+    RunSeconds(10);
+    EXPECT_THAT(target->position, IsNear(home));
+    EXPECT_THAT(Rig().GetEulerAngles(), IsNear(Vec3(16, 250, 0), 0.01f));
+    EXPECT_THAT(Rig().InverseTransformPoint(home + Vec3(0, -0.5f, 0)), IsNear(Vec3(0, -1, 3.8f), 0.01f));
+}
+
+TEST_F(CameraTest, ItTurnsTheShortWayPullsBackWithSpeedAndMovesEvenly) {
+    game->ManureRespawn({home, Math::Euler(0, 350, 0)});
+    const Vec3 velocity = Math::Euler(0, 10, 0) * Dir::forward * 25.0f;
+    for (int frame = 0; frame < 180; ++frame) {
+        const Vec3 before = Rig().GetPosition();
+        SetRolling(velocity);
+        RunFrames();
+        ASSERT_LE(Math::Angle(Rig().Forward() * Vec3(1, 0, 1), Dir::forward), 10.1f);
+        if (frame < 150) continue;
+        ASSERT_THAT(Rig().GetPosition() - before, IsNear(velocity / 60.0f, 0.005f));
+    }
+    EXPECT_NEAR(View().distance, 9.85f, 0.1f);
+}
+
+TEST_F(CameraTest, ItDropsForALaunchAndStaysBehindAtTheFinish) {
+    body->SetVelocity({0, 12, 5});
+    RunSeconds(1);
+    EXPECT_LT(View().verticalOffset, -2.0f);
+    RunSeconds(4);
+    EXPECT_NEAR(View().verticalOffset, -0.5f, 0.01f);
+
+    game->SetCameraMode(CameraMode::gamefinish);
+    const Vec3 before = Rig().GetPosition();
+    SetRolling({0, 0, 15});
+    RunSeconds(1);
+    EXPECT_NEAR(Math::Distance(Rig().GetPosition(), before), 1.0f, 0.1f);
+}
+
+TEST_F(CameraTest, AShakeIgnoresAnotherAndEndsAtRest) {
+    const Transform& lens = game->cameraOperator->theCamera->GetTransform();
+    game->cameraOperator->Shake(0.2f, 0.15f);
+    game->cameraOperator->Shake(9.0f, 9.0f);
+    RunFrames(3);
+    EXPECT_THAT(Math::Length(lens.GetLocalPosition()), testing::AllOf(testing::Gt(0.0f), testing::Lt(0.22f)));
+    RunSeconds(0.25);
+    EXPECT_EQ(lens.GetLocalPosition(), Vec3());
+
+    game->cameraOperator->Shake(9.0f, 1.0f);
+    game->FinishGame();
+    EXPECT_EQ(lens.GetLocalPosition(), Vec3());
+}
+
+TEST_F(CameraTest, TheDevelopmentSwitchGoesThroughFreeLookAndOrbit) {
+    InputFeed::MoveMouse({});
+    game->cameraOperator->ChangeMode();
+    const Vec3 start = Rig().GetPosition();
+    InputFeed::SetKey(KeyCode::D, true);
+    RunFrames(30);
+    EXPECT_THAT(Rig().GetPosition(), IsNear(start + Vec3(5, 0, 0), 0.01f));
+    InputFeed::MoveMouse({0, -500});
+    RunFrames();
+    EXPECT_NEAR(Rig().GetEulerAngles().x, 89.0f, 0.05f);
+
+    game->cameraOperator->ChangeMode();
+    RunFrames();
+    EXPECT_THAT(Rig().GetPosition(), IsNear(home + Dir::back * 5.0f));
+    InputFeed::MoveMouse({0, 0});
+    RunFrames();
+    EXPECT_NEAR(Rig().GetEulerAngles().x, 81.8f, 0.05f);
+    EXPECT_THAT(Rig().GetPosition() + Rig().Forward() * 5.0f, IsNear(home));
+
+    game->cameraOperator->ChangeMode();
+    EXPECT_EQ(game->cameraOperator->CurrentMode(), CameraMode::game);
+}
+
+TEST_F(CameraTest, TheLibrarysOrbitAndFollowModesWorkOnAnyObject) {
+    auto& orbit = Spawn<MouseOrbitPoseProvider>();
+    orbit.SetTarget(floor->GetTransform());
+    InputFeed::MoveMouse({});
+    InputFeed::MoveMouse({90, 0});
+    RunSteps();
+    EXPECT_THAT(orbit.GetPose().position, IsNear(Vec3(-5, -0.5f, 0)));
+
+    const Vec3 far{100, 0, 0};
+    EXPECT_THAT(ConstantSpeedFollowMode(50).GetIntermediateValue({}, far), IsNear(Dir::right));
+    const SmoothDampFollowMode smooth(0.5f, 2.0f);
+    EXPECT_GT(smooth.GetIntermediateValue({}, far).x, 0.0f);
+    EXPECT_EQ(smooth.GetIntermediateValue({}, far), smooth.GetIntermediateValue({}, far * 2.0f));
+}
+
+/// A camera that sees a map at z = 0, on which ten pixels are one unit.
+class MapCameraTest : public EngineTest {
+protected:
+    MapCameraTest() {
+        Screen::Set(2000, 1000);
+        camera = Spawn<Camera>();
+        camera->fieldOfView = 90.0f;
+        camera->GetTransform().SetPosition({0, 0, -50});
+        ScrollCamera::OnDragStarted.Add(this, [this] { events += '('; });
+        ScrollCamera::OnDragFinished.Add(this, [this] { events += ')'; });
+    }
+
+    ScrollCamera& AddScrollCamera() {
+        auto& scroll = camera->GetGameObject().AddComponent<ScrollCamera>();
+        scroll.SetInteractable(true);
+        GameObject::Build("Input", [&](GameObject& object) {
+            auto& input = object.AddComponent<ScrollCameraInputProvider>();
+            input.scrollCamera = scroll;
+            input.oneTouchEnabled = input.twoTouchEnabled = true;
+        });
+        RunSeconds(1);
+        return scroll;
+    }
+
+    static RectTransform& AddMap(Vec2 size) {
+        return RectTransform::Of(GameObject::Create<RectTransform>("Map")).Place(Anchor::center, {}, size);
+    }
+
+    void Drag(int finger, Vec2 from, Vec2 by) {
+        InputFeed::FingerDown(finger, from);
+        RunFrames(2);
+        for (float frame = 1.0f; frame <= 10.0f; ++frame) {
+            InputFeed::FingerMove(finger, from + by * (frame / 10.0f));
+            RunFrames();
+        }
+    }
+
+    Vec3 Position() const { return camera->GetTransform().GetPosition(); }
+
+    Ref<Camera> camera;
+    std::string events;
+};
+
+TEST_F(MapCameraTest, TheMapFollowsAFingerCoastsAndSpringsBack) {
+    ScrollCamera& scroll = AddScrollCamera();
+    EXPECT_NEAR(scroll.GetViewWidthOnTargetPlane(), 200.0f, 0.01f);
+    Drag(0, {1000, 500}, {-300, 100});
+    EXPECT_THAT(Position(), IsNear(Vec3(30, 0, -50), 0.01f));
+    InputFeed::FingerUp(0);
+    RunSeconds(3);
+    EXPECT_NEAR(Position().x, 57.0f, 0.5f);
+
+    scroll.GoTo(500.0f, false);
+    RunSeconds(3);
+    Drag(0, {1000, 500}, {-300, 0});
+    EXPECT_GT(Position().x, 130.0f);
+    InputFeed::FingerUp(0);
+    RunSeconds(3);
+    EXPECT_NEAR(Position().x, 120.0f, 0.01f);
+    EXPECT_EQ(events, "()()");
+}
+
+TEST_F(MapCameraTest, EveryDragThatStartedFinishesHoweverItEnds) {
+    ScrollCamera& scroll = AddScrollCamera();
+    const auto eventsOf = [&](float pixels, auto end) {
+        scroll.GoTo(60.0f, true);
+        Drag(0, {1000, 500}, {pixels, 0});
+        end();
+        RunFrames(3);
+        const std::string seen = events;
+        InputFeed::ReleaseAll();
+        RunSeconds(2);
+        EXPECT_EQ(std::exchange(events, {}), seen);
+        return seen;
+    };
+    EXPECT_EQ(eventsOf(8, [] { InputFeed::FingerUp(0); }), "");
+    EXPECT_EQ(eventsOf(100, [] { InputFeed::FingerCancel(0); }), "()");
+    EXPECT_EQ(eventsOf(100,
+                       [&] {
+                           InputFeed::FingerDown(1, {300, 300});
+                           RunFrames(2);
+                           InputFeed::FingerUp(1);
+                       }),
+              "()");
+    EXPECT_EQ(eventsOf(100, [&] { scroll.SetInteractable(false); }), "()");
+    EXPECT_EQ(eventsOf(100, [] {}), "");
+}
+
+TEST_F(MapCameraTest, ThePinchCameraPansAndZoomsInsideItsPicture) {
+    RectTransform& map = AddMap({400, 200});
+    auto& zoom = *GameObject::Build("Zoom", [&](GameObject& object) {
+                      auto& built = object.AddComponent<CameraZoom>();
+                      built.theCamera = camera;
+                      built.translationReferenceTarget = built.maxTranslationLimitReferenceTarget = map;
+                      built.minCameraZPos = -50.0f;
+                      built.maxCameraZPos = -10.0f;
+                  }).GetComponent<CameraZoom>();
+    zoom.SetToPositionAndZDistance({-500, 0}, -50.0f);
+    EXPECT_THAT(Position(), IsNear(Vec3(-100, 0, -50), 0.01f));
+    Drag(0, {1000, 900}, {-100, -800});
+    RunFrames();
+    EXPECT_THAT(Position(), IsNear(Vec3(-90, 50, -50), 0.01f));
+    Drag(1, {1000, 100}, {250, 0});
+    RunFrames();
+    EXPECT_NEAR(Position().z, -30.0f, 0.01f);
+}
+
+TEST_F(MapCameraTest, TheEarlierMapCameraDragsWithoutPressingButtonsAndFlies) {
+    RectTransform& map = AddMap({600, 100});
+    auto& ui = Spawn<UI>();
+    ui.eventSystem = Spawn<EventSystem>();
+    auto& old = *GameObject::Build("Old", [&](GameObject& object) {
+                     auto& built = object.AddComponent<MapCamera_OLD>();
+                     built.ui = ui;
+                     built.camera = camera;
+                     built.target = map;
+                 }).GetComponent<MapCamera_OLD>();
+    old.SetLimits(old.GetLimitsRect(map));
+    old.SetToInitalLocation();
+    RunSeconds(1);
+    Drag(0, {1000, 500}, {-300, 100});
+    EXPECT_FALSE(ui.eventSystem->IsEnabled());
+    InputFeed::FingerUp(0);
+    RunSeconds(1);
+    EXPECT_TRUE(ui.eventSystem->IsEnabled());
+    EXPECT_THAT(Position(), IsNear(Vec3(30, 0, -50), 0.01f));
+
+    old.GoTo({-400, 0, 10, 10});
+    EXPECT_TRUE(old.IsTweening());
+    RunSeconds(1);
+    EXPECT_FALSE(old.IsTweening());
+    EXPECT_THAT(Position(), IsNear(Vec3(-200, 0, -50), 0.01f));
+}
+
+}  // namespace
+}  // namespace Brimo
