@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 
 #include "content/Content.h"
 #include "economy/EconomyConfig.h"
@@ -139,7 +140,9 @@ private:
     void OnDeath() {
         outcome.deaths = 1;
         const Ground ahead = course.At(outcome.place + PointsIn(3.0f)).ground;
-        outcome.cause = ahead == Ground::Ferried ? "missed a moving platform" : ahead == Ground::Gap ? "missed the jump" : "fell off";
+        outcome.cause = ahead == Ground::Ferried ? "missed a moving platform"
+                        : ahead == Ground::Gap   ? "missed the jump"
+                                                 : "fell off";
     }
 
     /// FNV-1a, a number at a time.
@@ -244,12 +247,15 @@ Outcome Circuit::Drive(const Plan& plan, int spawnpoint, const std::filesystem::
     recorder.StartRecording();
     Driver driver(plan, gameplay);
     referee.Start(driver.Place());
+    const auto began = std::chrono::steady_clock::now();
     for (int frame = 0; referee.Judge(driver); ++frame) {
         if (!shots.empty() && frame % framesPerSecond == 0)
             Graphics::SaveScreenshot(shots / fmt::format("{:03}-{:03}s.png", id, frame / framesPerSecond));
         driver.Update();
         stage.engine.RunFrame();
     }
+    referee.outcome.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     referee.outcome.record = *recorder.GetGameRecord();
     return std::move(referee.outcome);
 }

@@ -15,6 +15,7 @@ struct Outcome {
     int deaths = 0;
     std::uint64_t stateHash = 0;  ///< Of the sphere's state in every frame.
     GameRecord record;
+    double wallSeconds = 0.0;  ///< What playing it took this machine, without the loading.
 
     // Where it was last in control, and what went wrong there.
     int place = 0;

@@ -18,14 +18,33 @@ Keys MainChain(const AuthoredLevel& level) {
     const auto finish = std::ranges::find(level.entries, "LevelFinish", &AuthoredLevel::Entry::className);
     if (finish == level.entries.end()) throw DataError("the level has no finish");
     Keys chain;
-    for (const auto* entry = &*finish; entry; entry = level.Find(entry->parentKey)) chain.push_back(entry->key);
+    for (const auto* entry = &*finish; entry; entry = level.Find(entry->parentKey))
+        chain.push_back(entry->key);
     std::ranges::reverse(chain);
     return chain;
 }
 
+bool IsHungSideways(const AuthoredLevel::Entry& entry) {
+    const int surface = entry.item->pivotSurfaceIndex;
+    return (entry.className == "LevelBalancePlatform" || entry.className == "LevelConveyor") &&
+           (surface == 2 || surface == 3);
+}
+
+/// The way over a seesaw or a belt from the side that it hangs by to the other.
+TrackLine Sideways(TrackLine line, LevelItem& item) {
+    const float length = Math::Distance(line.points.front().position, line.points.back().position);
+    const auto side = [&](int surface) {
+        return TrackPoint{item.GetSurfacePoint(surface, LevelItem::surfaceCenter, Space::World).position,
+                          Dir::up, length};
+    };
+    line.points = {side(item.pivotSurfaceIndex), side(item.pivotSurfaceIndex == 2 ? 3 : 2)};
+    return line;
+}
+
 void TakeDetour(Keys& chain, const Hint& hint) {
     const auto fork = std::ranges::find(chain, hint.at);
-    if (fork == chain.end()) throw DataError(fmt::format("pilot: the detour's '{}' is not on the route", hint.at));
+    if (fork == chain.end())
+        throw DataError(fmt::format("pilot: the detour's '{}' is not on the route", hint.at));
     const auto rejoin = std::find(fork, chain.end(), hint.detour.back());
     if (rejoin == chain.end())
         throw DataError(fmt::format("pilot: the detour must end on the route, at or after '{}'", hint.at));
@@ -48,7 +67,8 @@ void Hint::DescribeFields(Fields& fields) {
 Route Route::Of(const AuthoredLevel& level) {
     Route route;
     if (!level.pilotHints.empty())
-        route.hints = Json::FromText<HintList>("{\"pilot\":" + level.pilotHints + "}", Json::Dialect::Authored).pilot;
+        route.hints =
+            Json::FromText<HintList>("{\"pilot\":" + level.pilotHints + "}", Json::Dialect::Authored).pilot;
 
     Keys chain = MainChain(level);
     for (const Hint& hint : route.hints) {
@@ -61,7 +81,10 @@ Route Route::Of(const AuthoredLevel& level) {
         if (!entry) throw DataError(fmt::format("pilot: there is no item '{}'", key));
         const auto line = std::ranges::find(lines, key, &TrackLine::key);
         if (entry->className == "LevelTrampoline") {
-            route.pieces.push_back({key, entry->className, {{entry->item->LevelObject()->GetTransform().GetPosition()}}});
+            route.pieces.push_back(
+                {key, entry->className, {{entry->item->LevelObject()->GetTransform().GetPosition()}}});
+        } else if (IsHungSideways(*entry)) {
+            route.pieces.push_back(Sideways(*line, *entry->item));
         } else if (line != lines.end()) {
             route.pieces.push_back(*line);
         }
