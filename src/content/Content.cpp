@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/arenas/Arenas.h"
 #include "content/economy/EconomyContent.h"
 #include "content/effects/EffectContent.h"
 #include "content/game/GameContent.h"
@@ -18,6 +19,7 @@ namespace Brimo {
 void RegisterContent() {
     RegisterServicesContent();
     RegisterUIArt();
+    RegisterArenas();
     RegisterUIGallery();
     RegisterMenuContent();
     RegisterShellContent();

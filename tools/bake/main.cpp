@@ -20,6 +20,8 @@ struct Options {
     Path out = Application::StreamingAssetsFolder();
     Path preview;
     bool shared = false;
+    std::string only;
+    std::vector<std::string> except;
     bool quiet = false;
 };
 
@@ -33,8 +35,12 @@ std::vector<Path> AllLevelFiles() {
 }
 
 void BakeShared(const Options& options) {
-    if (!Resources::BakeAll(options.out)) throw DataError("cannot write the shared assets");
-    LevelBaker::BakeCommon(options.out);
+    const auto isWanted = [&](const std::string& path) {
+        const auto isUnder = [&](const std::string& prefix) { return path.starts_with(prefix); };
+        return isUnder(options.only) && std::ranges::none_of(options.except, isUnder);
+    };
+    if (!Resources::BakeAll(options.out, isWanted)) throw DataError("cannot write the shared assets");
+    if (options.only.empty()) LevelBaker::BakeCommon(options.out);
 }
 
 void BakeLevel(const Path& file, const Options& options, Engine& engine) {
@@ -66,6 +72,8 @@ int main(int argc, char** argv) {
     app.add_option("--out", options.out, "The folder to bake into; by default the one that the game reads");
     app.add_option("--preview", options.preview, "Draw each level into this folder");
     app.add_flag("--shared", options.shared, "Bake the common bundle, textures and sounds");
+    app.add_option("--only", options.only, "With --shared: only the assets whose path starts so");
+    app.add_option("--except", options.except, "With --shared: not the assets whose path starts so");
     app.add_flag("--quiet", options.quiet, "Print only errors");
     CLI11_PARSE(app, argc, argv);
 

@@ -25,7 +25,6 @@ void RegisterTrackContent() {
     RegisterMarkerMaterials();
     RegisterMarkers();
     RegisterGates();
-    RegisterEnvironments();
 }
 
 }  // namespace Brimo

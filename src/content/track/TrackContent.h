@@ -11,6 +11,5 @@ void RegisterMarkerMaterials();
 void RegisterMarkers();
 /// The templates of the checkpoint gate and the finish.
 void RegisterGates();
-void RegisterEnvironments();
 
 }  // namespace Brimo

@@ -149,10 +149,12 @@ std::vector<std::string> Resources::List(std::string_view prefix) {
     return paths;
 }
 
-bool Resources::BakeAll(const std::filesystem::path& folder) {
+bool Resources::BakeAll(const std::filesystem::path& folder,
+                        const std::function<bool(const std::string&)>& isWanted) {
     std::vector<std::string> paths = List("");
-    std::erase_if(paths,
-                  [](const std::string& path) { return !assets.contains(path) || !assets[path].isBaked; });
+    std::erase_if(paths, [&](const std::string& path) {
+        return !assets.contains(path) || !assets[path].isBaked || (isWanted && !isWanted(path));
+    });
 
     std::vector<std::string> faults(paths.size());
     std::atomic<std::size_t> next = 0;

@@ -57,8 +57,10 @@ public:
     /// The registered paths of templates and assets that begin with `prefix`, sorted.
     static std::vector<std::string> List(std::string_view prefix);
 
-    /// Writes every baked asset under `folder`. False, with errors logged, when any could not be written.
-    static bool BakeAll(const std::filesystem::path& folder);
+    /// Writes the baked assets under `folder`: all, or those whose path is wanted. False, with errors logged,
+    /// when any could not be written.
+    static bool BakeAll(const std::filesystem::path& folder,
+                        const std::function<bool(const std::string&)>& isWanted = {});
 };
 
 }  // namespace Brimo
