@@ -1,0 +1,44 @@
+#include "menus/settings/SettingsWindow.h"
+
+#include "economy/backend/BackendProgressManager.h"
+#include "foundation/storage/UserPrefs.h"
+#include "services/analytics/KelvorAnalyticsManager.h"
+
+namespace Brimo {
+
+void SettingsWindow::Init() {
+    SoundVolumesScreen::Init();
+    feedbackButton->AddListener({this, &SettingsWindow::OnFeedbackButton});
+    reviewButton->AddListener({this, &SettingsWindow::OnReviewButton});
+    aboutUsButton->AddListener({this, &SettingsWindow::OnAboutUsButton});
+    OnWindowClose.Add(this, &SettingsWindow::OnMyCloseWindow);
+    Scene::Destroy(resetProgressionButton);
+}
+
+void SettingsWindow::SetListeners(Callback<float> onSoundVolume, Callback<float> onMusicVolume,
+                                  Callback<> onFeedback, Callback<> onReview, Callback<> onAboutUs) {
+    SetVolumeListeners(std::move(onSoundVolume), std::move(onMusicVolume));
+    OnFeedback = std::move(onFeedback);
+    OnReview = std::move(onReview);
+    OnAboutUs = std::move(onAboutUs);
+}
+
+void SettingsWindow::ResetListeners() {
+    SoundVolumesScreen::ResetListeners();
+    OnFeedback = mOnClose = nullptr;
+}
+
+void SettingsWindow::OnReviewButton() {
+    if (!OnReview) return;
+    OnReview();
+    KelvorAnalyticsManager::Instance()->LogEvent(KelvorLogType::Firebase, "rate_click");
+}
+
+void SettingsWindow::OnResetProgressionButton() {
+    Log::Info("^^^^^^^^^^^^^^^ RESET PROGRESSION ^^^^^^^^^^^^^^^");
+    BackendProgressManager::ClearProgressQueue();
+    UserPrefs::DeleteAll();
+    Scene::Reload();
+}
+
+}  // namespace Brimo
