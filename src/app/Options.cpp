@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/Scenes.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 
@@ -19,13 +20,27 @@ void ParseSize(const std::string& text, Window::Options& window) {
     const auto sides = Strings::Split(text, 'x');
     window.width = Strings::ParseInt(sides.front()).value_or(0);
     window.height = Strings::ParseInt(sides.back()).value_or(0);
-    if (sides.size() != 2 || std::min(window.width, window.height) < smallest || std::max(window.width, window.height) > largest)
-        throw CLI::ValidationError("--size", fmt::format("'{}' is not WxH with sides of {} to {}", text, smallest, largest));
+    if (sides.size() != 2 || std::min(window.width, window.height) < smallest ||
+        std::max(window.width, window.height) > largest)
+        throw CLI::ValidationError(
+            "--size", fmt::format("'{}' is not WxH with sides of {} to {}", text, smallest, largest));
 }
 
 std::string ParseServer(const std::string& text) {
     if (text.empty() || text.starts_with("http://") || text.starts_with("https://")) return text;
     throw CLI::ValidationError("--server", fmt::format("'{}' does not start with http:// or https://", text));
+}
+
+std::string ParseScene(const std::string& name) {
+    if (SceneEntry::Find(name)) return name;
+    throw CLI::ValidationError("--scene", fmt::format("there is no scene '{}'", name));
+}
+
+std::string ListScenes() {
+    std::string list = "Scenes (each tool keeps its files under tools/ in the data folder):";
+    for (const SceneEntry& scene : SceneEntry::All())
+        list += fmt::format("\n  {:28}{}", scene.name, scene.description);
+    return list;
 }
 
 }  // namespace
@@ -37,10 +52,23 @@ std::variant<Options, Options::Answer> Options::Parse(int argc, const char* cons
     CLI::App parser("Brimo Trail: drag to steer a sphere over floating tracks, against the clock.", "brimo");
     parser.set_version_flag("--version", "Brimo Trail " + Application::Version());
     parser.add_option("--data-dir", dataFolder, "Where progress and settings are kept")->option_text("DIR");
-    parser.add_option_function<std::string>("--size", [&](const std::string& text) { ParseSize(text, options.window); }, "The window's size (1280x720)")->option_text("WxH");
+    parser
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { ParseSize(text, options.window); },
+            "The window's size (1280x720)")
+        ->option_text("WxH");
     parser.add_flag("--fullscreen", options.window.isFullscreen, "Fill the screen");
-    parser.add_option_function<std::string>("--server", [&](const std::string& text) { options.server = ParseServer(text); }, "The server for leaderboards and cloud saves")->option_text("URL");
-    parser.add_option("--scene", options.scene, "Start in another scene than the game")->option_text("NAME");
+    parser
+        .add_option_function<std::string>(
+            "--server", [&](const std::string& text) { options.server = ParseServer(text); },
+            "The server for leaderboards and cloud saves")
+        ->option_text("URL");
+    parser
+        .add_option_function<std::string>(
+            "--scene", [&](const std::string& name) { options.scene = ParseScene(name); },
+            "Start in another scene than the game")
+        ->option_text("NAME");
+    parser.footer(ListScenes());
 
     try {
         parser.parse(argc, argv);

@@ -1,28 +1,24 @@
 #include "app/Startup.h"
 
+#include "app/Scenes.h"
 #include "content/Content.h"
-#include "content/shell/SplashContent.h"
 #include "economy/social/SocialManager.h"
-#include "engine/assets/Resources.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
 #include "foundation/input/GeneralInput.h"
-#include "foundation/shell/MainController.h"
 #include "standins/LocalSignIn.h"
 #include "standins/StandIns.h"
 
 namespace Brimo {
 
-namespace {
-
-void BuildMainScene() {
-    Resources::BuildInto(splashScreenTemplate, GameObject::Create("SplashScreen"));
-    GameObject::Create("MainController").AddComponent<MainController>();
-}
-
-}  // namespace
-
 void SetUpGame() {
     RegisterContent();
-    Scene::Register(mainScene, BuildMainScene);
+    for (const SceneEntry& scene : SceneEntry::All()) {
+        Scene::Register(scene.name, [&scene] {
+            Application::SetEditor(scene.isEditor);
+            scene.build();
+        });
+    }
     InstallStandIns();
     SocialManager::SetService(std::make_shared<LocalSignIn>());
     InputConfig::useKeyboardInput = true;

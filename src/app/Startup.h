@@ -1,9 +1,8 @@
 #pragma once
 
-namespace Brimo {
+#include "foundation/shell/MainScene.h"
 
-/// The scene that the game starts in.
-inline constexpr const char* mainScene = "Main";
+namespace Brimo {
 
 /// Wires the whole game to a fresh `Engine`, as it runs on a desktop: content, scenes and input. Tools and
 /// tests that play the real game call this too, then load `mainScene`.

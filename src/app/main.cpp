@@ -2,32 +2,32 @@
 
 #include "app/LocalServer.h"
 #include "app/Options.h"
+#include "app/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
-#include "engine/scene/Scene.h"
 
 namespace Brimo {
 namespace {
 
 void Play(const Options& options) {
-    if (!Files::CreateFolder(options.dataFolder))
-        throw std::runtime_error(
-            fmt::format("Cannot create the data folder '{}'", options.dataFolder.string()));
+    const SceneEntry& scene = *SceneEntry::Find(options.scene);
+    const std::filesystem::path dataFolder = scene.DataFolder(options.dataFolder);
+    for (const std::filesystem::path& folder : {options.dataFolder, dataFolder}) {
+        if (!Files::CreateFolder(folder))
+            throw std::runtime_error(fmt::format("Cannot create the data folder '{}'", folder.string()));
+    }
 
-    // Declared first to outlive the engine, but opened only once the scene is known to exist.
+    // Declared first to outlive the engine.
     std::optional<Window> window;
     Engine engine(
-        {.dataFolder = options.dataFolder,
+        {.dataFolder = dataFolder,
          .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())});
-    if (options.server) Settings::Set("serverAddress", *options.server);
+    // A tool talks to the players' server only when the command line says so.
+    if (options.server || scene.IsTool()) Settings::Set("serverAddress", options.server.value_or(""));
     SetUpGame();
 
-    const std::vector<std::string> scenes = Scene::Names();
-    if (std::ranges::count(scenes, options.scene) == 0)
-        throw std::runtime_error(
-            fmt::format("No scene '{}'; there are: {}", options.scene, fmt::join(scenes, ", ")));
     const LocalServer localServer;
     AudioDevice audioDevice;
     window.emplace(options.window).Run(engine, options.scene);

@@ -12,7 +12,6 @@
 #include "content/spheres/SphereContent.h"
 #include "content/track/TrackContent.h"
 #include "content/ui/UIArt.h"
-#include "content/ui/UIGallery.h"
 
 namespace Brimo {
 

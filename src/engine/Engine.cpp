@@ -5,11 +5,13 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
+#include "engine/gui/Gui.h"
 #include "engine/physics/Simulation.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tween/Tween.h"
@@ -43,6 +45,7 @@ void Engine::LoadScene(const std::string& name) {
 
 void Engine::RunFrame(double realDelta, const std::function<void()>& draw) {
     Time::BeginFrame(realDelta);
+    DebugLines::BeginFrame();
     Input::BeginFrame();
     EventSystem::ProcessFrame();
     Scheduler::RunStarts();
@@ -52,6 +55,7 @@ void Engine::RunFrame(double realDelta, const std::function<void()>& draw) {
     RunningRoutine::ResumeAll(Wait::Phase::AfterUpdates);
     Tween::AdvanceAll();
     Scheduler::RunLateUpdates();
+    Gui::RunPass();
     Canvas::UpdateAll();
     if (draw) Log::Guarded(draw);
     RunningRoutine::ResumeAll(Wait::Phase::EndOfFrame);

@@ -13,17 +13,19 @@ auto Parse(std::vector<const char*> arguments) {
 }
 
 TEST(OptionsTest, ReadsEveryOption) {
-    const auto options = std::get<Options>(Parse({"--size", "800x450", "--fullscreen", "--data-dir", "/a b", "--server", "http://host:1", "--scene", "Other"}));
+    const auto options = std::get<Options>(Parse({"--size", "800x450", "--fullscreen", "--data-dir", "/a b",
+                                                  "--server", "http://host:1", "--scene", "UIGallery"}));
     EXPECT_EQ(std::pair(options.window.width, options.window.height), std::pair(800, 450));
     EXPECT_TRUE(options.window.isFullscreen);
     EXPECT_EQ(options.dataFolder, "/a b");
     EXPECT_EQ(options.server, "http://host:1");
-    EXPECT_EQ(options.scene, "Other");
+    EXPECT_EQ(options.scene, "UIGallery");
 }
 
 TEST(OptionsTest, ABadOptionGetsOneLineThatNamesIt) {
-    const std::vector<const char*> cases[] = {{"--size", "800"}, {"--size", "0x0"}, {"--size", "800x600x200"}, {"--size", ""},
-                                              {"--size"}, {"--server", "file:///x"}, {"--fast"}};
+    const std::vector<const char*> cases[] = {
+        {"--size", "800"}, {"--size", "0x0"},         {"--size", "800x600x200"}, {"--size", ""},
+        {"--size"},        {"--server", "file:///x"}, {"--scene", "Other"},      {"--fast"}};
     for (const auto& arguments : cases) {
         const auto answer = std::get<Options::Answer>(Parse(arguments));
         EXPECT_NE(answer.exitCode, 0);
@@ -46,8 +48,10 @@ TEST_F(StartupTest, TheFirstFrameShowsTheTitleAndLoadingTakesItAway) {
 }
 
 TEST(DesktopTest, OpensOnlyWebAndMailLinks) {
-    for (const char* link : {"https://example.org/?a=b", "mailto:a@example.org?subject=Hi there"}) EXPECT_TRUE(Desktop::IsOpenable(link));
-    for (const char* link : {"file:///etc/passwd", "--help", "/bin/sh", "https://example.org/\nx"}) EXPECT_FALSE(Desktop::IsOpenable(link));
+    for (const char* link : {"https://example.org/?a=b", "mailto:a@example.org?subject=Hi there"})
+        EXPECT_TRUE(Desktop::IsOpenable(link));
+    for (const char* link : {"file:///etc/passwd", "--help", "/bin/sh", "https://example.org/\nx"})
+        EXPECT_FALSE(Desktop::IsOpenable(link));
 }
 
 }  // namespace

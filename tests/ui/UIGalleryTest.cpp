@@ -20,7 +20,8 @@ namespace {
 class UIGalleryTest : public GameTest {
 protected:
     UIGalleryTest() {
-        engine->LoadScene(uiGalleryScene);
+        Scene::Register("gallery", BuildUIGallery);
+        engine->LoadScene("gallery");
         RunFrames(2);
         Time::SetScale(0);
         UIPublicEvents::OnUIButtonClicked.Add(this, [this] { ++clickSounds; });
@@ -146,7 +147,8 @@ TEST_F(UIGalleryTest, ButtonsSoundUnlessDisabledAndWidgetsAnswer) {
 
     std::vector<std::string> opened;
     Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
-    for (const float offset : {-30.0f, 30.0f}) Click(Part("Page/Controls/Link").ScreenCenter() + Vec2(offset, 0));
+    for (const float offset : {-30.0f, 30.0f})
+        Click(Part("Page/Controls/Link").ScreenCenter() + Vec2(offset, 0));
     EXPECT_THAT(opened, testing::ElementsAre("https://example.org/"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/Scenes.h"
 #include "app/Startup.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
@@ -55,7 +56,9 @@ Playthrough::~Playthrough() {
 }
 
 void Playthrough::Start(const std::string& scene) {
-    engine.emplace(Engine::Options{.dataFolder = folder / device, .seed = seed++});
+    const SceneEntry* const entry = SceneEntry::Find(scene);
+    if (!entry) throw DriveFailure("there is no such scene");
+    engine.emplace(Engine::Options{.dataFolder = entry->DataFolder(folder / device), .seed = seed++});
     Application::SetSystemLanguage(speaksChinese ? Application::Language::Chinese
                                                  : Application::Language::English);
     Screen::Set(size.x, size.y);

@@ -6,6 +6,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Selectable.h"
 #include "engine/core/Strings.h"
+#include "engine/gui/Gui.h"
 #include "engine/platform/Screen.h"
 
 namespace Brimo {
@@ -42,6 +43,27 @@ std::vector<Ref<Text>> DrawnLabels() {
     return labels;
 }
 
+/// At a GUI control with that text or, failing that, at one whose text starts so.
+std::optional<Aim> AimAtGui(std::string_view text) {
+    std::optional<Aim> aim;
+    for (const bool mayBeLonger : {false, true}) {
+        for (const Gui::Item& item : Gui::Items()) {
+            if (item.kind != Gui::Item::Kind::Control ||
+                !(mayBeLonger ? item.text.starts_with(text) : item.text == text))
+                continue;
+            const Vec2 point = item.area.Center();
+            if (!Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(point))
+                aim = {point, "it is off the screen"};
+            else if (Gui::HitTest(point) != &item)
+                aim = {point, "it is covered"};
+            else
+                return Aim{point, ""};
+        }
+        if (aim) break;
+    }
+    return aim;
+}
+
 }  // namespace
 
 std::vector<Ref<GameObject>> FindAll(std::string_view path) {
@@ -66,6 +88,8 @@ bool IsShown(std::string_view path) {
 }
 
 bool ShowsText(std::string_view text, std::string_view path) {
+    const auto contains = [&](const Gui::Item& item) { return item.text.find(text) != std::string::npos; };
+    if (path.empty() && std::ranges::any_of(Gui::Items(), contains)) return true;
     const std::vector<Ref<GameObject>> holders =
         path.empty() ? std::vector<Ref<GameObject>>() : FindAll(path);
     return std::ranges::any_of(DrawnLabels(), [&](const Ref<Text>& label) {
@@ -100,9 +124,9 @@ Aim AimAt(std::string_view path) {
     Aim aim{{}, "it is hidden or does not exist"};
     for (const Ref<GameObject>& object : FindAll(path)) {
         aim = AimAt(*object);
-        if (aim.obstacle.empty()) break;
+        if (aim.obstacle.empty()) return aim;
     }
-    return aim;
+    return AimAtGui(path).value_or(aim);
 }
 
 std::vector<Ref<GameObject>> TappableControls() {
@@ -127,6 +151,11 @@ std::string Describe() {
         const Vec2 point = label->GetRectTransform().ScreenCenter();
         if (point.x >= 0.0f && point.x < Screen::Size().x)
             lines += fmt::format("  text    {}\n", PlainTextOf(*label));
+    }
+    for (const Gui::Item& item : Gui::Items()) {
+        if (!item.text.empty())
+            lines += fmt::format("  {:8}{}\n", item.kind == Gui::Item::Kind::Control ? "control" : "text",
+                                 item.text);
     }
     return lines;
 }

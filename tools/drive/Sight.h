@@ -8,7 +8,7 @@
 namespace Brimo {
 
 /// What a player would see on the screen. An object is named by a path of names, each of which lies anywhere
-/// under the one before: "PauseScreen/Restart".
+/// under the one before: "PauseScreen/Restart". A control of the immediate-mode GUI goes by its text.
 namespace Sight {
 
 /// Whether a tap would reach an object, where that would be, and why not.

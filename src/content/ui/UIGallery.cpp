@@ -87,14 +87,18 @@ UIWindow& FinishWindow(UXWindow& builder) {
 
 void AddWindows(const RectTransform& layer, const RectTransform& page) {
     auto& screen = Window<UIWindowScreen>(layer, "Screen", {.title = "Screen"});
-    Label(*screen.content, "Text", "A band right across the screen, whatever its width.", {{0, 50}, {800, 100}}, paragraph);
+    Label(*screen.content, "Text", "A band right across the screen, whatever its width.",
+          {{0, 50}, {800, 100}}, paragraph);
 
-    auto& builder = BeginWindow<UXWindowDialog>(layer, "Dialog", {420, 120}, "Sized round its title and content. A click beside it closes it.");
+    auto& builder = BeginWindow<UXWindowDialog>(
+        layer, "Dialog", {420, 120}, "Sized round its title and content. A click beside it closes it.");
     builder.title = "Dialog";
     UIWindow& dialog = FinishWindow<UISHTScaleWithAlpha>(builder);
     UIWindow& info = FinishWindow<UISHTSlideVerticalWithAlpha>(BeginWindow<UXWindowInfo>(
-        layer, "Info", {360, 150}, "You need\n<size=180%><sprite=\"icons\" name=\"star\"><b>24</b></size>\n才能解锁下一个赛场"));
-    UIWindow& bubble = FinishWindow<UISHTScaleWithAlpha>(BeginWindow<UXWindowBubble>(layer, "Bubble", {260, 44}, "Tap anywhere"));
+        layer, "Info", {360, 150},
+        "You need\n<size=180%><sprite=\"icons\" name=\"star\"><b>24</b></size>\n才能解锁下一个赛场"));
+    UIWindow& bubble = FinishWindow<UISHTScaleWithAlpha>(
+        BeginWindow<UXWindowBubble>(layer, "Bubble", {260, 44}, "Tap anywhere"));
     At(bubble, {330, 255});
 
     float x = -330.0f;
@@ -102,7 +106,8 @@ void AddWindows(const RectTransform& layer, const RectTransform& page) {
         Opens(TextButton(page, "Open" + window->GetName(), window->GetName(), {{x, 325}, {210, 0}}), *window);
         x += 220.0f;
     }
-    UIButtonAngled& more = TextButton(*screen.content, "More", "Open a dialog", {{0, -110}, {}}, {Style::Primary});
+    UIButtonAngled& more =
+        TextButton(*screen.content, "More", "Open a dialog", {{0, -110}, {}}, {Style::Primary});
     Decorate(more);
     Opens(more, dialog);
 }
@@ -117,12 +122,16 @@ void AddWindowManager(const RectTransform& layer) {
 
 void AddButtons(const RectTransform& page) {
     float y = 240.0f;
-    for (const auto& [style, size] : {std::pair(Style::Primary, Size::Big), {Style::Default, Size::Medium}, {Style::Disabled, Size::Small}}) {
+    for (const auto& [style, size] : {std::pair(Style::Primary, Size::Big),
+                                      {Style::Default, Size::Medium},
+                                      {Style::Disabled, Size::Small}}) {
         const ButtonLook look{style, size};
-        TextButton(page, EnumName(style), EnumName(style), {{-375, y}, {190, 0}}, look).SetInteractable(style != Style::Disabled);
+        TextButton(page, EnumName(style), EnumName(style), {{-375, y}, {190, 0}}, look)
+            .SetInteractable(style != Style::Disabled);
         IconButton(page, "Icon", Icon::Settings, {{-215, y}, {}}, look);
         IconTextButton(page, "IconText", Icon::Play, "Play", {{-55, y}, {}}, look);
-        auto& price = Add<UXPriceOnButton>(TextButton(page, "Buy", "Buy", {{140, y}, {150, 0}}, look), "Price", {});
+        auto& price =
+            Add<UXPriceOnButton>(TextButton(page, "Buy", "Buy", {{140, y}, {150, 0}}, look), "Price", {});
         Assemble(price);
         UIAngledImage& tag = *price.GetComponent<UIAngledImage>();
         tag.cutFromCornerLeft = false;
@@ -153,9 +162,11 @@ Display& AddUnitBar(const Component& parent, std::string name, Vec2 position, Ic
 void AddRewards(const Component& panel, WidgetDemo& demo) {
     demo.stars = Stars(panel, "Stars", {{-125, 150}, {180, 56}});
     demo.counter = Add<CurrencyDisplay>(panel, "Counter", {{150, 150}, {100, 40}});
-    demo.counter->valueField = Label(*demo.counter, "Value", "", {}, {Theme::headingSize, Theme::numberFont, Theme::gold});
+    demo.counter->valueField =
+        Label(*demo.counter, "Value", "", {}, {Theme::headingSize, Theme::numberFont, Theme::gold});
 
-    UIButtonAngled& button = TextButton(panel, "Reward", "Reward", {{-125, 85}, {}}, {Style::Primary, Size::Medium});
+    UIButtonAngled& button =
+        TextButton(panel, "Reward", "Reward", {{-125, 85}, {}}, {Style::Primary, Size::Medium});
     button.AddListener({&demo, &WidgetDemo::Reward});
     AddPulse(button);
     demo.highlighted.push_back(button);
@@ -163,7 +174,9 @@ void AddRewards(const Component& panel, WidgetDemo& demo) {
     demo.line->SetTargetFrom(button.rectTransform(), {1, 0});
     demo.line->SetTargetTo(demo.counter->rectTransform(), {-1, 0});
 
-    GameObject& badge = Picture(panel, "Badge", IconSprite(Icon::Exclamation), {{150, 85}, Vec2(36)}, Theme::warning).GetGameObject();
+    GameObject& badge =
+        Picture(panel, "Badge", IconSprite(Icon::Exclamation), {{150, 85}, Vec2(36)}, Theme::warning)
+            .GetGameObject();
     badge.AddComponent<UIHExclamation>();
     demo.highlighted.push_back(badge.AddComponent<Exclamation>());
 
@@ -186,10 +199,14 @@ void AddGauges(const Component& panel, WidgetDemo& demo) {
     level.value = 0.7f;
     PageDots(panel, "Pages", {{-110, -170}, {}}, 4);
 
-    demo.countdown = Label(panel, "Countdown", "", {{170, -145}, {}}).GetGameObject().AddComponent<TimeCountdownLabel>();
-    auto& spinner = Picture(panel, "Spinner", nullptr, {{100, -145}, Vec2(28)}).GetGameObject().AddComponent<SpritesheetAnimation>();
+    demo.countdown =
+        Label(panel, "Countdown", "", {{170, -145}, {}}).GetGameObject().AddComponent<TimeCountdownLabel>();
+    auto& spinner = Picture(panel, "Spinner", nullptr, {{100, -145}, Vec2(28)})
+                        .GetGameObject()
+                        .AddComponent<SpritesheetAnimation>();
     spinner.fps = 2;
-    for (const Icon icon : {Icon::ArrowUp, Icon::ArrowRight, Icon::ArrowDown, Icon::ArrowLeft}) spinner.sprites.push_back(IconSprite(icon));
+    for (const Icon icon : {Icon::ArrowUp, Icon::ArrowRight, Icon::ArrowDown, Icon::ArrowLeft})
+        spinner.sprites.push_back(IconSprite(icon));
 }
 
 void AddControls(const Component& panel) {
@@ -199,18 +216,23 @@ void AddControls(const Component& panel) {
     At(Controls::AddInputField(parent, "Name", "Your name", 200), {-105, 100});
     At(Controls::AddDropdown(parent, "Choice", {"Slow", "Steady", "Fast"}, 200), {110, 100});
     At(Controls::AddToggle(parent, "Toggle", "Ghosts", 200), {-105, 45}).SetIsOn(true);
-    Label(panel, "Link", "Read <link=\"https://example.org/\"><u>this</u></link>", {{110, 45}, {200, 36}}).GetGameObject().AddComponent<RichTextOpenHyperlinks>();
+    Label(panel, "Link", "Read <link=\"https://example.org/\"><u>this</u></link>", {{110, 45}, {200, 36}})
+        .GetGameObject()
+        .AddComponent<RichTextOpenHyperlinks>();
 
     const ScrollRect& list = At(Controls::AddScrollList(parent, "List", {410, 190}, 6), {0, -85});
     for (int rank = 1; rank <= 12; ++rank) {
         UIAngledImage& row = Panel(*list.content, fmt::format("Row{}", rank), {{}, {0, 40}});
         MakeButton(row);
-        const std::string text = fmt::format("<color=#ffc629>{}</color>  Runner  0:{}<size=80%>.250</size>", rank, 20 + rank);
+        const std::string text =
+            fmt::format("<color=#ffc629>{}</color>  Runner  0:{}<size=80%>.250</size>", rank, 20 + rank);
         Label(row, "Text", text, {{}, {350, 40}}, {.alignment = TextAlignment::Left});
     }
 }
 
-void BuildGallery() {
+}  // namespace
+
+void BuildUIGallery() {
     GameObject::Create("EventSystem").AddComponent<EventSystem>();
     Camera& camera = GameObject::Create("Camera").AddComponent<Camera>();
     camera.clearFlags = ClearFlags::SolidColor;
@@ -232,12 +254,6 @@ void BuildGallery() {
     const RectTransform& windows = Fill(canvas, "Windows");
     AddWindowManager(windows);
     AddWindows(windows, page);
-}
-
-}  // namespace
-
-void RegisterUIGallery() {
-    Scene::Register(uiGalleryScene, BuildGallery);
 }
 
 }  // namespace Brimo

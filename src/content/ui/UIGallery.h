@@ -3,8 +3,6 @@
 namespace Brimo {
 
 /// A scene with each kind of window, each style of button and each widget, for looking at and for tests.
-inline constexpr const char* uiGalleryScene = "UIGallery";
-
-void RegisterUIGallery();
+void BuildUIGallery();
 
 }  // namespace Brimo

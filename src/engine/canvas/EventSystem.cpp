@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/core/StaticReset.h"
+#include "engine/gui/Gui.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/ActiveList.h"
@@ -70,6 +71,7 @@ void EventSystem::SetCurrent(const Ref<EventSystem>& system) {
 }
 
 Ref<Graphic> EventSystem::HitTest(Vec2 screenPoint) {
+    if (Gui::HitTest(screenPoint)) return nullptr;
     const Canvas* topCanvas = nullptr;
     Graphic* topHit = nullptr;
     for (const Canvas* canvas : ActiveList<Canvas>::All()) {
@@ -82,7 +84,7 @@ Ref<Graphic> EventSystem::HitTest(Vec2 screenPoint) {
 }
 
 bool EventSystem::IsPointerOverUI(Vec2 screenPoint) {
-    return Current() && current->IsActiveAndEnabled() && HitTest(screenPoint);
+    return Gui::HitTest(screenPoint) || (Current() && current->IsActiveAndEnabled() && HitTest(screenPoint));
 }
 
 void EventSystem::SetSelected(const Ref<GameObject>& object) {
@@ -122,7 +124,8 @@ void EventSystem::FollowMouse() {
     PointerEvent event = EventAt(Input::MousePosition());
     SetHovered(press && press->event.isDragging ? nullptr : FindReceiver<IHoverHandler>(event.target));
     event.scrollDelta = Input::MouseScrollDelta();
-    if (event.scrollDelta != Vec2(0.0f)) Send(FindReceiver<IScrollHandler>(event.target), &IScrollHandler::OnScroll, event);
+    if (event.scrollDelta != Vec2(0.0f))
+        Send(FindReceiver<IScrollHandler>(event.target), &IScrollHandler::OnScroll, event);
 }
 
 // Any handler may disable the system, which ends the press; so events are sent from copies.
@@ -130,7 +133,8 @@ void EventSystem::FollowMouse() {
 void EventSystem::BeginPress(int pointerId, Vec2 position) {
     PointerEvent event = EventAt(position);
     event.pointerId = pointerId;
-    const Press begun{event, FindReceiver<IPointerHandler>(event.target), FindReceiver<IDragHandler>(event.target)};
+    const Press begun{event, FindReceiver<IPointerHandler>(event.target),
+                      FindReceiver<IDragHandler>(event.target)};
     SetSelected(FindReceiver<ISelectHandler>(event.target));
     if (!event.target || !IsActiveAndEnabled()) return;
     press = begun;
@@ -159,7 +163,8 @@ void EventSystem::EndPress(bool mayClick) {
     const std::optional<Press> ended = std::exchange(press, std::nullopt);
     if (!ended) return;
     const PointerEvent& event = ended->event;
-    const bool clicks = mayClick && FindReceiver<IPointerHandler>(EventAt(event.position).target) == ended->pressed;
+    const bool clicks =
+        mayClick && FindReceiver<IPointerHandler>(EventAt(event.position).target) == ended->pressed;
     Send(ended->pressed, &IPointerHandler::OnPointerUp, event);
     if (clicks) Send(ended->pressed, &IPointerHandler::OnPointerClick, event);
     if (event.isDragging) Send(ended->dragged, &IDragHandler::OnEndDrag, event);

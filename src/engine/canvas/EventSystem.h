@@ -21,7 +21,7 @@ public:
 
     /// The topmost graphic of all canvases that catches a pointer at a screen point.
     static Ref<Graphic> HitTest(Vec2 screenPoint);
-    /// Whether a pointer there is the interface's. Never without a current, enabled event system.
+    /// Whether a pointer there is the interface's. A canvas counts only with a current, enabled event system.
     static bool IsPointerOverUI(Vec2 screenPoint);
 
     Ref<GameObject> GetSelected() const { return selected; }

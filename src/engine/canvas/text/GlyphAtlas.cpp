@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
+#include <freetype/tttables.h>
 
 #include <map>
 #include <stdexcept>
@@ -217,6 +218,15 @@ Glyph& FindGlyph(Typeface& typeface, char32_t character) {
     if (FT_Load_Glyph(glyph.face, glyph.index, loadFlags) == 0)
         glyph.advance = ToEm(glyph.face->glyph->advance.x);
     return glyph;
+}
+
+std::vector<std::uint8_t> FileOf(const Typeface& typeface) {
+    FT_ULong size = 0;
+    FT_Load_Sfnt_Table(typeface.face, 0, 0, nullptr, &size);
+    std::vector<std::uint8_t> file(size);
+    if (size == 0 || FT_Load_Sfnt_Table(typeface.face, 0, 0, file.data(), &size) != 0)
+        throw std::runtime_error("A font file cannot be read");
+    return file;
 }
 
 void Paint(Glyph& found) {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Material.h"
 #include "engine/core/Shapes.h"
+#include "engine/render/Material.h"
 
 namespace Brimo {
 
@@ -36,6 +36,8 @@ struct Metrics {
 /// Throws when the system has no font at all.
 Typeface& FindTypeface(const std::string& family, bool isBold);
 const Metrics& MetricsOf(const Typeface& typeface);
+/// The whole font file.
+std::vector<std::uint8_t> FileOf(const Typeface& typeface);
 Glyph& FindGlyph(Typeface& typeface, char32_t character);
 /// Makes sure that a glyph from `FindGlyph` has its picture.
 void Paint(Glyph& glyph);
