@@ -10,6 +10,7 @@
 #include "content/shell/ShellContent.h"
 #include "content/shell/SplashContent.h"
 #include "content/spheres/SphereContent.h"
+#include "content/sound/SoundContent.h"
 #include "content/track/TrackContent.h"
 #include "content/ui/UIArt.h"
 
@@ -29,6 +30,7 @@ void RegisterContent() {
     RegisterGameTemplate();
     RegisterObstacleContent();
     RegisterEconomyContent();
+    RegisterSoundContent();
 }
 
 }  // namespace Brimo
