@@ -157,6 +157,8 @@ constexpr Command commands[] = {
     {"give", 2, 2, Give},
     {"preference", 2, 2, [](const Call& c) { Preferences::SetInt(c.Word(1), c.Integer(2)); }},
     {"screenshot", 1, 1, [](const Call& c) { Graphics::SaveScreenshot(c.Word(1), Graphics::Edges::Smooth); }},
+    {"listen", 0, 0, [](const Call& c) { c.game.recording.emplace(); }},
+    {"save-sound", 1, 1, [](const Call& c) { Require(c.game.recording && c.game.recording->WriteWav(c.Word(1)), "no recording was saved"); }},
     {"look", 0, 0, [](const Call& c) { fmt::print("{}:\n{}", c.place, Sight::Describe()); }},
 };
 // clang-format on

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioCapture.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/SharedData.h"
 #include "server/GameServer.h"
@@ -30,6 +31,9 @@ public:
     std::map<std::string, std::string> settings;
     bool speaksChinese = false;
     std::uint64_t seed = 1;
+
+    /// While it is set, the game's sound is recorded.
+    std::optional<AudioCapture> recording;
 
     /// Called before every frame.
     Event<> OnFrame;
