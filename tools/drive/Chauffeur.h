@@ -24,6 +24,7 @@ public:
     End Drive(Playthrough& game, int levelID, double seconds, bool stopsAtSpawnpoint = false);
     /// Must be called for every start of the game, so that it knows when a run is on.
     void Watch();
+    bool IsRunOn() const { return isRunOn; }
 
 private:
     struct Lesson {
