@@ -1,5 +1,6 @@
 #include "content/menus/UITemplate.h"
 
+#include "content/menus/RunContent.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Canvas.h"
@@ -76,7 +77,7 @@ void BuildUI(GameObject& root) {
 
     // The map, and the windows that open from it.
 
-    // The run: its HUD and its windows.
+    BuildRunInterface(layers);
 
     // What opens over other windows: leaderboards, shortages, the shop, the account and conflicts.
 
