@@ -9,8 +9,8 @@
 #include "content/services/ServicesContent.h"
 #include "content/shell/ShellContent.h"
 #include "content/shell/SplashContent.h"
-#include "content/spheres/SphereContent.h"
 #include "content/sound/SoundContent.h"
+#include "content/spheres/SphereContent.h"
 #include "content/track/TrackContent.h"
 #include "content/ui/UIArt.h"
 
@@ -20,7 +20,6 @@ void RegisterContent() {
     RegisterServicesContent();
     RegisterUIArt();
     RegisterArenas();
-    RegisterUIGallery();
     RegisterMenuContent();
     RegisterShellContent();
     RegisterSplashContent();
