@@ -93,11 +93,11 @@ LevelFinishWindowNew& BuildFinishWindow(const UILayers& layers) {
     AddLeaderboard(window);
     AddFreeCoins(window);
 
-    const auto slot = [](float x) { return Place{{x, -200}, {250, 0}}; };
-    window.mapButton = IconTextButton(content, "Map", Icon::Map, I18NStaticString::Map(), slot(-274));
+    const auto slot = [](float x) { return Place{{x, -200}, {270, 0}}; };
+    window.mapButton = IconTextButton(content, "Map", Icon::Map, I18NStaticString::Map(), slot(-294));
     window.backButton = IconTextButton(content, "Restart", Icon::Restart, Translate("Restart"), slot(0));
     window.nextButton =
-        IconTextButton(content, "Next", Icon::Play, I18NStaticString::Next(), slot(274), {Style::Primary});
+        IconTextButton(content, "Next", Icon::Play, I18NStaticString::Next(), slot(294), {Style::Primary});
     return window;
 }
 

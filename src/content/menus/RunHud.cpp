@@ -49,7 +49,7 @@ GameStatsDisplay& AddStats(const Component& hud) {
 
 Text& AddAnnouncement(const Component& hud, std::string name, float size, Color color) {
     Text& label = Label(hud, std::move(name), "", {}, {size, Theme::titleFont, color});
-    label.shadowColor = Theme::shadow;
+    label.shadowColor = Theme::sunken;
     label.shadowOffset = {0.0f, -3.0f};
     label.GetGameObject().SetActive(false);
     return label;
@@ -91,7 +91,7 @@ GameUI& BuildHud(const UILayers& layers) {
     hud.Go2NextSpawnButton = AddControl(hud, "Skip", Icon::Skip, {-margin, margin}, Anchor::bottomRight);
     hud.Go2NextSpawnButton->AddListener({&hud, &GameUI::DoGo2NextSpawn});
 
-    hud.labelInGameNotification = AddAnnouncement(hud, "Notification", 64.0f, Theme::text);
+    hud.labelInGameNotification = AddAnnouncement(hud, "Notification", 64.0f, Theme::gold);
     hud.gameStartCountdown = AddAnnouncement(hud, "Countdown", Theme::hugeSize, Theme::gold)
                                  .GetGameObject()
                                  .AddComponent<GameStartCountdown>();

@@ -18,7 +18,7 @@ namespace {
 using namespace UiKit;
 
 constexpr float buttonsY = -140.0f;
-constexpr float buttonWidth = 250.0f;
+constexpr float buttonWidth = 270.0f;
 constexpr TextLook heading{Theme::headingSize, Theme::titleFont};
 constexpr TextLook explanation{.color = Theme::textMuted, .wraps = true};
 
