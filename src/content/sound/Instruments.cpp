@@ -49,15 +49,15 @@ Signal Blip(float frequency, float seconds) {
 }
 
 Signal Flute(float frequency, float seconds) {
-    return Shaped(Ensemble(frequency, seconds + 0.1f, {{1, 1.0f, 4.0f}, {2, 0.2f, 2.0f}, {3, 0.12f, 1.0f}, {5, 0.03f, 0.3f}}), 0.035f, 0.16f);
+    return Shaped(Ensemble(frequency, seconds + 0.1f, {{1, 1.0f, 4.0f}, {2, 0.3f, 2.0f}, {3, 0.2f, 1.5f}, {5, 0.07f, 0.6f}}), 0.035f, 0.16f);
 }
 
 Signal Horn(float frequency, float seconds) {
-    return Shaped(Ensemble(frequency, seconds + 0.08f, Harmonics(8, 1.3f, 2.5f)), 0.025f, 0.14f);
+    return Shaped(Ensemble(frequency, seconds + 0.08f, Harmonics(10, 1.2f, 2.5f)), 0.025f, 0.14f);
 }
 
 Signal Pad(float frequency, float seconds) {
-    return Shaped(Ensemble(frequency, seconds + 0.3f, Harmonics(8, 1.6f, sustained)), 0.35f, 0.5f);
+    return Shaped(Ensemble(frequency, seconds + 0.3f, Harmonics(14, 1.3f, sustained)), 0.35f, 0.5f);
 }
 
 Signal Bass(float frequency, float seconds) {
