@@ -25,7 +25,9 @@ void AddClip(const std::string& name, Maker make) {
     Resources::AddBakedAsset("Sounds/" + name, [=] { return ToClip(make()); });
 }
 
-std::shared_ptr<AudioClip> Clip(const std::string& name) { return Resources::Load<AudioClip>("Sounds/" + name); }
+std::shared_ptr<AudioClip> Clip(const std::string& name) {
+    return Resources::Load<AudioClip>("Sounds/" + name);
+}
 
 /// Registers an asset that `fill` sets up.
 template <class Holder, class Filler>
@@ -50,26 +52,62 @@ struct CommonSound {
 using C = Configuration;
 constexpr CommonSound commonSounds[] = {
     {"CountNo", &C::StartCountNo, &C::StartCountNoVolume, 0.3f, [] { return Jingle(Blip, {a4}, 0.0f); }},
-    {"CountGo", &C::StartCountGo, &C::StartCountGoVolume, 0.42f, [] { return Jingle(ElectricPiano, {a4, e5, a5}, 0.008f); }},
-    {"Checkpoint", &C::Checkpoint, &C::CheckpointVolume, 0.22f, [] { return Jingle(Bell, {e5, a5, e6}, 0.065f); }},
-    {"Spawnpoint", &C::Spawnpoint, &C::SpawnpointVolume, 0.42f, [] { return Jingle(Marimba, {e5, b5}, 0.08f); }},
+    {"CountGo", &C::StartCountGo, &C::StartCountGoVolume, 0.42f,
+     [] {
+         return Jingle(ElectricPiano, {a4, e5, a5}, 0.008f);
+     }},
+    {"Checkpoint", &C::Checkpoint, &C::CheckpointVolume, 0.17f,
+     [] {
+         return Jingle(Bell, {e5, a5, e6}, 0.065f);
+     }},
+    {"Spawnpoint", &C::Spawnpoint, &C::SpawnpointVolume, 0.38f,
+     [] {
+         return Jingle(Marimba, {e5, b5}, 0.08f);
+     }},
     {"Respawn", &C::ReSpawn, &C::ReSpawnVolume, 0.42f, Rebirth},
     {"Finish", &C::Finish, &C::FinishVolume, 0.32f, Fanfare},
-    {"Key", &C::Key, &C::PickupKeyVolume, 0.25f, [] { return Jingle(Bell, {a5, b5, e6, a6}, 0.07f); }},
-    {"Energy", &C::PickupEnergy, &C::PickupEnergyVolume, 0.16f, [] { return Jingle(Blip, {a4, e5, a5}, 0.04f); }},
-    {"Coin", &C::PickupCoin, &C::PickupCoinVolume, 0.14f, [] { return Jingle(Marimba, {e6, a6}, 0.055f); }},
+    {"Key", &C::Key, &C::PickupKeyVolume, 0.25f,
+     [] {
+         return Jingle(Bell, {a5, b5, e6, a6}, 0.07f);
+     }},
+    {"Energy", &C::PickupEnergy, &C::PickupEnergyVolume, 0.16f,
+     [] {
+         return Jingle(Blip, {a4, e5, a5}, 0.04f);
+     }},
+    {"Coin", &C::PickupCoin, &C::PickupCoinVolume, 0.14f,
+     [] {
+         return Jingle(Marimba, {e6, a6}, 0.055f);
+     }},
     {"Click", &C::Click, &C::ClickVolume, 0.16f, Click},
     {"WindowOpen", &C::WindowOpen, &C::WindowOpenVolume, 0.2f, [] { return Swish(450.0f, 1500.0f, 0.22f); }},
-    {"WindowClose", &C::WindowClose, &C::WindowCloseVolume, 0.16f, [] { return Swish(1300.0f, 400.0f, 0.18f); }},
-    {"Highlight", &C::ButtonHighlight, &C::ButtonHighlightVolume, 0.08f, [] { return Jingle(Marimba, {d6}, 0.0f); }},
-    {"Star", &C::StarReward, &C::StarRewardVolume, 0.3f, [] { return Jingle(Bell, {a5, e6}, 0.03f); }},
-    {"Upgrade", &C::UpgradeSphere, &C::UpgradeSphereVolume, 0.34f, [] { return Jingle(Blip, {a4, d5, e5, a5, d6, e6}, 0.055f); }},
-    {"Tickets", &C::TicketReward, &C::TicketRewardVolume, 0.22f, [] { return Jingle(Lute, {d5, a5}, 0.06f); }},
-    {"Coins", &C::CoinReward, &C::CoinRewardVolume, 0.16f, [] { return Jingle(Marimba, {b5, e6, a6}, 0.045f); }},
-    {"Experience", &C::XpReward, &C::XpRewardVolume, 0.2f, [] { return Jingle(Blip, {e5, a5, b5}, 0.05f); }},
+    {"WindowClose", &C::WindowClose, &C::WindowCloseVolume, 0.16f,
+     [] { return Swish(1300.0f, 400.0f, 0.18f); }},
+    {"Highlight", &C::ButtonHighlight, &C::ButtonHighlightVolume, 0.08f,
+     [] { return Jingle(Marimba, {d6}, 0.0f); }},
+    {"Star", &C::StarReward, &C::StarRewardVolume, 0.3f,
+     [] {
+         return Jingle(Bell, {a5, e6}, 0.03f);
+     }},
+    {"Upgrade", &C::UpgradeSphere, &C::UpgradeSphereVolume, 0.34f,
+     [] {
+         return Jingle(Blip, {a4, d5, e5, a5, d6, e6}, 0.055f);
+     }},
+    {"Tickets", &C::TicketReward, &C::TicketRewardVolume, 0.22f,
+     [] {
+         return Jingle(Lute, {d5, a5}, 0.06f);
+     }},
+    {"Coins", &C::CoinReward, &C::CoinRewardVolume, 0.16f,
+     [] {
+         return Jingle(Marimba, {b5, e6, a6}, 0.045f);
+     }},
+    {"Experience", &C::XpReward, &C::XpRewardVolume, 0.2f,
+     [] {
+         return Jingle(Blip, {e5, a5, b5}, 0.05f);
+     }},
 };
 
-std::shared_ptr<AudioMixerGroup> MakeGroup(std::string name, const char* parameter = Configuration::soundParameter) {
+std::shared_ptr<AudioMixerGroup> MakeGroup(std::string name,
+                                           const char* parameter = Configuration::soundParameter) {
     auto group = std::make_shared<AudioMixerGroup>();
     group->name = std::move(name);
     group->audioMixer = Resources::Load<AudioMixer>(mixerPath);
@@ -86,7 +124,8 @@ void FillConfiguration(Configuration& sounds) {
     sounds.revGroup = MakeGroup("Rev");
     sounds.engineGroup = MakeGroup("Engine");
     // Each halving of the volume takes off about 9 dB.
-    sounds.VolumeMenuCurve = {{{0.0f, 0.0f}, {0.03f, 0.42f}, {0.125f, 0.65f}, {0.25f, 0.77f}, {0.5f, 0.885f}, {1.0f, 1.0f}}};
+    sounds.VolumeMenuCurve = {
+        {{0.0f, 0.0f}, {0.03f, 0.42f}, {0.125f, 0.65f}, {0.25f, 0.77f}, {0.5f, 0.885f}, {1.0f, 1.0f}}};
 
     for (const CommonSound& sound : commonSounds) {
         sounds.*sound.clip = Clip(sound.name);
@@ -115,10 +154,11 @@ void RegisterSnapshots() {
         {"No engine", {{"Engine", off}, {"Rev", off}}},
     };
     for (const auto& entry : snapshots) {
-        AddHolder<AudioMixerSnapshot>("Sounds/Snapshots/" + entry.first, [trims = entry.second](AudioMixerSnapshot& snapshot) {
-            snapshot.audioMixer = Resources::Load<AudioMixer>(mixerPath);
-            snapshot.trims = trims;
-        });
+        AddHolder<AudioMixerSnapshot>("Sounds/Snapshots/" + entry.first,
+                                      [trims = entry.second](AudioMixerSnapshot& snapshot) {
+                                          snapshot.audioMixer = Resources::Load<AudioMixer>(mixerPath);
+                                          snapshot.trims = trims;
+                                      });
     }
 }
 
@@ -127,11 +167,13 @@ void RegisterEnvironments() {
     for (const Score& score : arenaMusic) {
         const std::string clip = "Music/Arena" + std::to_string(++environmentID);
         AddClip(clip, [&score] { return score.Render(); });
-        AddHolder<EnvironmentSoundsHolder>(EnvironmentSoundsHolder::PathOf(environmentID), [&score, clip](EnvironmentSoundsHolder& sounds) {
-            sounds.MusicLoop = Clip(clip);
-            // The bridge begins without drums, so it is listed last: no run starts there.
-            for (const float section : {0.0f, 1.0f, 3.0f, 2.0f}) sounds.MusicStartPoints.push_back(section * score.SectionSeconds());
-        });
+        AddHolder<EnvironmentSoundsHolder>(
+            EnvironmentSoundsHolder::PathOf(environmentID), [&score, clip](EnvironmentSoundsHolder& sounds) {
+                sounds.MusicLoop = Clip(clip);
+                // The bridge begins without drums, so it is listed last: no run starts there.
+                for (const float section : {0.0f, 1.0f, 3.0f, 2.0f})
+                    sounds.MusicStartPoints.push_back(section * score.SectionSeconds());
+            });
     }
 }
 
@@ -159,11 +201,11 @@ constexpr SphereVoice sphereVoices[] = {
 
 void FillSphere(SphereSoundsHolder& sounds, const std::string& prefix) {
     sounds.RollingLoop = Clip(prefix + "Rolling");
-    sounds.RollingVolume = 0.11f;
+    sounds.RollingVolume = 0.07f;
     sounds.EngineLoop = Clip(prefix + "Engine");
-    sounds.EngineVolume = 0.05f;
+    sounds.EngineVolume = 0.035f;
     sounds.AccelerateLoop = Clip(prefix + "Accelerate");
-    sounds.AccelerateVolume = 0.08f;
+    sounds.AccelerateVolume = 0.055f;
     sounds.VelocityToPitch = {{{0.0f, 0.6f}, {1.0f, 1.3f}, {1.5f, 1.5f}}};
     sounds.VelocityToVolume = {{{0.0f, 0.25f}, {0.4f, 0.7f}, {1.0f, 1.0f}}};
     sounds.AccelerationToAccelerationVolume = {{{0.005f, 0.0f}, {0.05f, 0.6f}, {0.2f, 1.0f}}};
@@ -186,7 +228,8 @@ void RegisterSpheres() {
         AddClip(prefix + "Engine", [voice] { return HumLoop(voice.engine, voice.darkness, voice.throbs); });
         AddClip(prefix + "Accelerate", [voice] { return WhirrLoop(6 * voice.engine); });
         AddClip(prefix + "Collision", [voice] { return Impact(voice.shell, voice.ring); });
-        AddHolder<SphereSoundsHolder>(SphereSoundsHolder::PathOf(voice.model), [prefix](SphereSoundsHolder& sounds) { FillSphere(sounds, prefix); });
+        AddHolder<SphereSoundsHolder>(SphereSoundsHolder::PathOf(voice.model),
+                                      [prefix](SphereSoundsHolder& sounds) { FillSphere(sounds, prefix); });
     }
 }
 
@@ -223,13 +266,17 @@ void RegisterEmitters() {
     AddClip("Objects/Spring", Spring);
 
     using Sounds = SoundEmitterSoundsHolder;
-    const auto add = [](SoundEmitterType type, void (*fill)(Sounds&)) { AddHolder<Sounds>(Sounds::PathOf(type), fill); };
+    const auto add = [](SoundEmitterType type, void (*fill)(Sounds&)) {
+        AddHolder<Sounds>(Sounds::PathOf(type), fill);
+    };
     add(SoundEmitterType::PushBox, FillBox);
     add(SoundEmitterType::SpawnerBox, FillBox);
     add(SoundEmitterType::PushBall, FillBall);
     add(SoundEmitterType::SpawnerBall, FillBall);
-    add(SoundEmitterType::SpawnerProjectile, [](Sounds& sounds) { FillLooseObject(sounds, "Objects/ProjectileImpact"); });
-    add(SoundEmitterType::MovingPlatform, [](Sounds& sounds) { sounds.PlatformLoopClip = Clip("Objects/Hover"); });
+    add(SoundEmitterType::SpawnerProjectile,
+        [](Sounds& sounds) { FillLooseObject(sounds, "Objects/ProjectileImpact"); });
+    add(SoundEmitterType::MovingPlatform,
+        [](Sounds& sounds) { sounds.PlatformLoopClip = Clip("Objects/Hover"); });
     add(SoundEmitterType::Trampoline, [](Sounds& sounds) {
         sounds.CollisionClip = Clip("Objects/Spring");
         sounds.CollisionVolume = 0.22f;
