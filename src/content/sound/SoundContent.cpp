@@ -210,7 +210,7 @@ void FillSphere(SphereSoundsHolder& sounds, const std::string& prefix) {
     sounds.VelocityToVolume = {{{0.0f, 0.25f}, {0.4f, 0.7f}, {1.0f, 1.0f}}};
     sounds.AccelerationToAccelerationVolume = {{{0.005f, 0.0f}, {0.05f, 0.6f}, {0.2f, 1.0f}}};
     sounds.GroundCollision = Clip(prefix + "Collision");
-    sounds.MaxCollisionVolume = 0.36f;
+    sounds.MaxCollisionVolume = 0.28f;
     sounds.Jump = Clip("Jump");
     sounds.LandingVolume = 0.085f;
     sounds.LandShort1 = sounds.GroundCollision;
