@@ -12,12 +12,13 @@ void HoldAboveFloorAndReport(Slider& slider, float value, const Callback<float>&
 
 void SoundVolumesScreen::Init() {
     UIWindowScreen::Init();
+    // Unreported, or a window that wakes with its listeners already set would mute the game.
+    MuteSound();
+    MuteMusic();
     buttonSound->AddListener({this, &SoundVolumesScreen::MuteSound});
     buttonMusic->AddListener({this, &SoundVolumesScreen::MuteMusic});
     sliderSound->OnValueChanged.Add(this, &SoundVolumesScreen::OnSliderSoundChanged);
     sliderMusic->OnValueChanged.Add(this, &SoundVolumesScreen::OnSliderMusicChanged);
-    MuteSound();
-    MuteMusic();
 }
 
 void SoundVolumesScreen::SetVolumes(float soundVolume, float musicVolume) {
@@ -30,7 +31,9 @@ void SoundVolumesScreen::SetVolumeListeners(Callback<float> onSoundVolume, Callb
     OnMusicVolume = std::move(onMusicVolume);
 }
 
-void SoundVolumesScreen::ResetListeners() { SetVolumeListeners({}, {}); }
+void SoundVolumesScreen::ResetListeners() {
+    SetVolumeListeners({}, {});
+}
 
 void SoundVolumesScreen::SetVolume(Slider& slider, float volume) {
     slider.SetValue(Math::Lerp(minValue, 1.0f, volume));
