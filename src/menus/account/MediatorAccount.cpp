@@ -1,0 +1,92 @@
+#include "menus/account/MediatorAccount.h"
+
+#include "economy/IEconomy.h"
+#include "economy/backend/Backend.h"
+#include "economy/backend/BackendProgressManager.h"
+#include "economy/social/SocialManager.h"
+#include "engine/platform/Device.h"
+#include "foundation/GameCommon.h"
+#include "foundation/SharedData.h"
+#include "menus/MenuUI.h"
+#include "menus/UI.h"
+#include "menus/account/AccountWindow.h"
+#include "menus/account/HelpGameCenterWindow.h"
+#include "menus/account/MediatorConflict.h"
+#include "ui/mediators/MediatorManager.h"
+#include "ui/widgets/PlayerStatsDisplay.h"
+
+namespace Brimo {
+
+Ref<MediatorAccount> MediatorAccount::Create(SharedData& shared) {
+    using Flow = MediatorAccount;
+    auto& flow = shared.mediatorManager->Add<Flow>();
+    flow.shared = shared;
+    flow.initialProgressQueueLength = flow.ReadSyncState().currentProgressQueueLength;
+
+    AccountWindow& window = flow.Window();
+    window.Show(false);
+    window.SetListeners({&flow, &Flow::OnPlayerNameChanged}, {&flow, &Flow::OnWindowUpdate},
+                        {&flow, &Flow::OnSocialSettings}, {&flow, &Flow::OnSync}, {&flow, &Flow::OnOk});
+    window.SetPlayerName(shared.economy->GetPlayerName());
+    flow.ShowSocialDetails();
+    flow.ShowSyncDetails();
+    MediatorConflict::Create(shared, true);
+    return flow;
+}
+
+int MediatorAccount::SyncPercent(int initialQueueLength, int currentQueueLength) {
+    if (initialQueueLength == 0) return 100;
+    return Math::RoundToInt(
+        (1.0f - static_cast<float>(currentQueueLength) / static_cast<float>(initialQueueLength)) * 100.0f);
+}
+
+AccountWindow& MediatorAccount::Window() const {
+    return *shared->menuUI->accountWindow;
+}
+
+MediatorAccount::SyncState MediatorAccount::ReadSyncState() const {
+    if (!shared->backend) return {};
+    return {Device::IsNetworkReachable(), shared->backend->HaveUserConflict(),
+            shared->progressManager->GetProgressQueueLength()};
+}
+
+void MediatorAccount::ShowSocialDetails() {
+    isSocialConnected = SocialManager::IsAuthenticated();
+    Window().SetSocialDetails(isSocialConnected, SocialManager::GetUserName());
+}
+
+void MediatorAccount::ShowSyncDetails() {
+    sync = ReadSyncState();
+    Window().SetSyncDetails(sync.isOnline,
+                            SyncPercent(initialProgressQueueLength, sync.currentProgressQueueLength),
+                            sync.haveConflict);
+}
+
+void MediatorAccount::OnWindowUpdate() {
+    if (SocialManager::IsAuthenticated() != isSocialConnected) ShowSocialDetails();
+    if (ReadSyncState() != sync) ShowSyncDetails();
+}
+
+void MediatorAccount::OnPlayerNameChanged(const std::string& typedName) {
+    const std::string name = GameCommon::CheckPlayerName(typedName);
+    Window().SetPlayerName(name);
+    shared->economy->SetPlayerName(name);
+    if (shared->backend) shared->backend->SetPlayerName(name);
+    shared->UI->playerStatsDisplay->SetDetails(name);
+}
+
+void MediatorAccount::OnSocialSettings() {
+    shared->menuUI->helpGameCenterWindow->Show(false);
+    shared->menuUI->helpGameCenterWindow->SetDetails(false);
+}
+
+void MediatorAccount::OnSync() {
+    MediatorConflict::Create(*shared, false);
+}
+
+void MediatorAccount::OnOk() {
+    Window().Hide(false);
+    DestroyMediator();
+}
+
+}  // namespace Brimo

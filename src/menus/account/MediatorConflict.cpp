@@ -1,0 +1,214 @@
+#include "menus/account/MediatorConflict.h"
+
+#include "economy/IEconomy.h"
+#include "economy/backend/Backend.h"
+#include "economy/save/UserDataHandler.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "foundation/SharedData.h"
+#include "menus/MenuUI.h"
+#include "menus/UI.h"
+#include "menus/account/ConflictCheckWindow.h"
+#include "menus/account/ConflictComparisonWindow.h"
+#include "menus/account/ConflictUpdateWindows.h"
+#include "menus/account/HelpGameCenterWindow.h"
+#include "services/analytics/AnalyticsController.h"
+#include "ui/mediators/MediatorManager.h"
+#include "ui/windows/UIWindowManager.h"
+
+namespace Brimo {
+
+namespace {
+
+// Seconds.
+constexpr float recheckTimeout = 2.0f;
+constexpr float checkDelay = 0.5f;
+/// Lets the server hear of the choice before the reload abandons the request.
+constexpr float reloadDelay = 2.0f;
+
+ProgressSummary Summarize(IEconomy& economy) {
+    ProgressSummary progress{DateTime::Now(), economy.GetPlayerName(), economy.GetUnlockedLevelsCount(),
+                             economy.GetCoins()};
+    for (int i = 0; i < EconomyConfig::sphereTiersCount; ++i) {
+        if (economy.GetUserSpheresAvailability()[i])
+            progress.spheres[i] = EconomyConfig::sphereProgressionSkins[i];
+    }
+    return progress;
+}
+
+ProgressSummary Summarize(const UserInventory& inventory) {
+    const DateTime saved =
+        DateTime{inventory.modified}.AddSeconds(DateTime::Now().SecondsSince(DateTime::UtcNow()));
+    ProgressSummary progress{saved, inventory.PlayerName(), inventory.GetLevelsCount(), inventory.GetCoins()};
+    for (int i = 0; i < EconomyConfig::sphereTiersCount; ++i) {
+        if (inventory.HasSphere(i + 1)) progress.spheres[i] = EconomyConfig::sphereProgressionSkins[i];
+    }
+    return progress;
+}
+
+}  // namespace
+
+Ref<MediatorConflict> MediatorConflict::Create(SharedData& shared, bool forceRecheck) {
+    if (const auto running = shared.mediatorManager->FindMediatorWithType<MediatorConflict>()) {
+        const bool isOnShow =
+            running->isReloading || (running->shownWindow && running->shownWindow->isVisible);
+        if (isOnShow || (!forceRecheck && !running->HaveConflict())) return running;
+        // It waits unseen for a reply, which another request may have displaced.
+        running->DestroyMediator();
+    }
+    auto& flow = shared.mediatorManager->Add<MediatorConflict>();
+    const Ref<MediatorConflict> started = flow;
+    flow.shared = shared;
+    if (flow.HaveConflict()) {
+        flow.StartCheck();
+    } else if (forceRecheck && shared.backend) {
+        flow.Recheck();
+    } else {
+        flow.DestroyMediator();
+    }
+    return started;
+}
+
+void MediatorConflict::End(SharedData& shared) {
+    if (const auto running = shared.mediatorManager->FindMediatorWithType<MediatorConflict>())
+        running->DestroyMediator();
+}
+
+void MediatorConflict::OnDestroyMediator() {
+    if (shownWindow) shownWindow->Hide(false);
+}
+
+bool MediatorConflict::HaveConflict() const {
+    return shared->backend && shared->backend->HaveUserConflict();
+}
+
+void MediatorConflict::Recheck() {
+    recheckInProgress = true;
+    // Any reply carries the login status.
+    const auto onReply = [this](const std::optional<ResponseContentGetTimeData>&) {
+        recheckInProgress = false;
+        HaveConflict() ? StartCheck() : DestroyMediator();
+    };
+    shared->backend->GetTime({this, onReply});
+    Tween::DelayedCall(this, TweenClock::Unscaled, recheckTimeout, [this] {
+        if (recheckInProgress) DestroyMediator();
+    });
+}
+
+void MediatorConflict::StartCheck() {
+    ConflictCheckWindow& window = *shared->menuUI->conflictCheckWindow;
+    Show(window);
+    window.SetListeners(EndAs(AccountAction::CheckConflictCancel));
+    CheckAfterDelay();
+}
+
+void MediatorConflict::CheckAfterDelay() {
+    Tween::DelayedCall(this, TweenClock::Unscaled, checkDelay, [this] {
+        shared->backend->CheckConflict({this, &MediatorConflict::OnCheckResponse});
+        Report(AccountAction::CheckConflict);
+    });
+}
+
+void MediatorConflict::OnCheckResponse(const std::optional<ResponseContentCheckConflictData>& response) {
+    shownWindow->Hide(false);
+    if (!HaveConflict()) return DestroyMediator();
+    if (!response) return CheckAfterDelay();
+
+    conflictType = response->ConflictType;
+    conflictGUID = response->GUID;
+    conflictUserInventory = UserInventory::CreateInstance(response->Inventory, true);
+    if (conflictUserInventory->corrupted)
+        conflictUserInventory->SetPlayerName(shared->economy->GetPlayerName());
+
+    if (conflictType == LoginConflictType::None) return DestroyMediator();
+    if (conflictUserInventory->nonconvertible) return ShowUpdateApp();
+    switch (conflictType) {
+        case LoginConflictType::UserChange: return ShowUserChange();
+        case LoginConflictType::Update: return ShowUpdate();
+        case LoginConflictType::DeviceChange: return ShowDeviceChange();
+        default: return ShowUpdateApp();
+    }
+}
+
+void MediatorConflict::ShowUpdateApp() {
+    ConflictUpdateAppWindow& window = *shared->menuUI->conflictUpdateAppWindow;
+    Show(window);
+    window.SetListeners([] { Application::OpenUrl(Settings::GetString("storePageUrl")); });
+    Report(AccountAction::UpdateApp);
+}
+
+void MediatorConflict::ShowUpdate() {
+    Report(AccountAction::ConflictUpdate);
+    // This window offers no choice, and a damaged copy reads as a new player's.
+    if (conflictUserInventory->corrupted) return KeepDevice();
+    ConflictUpdateWindow& window = *shared->menuUI->conflictUpdateWindow;
+    Show(window);
+    window.SetListeners(TakeServerAs(AccountAction::Update), EndAs(AccountAction::UpdateClose));
+}
+
+void MediatorConflict::ShowUserChange() {
+    ConflictUserChangeWindow& window = *shared->menuUI->conflictUserChangeWindow;
+    Compare(window);
+    Show(window);
+    window.SetListeners(TakeServerAs(AccountAction::UserChange), {this, &MediatorConflict::ShowAccountHelp},
+                        EndAs(AccountAction::UserChangeClose));
+    Report(AccountAction::ConflictUserChange);
+}
+
+void MediatorConflict::ShowDeviceChange() {
+    Report(AccountAction::ConflictDeviceChange);
+    if (conflictUserInventory->IsEmpty()) return KeepDevice();
+    ConflictDeviceChangeWindow& window = *shared->menuUI->conflictDeviceChangeWindow;
+    Compare(window);
+    Show(window);
+    window.SetListeners(TakeServerAs(AccountAction::KeepServer), {this, &MediatorConflict::KeepDevice},
+                        EndAs(AccountAction::DeviceChangeClose));
+}
+
+void MediatorConflict::Show(UIWindow& window) {
+    shownWindow = window;
+    window.Show(false);
+}
+
+void MediatorConflict::Compare(ConflictComparisonWindow& window) const {
+    window.SetInventoryDetails(Summarize(*shared->economy), Summarize(*conflictUserInventory));
+}
+
+Callback<> MediatorConflict::TakeServerAs(AccountAction action) {
+    const auto takeServer = [this, action] {
+        isReloading = true;
+        shownWindow->Hide(false);
+        shared->UI->SetScreenLocked(true);
+        UIWindowManager::Instance()->setMapInteractable(false);
+        Report(action);
+        UserDataHandler::TakeServerProgress(*shared, conflictType, conflictGUID, *conflictUserInventory);
+        // The economy saves no more, so the reload must come even if this flow is ended first.
+        Tween::DelayedCall(shared->UI, TweenClock::Unscaled, reloadDelay, Scene::Reload);
+    };
+    return {this, takeServer};
+}
+
+Callback<> MediatorConflict::EndAs(AccountAction action) {
+    const auto end = [this, action] {
+        Report(action);
+        DestroyMediator();
+    };
+    return {this, end};
+}
+
+void MediatorConflict::KeepDevice() {
+    shared->backend->SolveConflict(conflictType, true);
+    Report(AccountAction::KeepDevice);
+    DestroyMediator();
+}
+
+void MediatorConflict::ShowAccountHelp() {
+    shared->menuUI->helpGameCenterWindow->Show(false);
+    shared->menuUI->helpGameCenterWindow->SetDetails(true);
+}
+
+void MediatorConflict::Report(AccountAction action) const {
+    if (shared->analyticsController) shared->analyticsController->LogAccount(action);
+}
+
+}  // namespace Brimo
