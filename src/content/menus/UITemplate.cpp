@@ -1,6 +1,12 @@
 #include "content/menus/UITemplate.h"
 
+#include "content/menus/AccountWindows.h"
+#include "content/menus/HelpArt.h"
+#include "content/menus/HelpWindows.h"
+#include "content/menus/LeaderboardWindows.h"
 #include "content/menus/RunContent.h"
+#include "content/menus/ShopArt.h"
+#include "content/menus/ShopWindows.h"
 #include "content/ui/UiKit.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Canvas.h"
@@ -80,6 +86,10 @@ void BuildUI(GameObject& root) {
     BuildRunInterface(layers);
 
     // What opens over other windows: leaderboards, shortages, the shop, the account and conflicts.
+    BuildLeaderboardWindows(layers);
+    BuildShopWindows(layers);
+    BuildHelpWindows(layers);
+    BuildAccountWindows(layers);
 
     BuildCovers(ui);
 }
@@ -88,6 +98,8 @@ void BuildUI(GameObject& root) {
 
 void RegisterMenuContent() {
     UiKit::Register();
+    RegisterHelpArt();
+    RegisterShopArt();
     Resources::AddTemplate("Prefabs/UI", BuildUI);
 }
 
