@@ -19,4 +19,9 @@ void Funnel::LogLevelEvent(int levelID, const std::string& action) {
                                                  fmt::format("level{}_{}", levelID, action));
 }
 
+void Funnel::LogLevelEventWithNewer(int levelID, const std::string& action) {
+    const std::string name = fmt::format("level{}_{}", levelID, action);
+    KelvorAnalyticsManager::Instance()->LogEventForFirebaseWithNewer(KelvorLogType::Firebase, name, name + "_new");
+}
+
 }  // namespace Brimo

@@ -12,5 +12,7 @@ void LogAdOffer(const std::string& offer, const std::string& position);
 void LogLevelSteps(int levelID, std::initializer_list<const char*> positions);
 /// "level<id>_<action>".
 void LogLevelEvent(int levelID, const std::string& action);
+/// The same, with "_new" after it in a player's first day.
+void LogLevelEventWithNewer(int levelID, const std::string& action);
 
 }  // namespace Brimo::Funnel

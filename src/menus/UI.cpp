@@ -2,6 +2,11 @@
 
 #include "engine/canvas/EventSystem.h"
 #include "ui/BlackScreen.h"
+#include "gameplay/mapcamera/ScrollCamera.h"
+#include "menus/MenuUI.h"
+#include "menus/map/Map.h"
+#include "menus/map/MapScreen.h"
+#include "ui/windows/UIWindowManager.h"
 #include "ui/items/UIButton.h"
 
 namespace Brimo {
@@ -9,8 +14,13 @@ namespace Brimo {
 void UI::Init() {
     menuUI = componentMenuUI;
     gameUI = componentGameUI;
+    menuUI->mapScreen->map->Init();
+    GetComponent<UIWindowManager>()->setMapInteractable = {menuUI->mapScreen, &MapScreen::SetInteractable};
+    // A drag of the map must not end as a click on a level.
+    ScrollCamera::OnDragStarted.Add(this, [this] { SetInteractable(false); });
+    ScrollCamera::OnDragFinished.Add(this, [this] { SetInteractable(true); });
     StartRoutine(RaiseLoadedNextFrame());
-    if (recommandButton) recommandButton->GetGameObject().SetActive(false);
+    recommandButton->GetGameObject().SetActive(false);
 }
 
 Routine UI::RaiseLoadedNextFrame() {

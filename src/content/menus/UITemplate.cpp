@@ -15,6 +15,7 @@
 #include "menus/MenuUI.h"
 #include "menus/UI.h"
 #include "ui/BlackScreen.h"
+#include "content/map/MapContent.h"
 #include "ui/windows/UIWindowManager.h"
 
 namespace Brimo {
@@ -81,7 +82,10 @@ void BuildUI(GameObject& root) {
     const UILayers layers{ui, Fill(canvas, "MenuHud"), Fill(canvas, "RunHud"), Fill(canvas, "Windows")};
     root.AddComponent<UIWindowManager>().underlay = AddOverlay(layers.windows, "Underlay");
 
-    // The map, and the windows that open from it.
+    BuildMapScreen(ui);
+    BuildMenuHud(layers);
+    BuildLevelWindows(layers);
+    BuildSphereWindows(layers);
 
     BuildRunInterface(layers);
 
@@ -100,6 +104,7 @@ void RegisterMenuContent() {
     UiKit::Register();
     RegisterHelpArt();
     RegisterShopArt();
+    RegisterMapContent();
     Resources::AddTemplate("Prefabs/UI", BuildUI);
 }
 

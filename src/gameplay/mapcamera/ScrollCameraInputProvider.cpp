@@ -2,6 +2,10 @@
 
 #include "foundation/input/ActiveTouch.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Graphic.h"
+
 namespace Brimo {
 
 void ScrollCameraInputProvider::DescribeFields(Fields& fields) {
@@ -45,6 +49,9 @@ void ScrollCameraInputProvider::OnEndDrag(const PointerEvent&) {
 
 void ScrollCameraInputProvider::OnTouchBegin(const TouchInfo& touch) {
     if (activeTouchIndex) return;
+    // A press on a button, a window or a popup that lies over the map is not the map's.
+    const Ref<Graphic> hit = EventSystem::HitTest(touch.position);
+    if (hit && hit->GetCanvas()->renderMode != RenderMode::World) return;
     scrollCamera->DragBegin(touch.position);
     activeTouchIndex = touch.index;
 }
