@@ -19,7 +19,7 @@
 #include "gameplay/visual/VisualSphereGameController.h"
 #include "level/ILevel.h"
 #include "menus/UI.h"
-// ONLINE#include "menus/help/MediatorShowHelp.h"
+#include "menus/help/MediatorShowHelp.h"
 #include "menus/hud/GameStatsDisplay.h"
 #include "menus/hud/GameUI.h"
 #include "services/views/PopupView.h"
@@ -190,12 +190,10 @@ void StateGame::SetListening(bool listens) {
 
 void StateGame::OnTransitionScreenHidden() {
     if (IsWatching()) return;
-    const Callback<> afterHelp(this, [this] { StartCountdown(RunCountdown::Length::Long); });
-    // ONLINE    const auto firstLevel = economy().GetUserLevelData(1);
-    // ONLINE    const bool isBeginner = economy().GetHighestUnlockedLevelID() == 1 &&
-    // firstLevel->GetBestTime() == 0; ONLINE    if (isBeginner) MediatorShowHelp::Create(*shared,
-    // MediatorShowHelp::ShowSource::Tutorial, afterHelp); else
-    afterHelp();
+    const auto firstLevel = economy().GetUserLevelData(1);
+    const bool isBeginner = economy().GetHighestUnlockedLevelID() == 1 && firstLevel->GetBestTime() == 0;
+    if (!isBeginner) return AfterHelp();
+    MediatorShowHelp::Create(*shared, MediatorShowHelp::ShowSource::Tutorial, {this, &StateGame::AfterHelp});
 }
 
 void StateGame::Update() {

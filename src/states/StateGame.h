@@ -54,6 +54,7 @@ private:
     void SetUpSounds();
     void SetListening(bool listens);
     void OnTransitionScreenHidden();
+    void AfterHelp() { StartCountdown(RunCountdown::Length::Long); }
     void StartWatchRecording();
     void OnGhostStartedPlaying();
     void OnGhostWillFinishPlaying(int ghostIndex);

@@ -1,9 +1,11 @@
+#include "content/menus/LeaderboardWindows.h"
 #include "content/menus/RunContent.h"
 #include "content/menus/UITemplate.h"
 #include "content/ui/UIArt.h"
 #include "content/ui/UiKit.h"
 #include "foundation/text/I18NStaticString.h"
 #include "menus/finish/LevelFinishWindowNew.h"
+#include "menus/leaderboard/LeaderboardPercent.h"
 
 namespace Brimo {
 namespace {
@@ -60,7 +62,7 @@ void AddLeaderboard(LevelFinishWindowNew& window) {
     Picture(row, "Icon", IconSprite(Icon::Trophy), {{-174, 0}, Vec2(36.0f)}, Theme::gold);
     Label(row, "Label", Translate("Leaderboard"), {{-62, 0}, {160, 40}}, {.alignment = TextAlignment::Left});
     Picture(row, "Arrow", IconSprite(Icon::ArrowRight), {{184, 0}, Vec2(28.0f)}, Theme::highlight);
-    // ONLINE    window.leaderboardPercent = BuildLeaderboardPercent(row, {{95, 0}, {140, 48}});
+    window.leaderboardPercent = BuildLeaderboardPercent(row, {{95, 0}, {140, 48}});
     window.leaderboardButton = MakeButton(row);
 }
 
@@ -97,7 +99,7 @@ LevelFinishWindowNew& BuildFinishWindow(const UILayers& layers) {
     window.mapButton = IconTextButton(content, "Map", Icon::Map, I18NStaticString::Map(), slot(-294));
     window.backButton = IconTextButton(content, "Restart", Icon::Restart, Translate("Restart"), slot(0));
     window.nextButton =
-        IconTextButton(content, "Next", Icon::Play, I18NStaticString::Next(), slot(294), {Style::Primary});
+        IconTextButton(content, "Next", Icon::Play, Translate("Next level"), slot(294), {Style::Primary});
     return window;
 }
 

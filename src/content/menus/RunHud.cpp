@@ -2,6 +2,8 @@
 #include "content/menus/UITemplate.h"
 #include "content/ui/UIArt.h"
 #include "content/ui/UiKit.h"
+#include "engine/canvas/layout/ContentSizeFitter.h"
+#include "engine/canvas/layout/LayoutGroup.h"
 #include "menus/UI.h"
 #include "menus/hud/CirclesAnimation.h"
 #include "menus/hud/GameStartCountdown.h"
@@ -40,7 +42,14 @@ GameStatsDisplay& AddStats(const Component& hud) {
                             {.size = 44.0f, .font = Theme::numberFont, .alignment = TextAlignment::Left});
     stats.starDisplay = Stars(stats, "Stars", {{104, 1}, {130, 42}});
 
-    RectTransform& markers = Row(stats, "Keys", {{0, -58}, {400, 36}}, 6.0f);
+    RectTransform& markers = Row(stats, "Keys", {{0, -60}, {0, 44}}, 6.0f);
+    Image& plate = markers.GetGameObject().AddComponent<Image>();
+    plate.sprite = ShapeSprite(UIShape::Panel);
+    plate.type = Image::Type::Sliced;
+    plate.color = Theme::scrim;
+    plate.raycastTarget = false;
+    markers.GetComponent<LayoutGroup>()->padding = {.left = 24.0f, .right = 24.0f};
+    markers.GetGameObject().AddComponent<ContentSizeFitter>().fitHeight = false;
     for (int i = 0; i < markerCount; ++i) Picture(markers, "Key", IconSprite(Icon::Key), {{}, Vec2(36.0f)});
     stats.collectCheckpoints = markers.GetGameObject();
     LetComeAndGo(stats);

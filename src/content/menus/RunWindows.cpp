@@ -88,7 +88,7 @@ RunTimeExceededWindow& BuildTimeLimit(const UILayers& layers) {
 
 /// A sphere that leaps a gap in the track, to a flag.
 void DrawSkip(const Component& content) {
-    const RectTransform& picture = Box(content, "Picture", {{0, 72}, {}});
+    const RectTransform& picture = Box(content, "Picture", {{0, 60}, {}});
     for (const float x : {-170.0f, 170.0f}) Panel(picture, "Track", {{x, 0}, {170, 16}}, Theme::line);
     Picture(picture, "Sphere", IconSprite(Icon::Sphere), {{-170, 38}, Vec2(60.0f)});
     Picture(picture, "Flag", IconSprite(Icon::Flag), {{182, 40}, Vec2(68.0f)}, Theme::accent);
@@ -104,7 +104,7 @@ Text& FillSkipOffer(SkipOfferWindow& window, const std::string& question, const 
                     const std::string& accept) {
     const RectTransform& content = *window.content;
     DrawSkip(content);
-    Label(content, "Question", Translate(question), {{0, 10}, {900, 44}}, heading);
+    Label(content, "Question", Translate(question), {{0, 4}, {900, 44}}, heading);
     window.buttonCancel = TextButton(content, "Cancel", Translate("No, thanks"), ButtonSlot(-0.5f));
     window.buttonGoNext =
         IconTextButton(content, "GoNext", icon, Translate(accept), ButtonSlot(0.5f), {Style::Primary});

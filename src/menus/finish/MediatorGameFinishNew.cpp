@@ -18,10 +18,10 @@
 #include "menus/UI.h"
 #include "menus/finish/LevelFinishWindowNew.h"
 #include "menus/hud/GameUI.h"
-// ONLINE#include "menus/leaderboard/LeaderboardList.h"
-// ONLINE#include "menus/leaderboard/LeaderboardUI.h"
-// ONLINE#include "menus/leaderboard/LeaderboardWindow.h"
-// ONLINE#include "menus/leaderboard/MediatorLederboard.h"
+#include "menus/leaderboard/LeaderboardList.h"
+#include "menus/leaderboard/LeaderboardUI.h"
+#include "menus/leaderboard/LeaderboardWindow.h"
+#include "menus/leaderboard/MediatorLederboard.h"
 #include "services/KelvorUtils.h"
 #include "services/analytics/AnalyticsController.h"
 #include "sound/SoundController.h"
@@ -45,7 +45,7 @@ Ref<MediatorGameFinishNew> MediatorGameFinishNew::Create(SharedData& shared, Cal
 }
 
 void MediatorGameFinishNew::Start() {
-    // ONLINE    Leaderboard().leaderboardUI->leaderboardList->enableWatch = false;
+    Leaderboard().leaderboardUI->leaderboardList->enableWatch = false;
     shared->UI->overlay->SetColor(Colors::clear);
     shared->UI->overlay->Show({});
     SessionManager::SetSessionStatus(GameSessionStatus::FinishAnimation);
@@ -66,9 +66,10 @@ void MediatorGameFinishNew::OnEconomyRunPaused(bool) {
 }
 
 void MediatorGameFinishNew::StartMediatorLeadeboard() {
-    // ONLINE    mediatorLederboard = MediatorLederboard::Create(*shared,
-    // shared->economy->GetSessionLevelID(), *Leaderboard().leaderboardUI, FinishWindow().leaderboardPercent,
-    // LeaderboardSource::LevelFinish, {}, false); ONLINE    mediatorLederboard->responseCaching = true;
+    mediatorLederboard = MediatorLederboard::Create(
+        *shared, shared->economy->GetSessionLevelID(), Leaderboard().leaderboardUI,
+        FinishWindow().leaderboardPercent, LeaderboardSource::LevelFinish, {}, false);
+    mediatorLederboard->responseCaching = true;
 }
 
 void MediatorGameFinishNew::ContinueFinish() {
@@ -92,8 +93,8 @@ void MediatorGameFinishNew::OnEconomyRunFinished(const RunFinishInfo& info) {
     if (finishInfo.levelSettings.levelID >= TamselUtilsTools::reviewLevel)
         TamselUtilsTools::isFinishHigherThan4 = true;
     ShowFinishWindow(false);
-    // ONLINE    mediatorLederboard->responseCaching = false;
-    // ONLINE    mediatorLederboard->ShowCachedResponse();
+    mediatorLederboard->responseCaching = false;
+    mediatorLederboard->ShowCachedResponse();
     shared->UI->overlay->Hide();
     ReportFinish();
 }
@@ -134,7 +135,7 @@ void MediatorGameFinishNew::ShowFinishWindow(bool instant) {
 }
 
 void MediatorGameFinishNew::OnFinishQuit() {
-    // ONLINE    Leaderboard().Hide(false);
+    Leaderboard().Hide(false);
     FinishWindow().Hide(false);
     OnQuit();
     DestroyMediator();
@@ -152,16 +153,16 @@ void MediatorGameFinishNew::DealRestart() {
 }
 
 void MediatorGameFinishNew::OnFinishWindowLeadeboard() {
-    // ONLINE    FinishWindow().Hide(true);
-    // ONLINE    LeaderboardWindow& window = Leaderboard();
-    // ONLINE    window.Show(true);
-    // ONLINE    window.SetDetails(finishInfo.levelSettings, LeaderboardWindow::ShowSource::LevelFinish);
-    // ONLINE    window.SetListeners({this, &MediatorGameFinishNew::OnLeaderboardBack}, {this,
-    // &MediatorGameFinishNew::OnFinishQuit});
+    FinishWindow().Hide(true);
+    LeaderboardWindow& window = Leaderboard();
+    window.Show(true);
+    window.SetDetails(finishInfo.levelSettings, LeaderboardWindow::ShowSource::LevelFinish);
+    window.SetListeners({this, &MediatorGameFinishNew::OnLeaderboardBack},
+                        {this, &MediatorGameFinishNew::OnFinishQuit});
 }
 
 void MediatorGameFinishNew::OnLeaderboardBack() {
-    // ONLINE    Leaderboard().Hide(false);
+    Leaderboard().Hide(false);
     ShowFinishWindow(true);
 }
 
@@ -170,7 +171,7 @@ void MediatorGameFinishNew::OnRewardFinish(int coins) {
 }
 
 void MediatorGameFinishNew::OnDestroyMediator() {
-    // ONLINE    if (mediatorLederboard) mediatorLederboard->DestroyMediator();
+    if (mediatorLederboard) mediatorLederboard->DestroyMediator();
 }
 
 LevelFinishWindowNew& MediatorGameFinishNew::FinishWindow() const {

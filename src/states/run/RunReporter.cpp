@@ -6,7 +6,7 @@
 #include "foundation/SharedData.h"
 #include "level/ILevel.h"
 #include "menus/Funnel.h"
-// ONLINE#include "menus/leaderboard/MediatorLederboard.h"
+#include "menus/leaderboard/MediatorLederboard.h"
 #include "services/analytics/AnalyticsController.h"
 #include "states/run/RunProgress.h"
 
@@ -78,11 +78,11 @@ void RunReporter::CameBack() const {
     Send(&AnalyticsController::ResumedGame, shared->economy->GetHighestUnlockedLevelID());
 }
 
-void RunReporter::Watching([[maybe_unused]] WatchRaceStatus status) const {
+void RunReporter::Watching(WatchRaceStatus status) const {
     if (Mission() != MissionTypes::watchRace) return;
-    // ONLINE    Send(&AnalyticsController::LogWatchRace, LevelID(),
-    // MediatorLederboard::onWatchSelectedPercent, MediatorLederboard::onWatchSelectionOffsetFromDefault,
-    // MediatorLederboard::onWatchUserPercent, status);
+    Send(&AnalyticsController::LogWatchRace, LevelID(), MediatorLederboard::onWatchSelectedPercent,
+         MediatorLederboard::onWatchSelectionOffsetFromDefault, MediatorLederboard::onWatchUserPercent,
+         status);
 }
 
 void RunReporter::UserConflict() const {

@@ -201,6 +201,8 @@ void StateGame::UploadUnfinishedRun(BackendRaceStatus status) {
 void StateGame::OnEnteredBackground(GameSessionStatus) {
     Pause(true);
     if (IsRunning()) {
+        // The pause is confirmed only by the next frame, which must add nothing to the run.
+        gameplay().Pause(true);
         SilenceSphere();
         if (!IsWatching() && !IsWaitingForPlayer()) ShowPauseScreen(true);
         UploadUnfinishedRun(BackendRaceStatus::AppQuit);
