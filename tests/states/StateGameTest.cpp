@@ -1,0 +1,137 @@
+#include "states/StateGame.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Scenes.h"
+#include "app/Startup.h"
+#include "drive/Playthrough.h"
+#include "drive/Sight.h"
+#include "economy/IEconomy.h"
+#include "economy/backend/BackendProgressManager.h"
+#include "engine/platform/Application.h"
+#include "foundation/Cheats.h"
+#include "foundation/TamselUtilsTools.h"
+#include "foundation/shell/MainController.h"
+#include "gameplay/IGameplay.h"
+#include "level/ILevel.h"
+#include "menus/finish/LevelFinishWindowNew.h"
+#include "menus/hud/GameUI.h"
+#include "services/ads/KelvorAdManager.h"
+
+namespace Brimo {
+namespace {
+
+/// What a player cannot bring about by hand: broken files, and things that meet in one frame.
+class StateGameTest : public testing::Test {
+protected:
+    StateGameTest() { game.Start(mainScene); }
+
+    IEconomy& Economy() const { return *game.Shared()->economy; }
+    GameUI& Hud() const { return *game.Shared()->gameUI; }
+    bool WaitFor(const std::string& path) {
+        return game.RunUntil([&] { return Sight::IsShown(path); }, 10.0);
+    }
+
+    void Enter(GameObjective objective = {MissionTypes::Finish}) {
+        constexpr int levelID = 2;
+        Economy().AddCoins(Economy().GetLevelDetails(levelID).price);
+        Economy().BuyLevel(levelID);
+        ASSERT_EQ(Economy().StartSession(levelID, std::move(objective)), StartSessionStatus::SUCCESS);
+        Scene::FindComponent<MainController>()->GetStateMachine()->ChangeState<StateGame>();
+    }
+
+    void StartRun() {
+        Enter();
+        ASSERT_TRUE(game.RunUntil([&] { return Economy().GetGameTime() > 1000; }, 10.0));
+    }
+
+    void Finish() {
+        game.Shared()->level->SetAllCheckpointsActivated();
+        game.Shared()->gameplay->OnFinishReached.Raise();
+    }
+
+    void ExpectBackOnMap() {
+        EXPECT_TRUE(game.RunUntil([&] { return game.StateName() == "StateMenu"; }, 5.0));
+        EXPECT_TRUE(Sight::ShowsText("Loading failed!", ""));
+        EXPECT_EQ(Economy().GetSessionLevelID(), -1);
+    }
+
+    Playthrough game;
+};
+
+TEST_F(StateGameTest, AMissingLevelLeadsBackToTheMap) {
+    const std::filesystem::path realFolder = Application::StreamingAssetsFolder();
+    game.AllowError("bundle");
+    Application::SetStreamingAssetsFolder(realFolder / "nowhere");
+    Enter();
+    Application::SetStreamingAssetsFolder(realFolder);
+    ExpectBackOnMap();
+}
+
+TEST_F(StateGameTest, ARaceThatCannotBePlayedLeadsBackToTheMap) {
+    BackendRace race;
+    race.RaceData = "nonsense";
+    Enter({MissionTypes::watchRace, race});
+    ExpectBackOnMap();
+}
+
+TEST_F(StateGameTest, APauseThatARestartOvertakesDoesNotFreezeTheNewRun) {
+    StartRun();
+    Hud().OnPause.Raise();
+    Hud().OnRestart.Raise();
+    game.RunSeconds(2.0);
+    EXPECT_NEAR(Economy().GetGameTime(), 1300, 50);
+}
+
+TEST_F(StateGameTest, AFallInTheFrameOfAPauseWaitsBehindThePauseWindow) {
+    StartRun();
+    Hud().OnPause.Raise();
+    game.Shared()->gameplay->OnSphereDeath.Raise();
+    game.RunSeconds(3.0);
+    EXPECT_TRUE(Sight::IsShown("PauseScreen"));
+    EXPECT_EQ(Economy().GetGameTime(), 0);
+}
+
+TEST_F(StateGameTest, AnItemChosenBeforeTheRunSkipsToTheFirstSpawnpointOnce) {
+    TamselUtilsTools::AddNextSpawnCoinsNum(true);
+    TamselUtilsTools::canGo2NextFirstFlag = true;
+    StartRun();
+    EXPECT_TRUE(Sight::ShowsText("Skipped ahead", "Notification"));
+    EXPECT_EQ(TamselUtilsTools::GetNextSpawnCoinsNum(), 0);
+    EXPECT_FALSE(TamselUtilsTools::canGo2NextFirstFlag);
+}
+
+TEST_F(StateGameTest, AResultThatCannotBeQueuedSurvivesTheRestart) {
+    StartRun();
+    game.Shared()->progressManager->StopUntilReload();
+    Finish();
+    ASSERT_TRUE(game.RunUntil([&] { return game.TakeLogLine("!!!! finish fail"); }, 5.0));
+    game.Kill();
+    game.Start(mainScene);
+    EXPECT_EQ(Economy().GetUserLevelData(2)->GetStars(), 3);
+}
+
+TEST_F(StateGameTest, ACheatedRunIsNeverSent) {
+    Cheats::cheatingUsed = true;
+    StartRun();
+    SessionManager::OnApplicationEnteredBackground.Raise(GameSessionStatus::InLevel);
+    EXPECT_TRUE(game.TakeLogLine("(CHEATING)"));
+    Finish();
+    ASSERT_TRUE(WaitFor("LevelFinishWindowNew"));
+    EXPECT_EQ(game.Shared()->progressManager->GetProgressQueueLength(), 0);
+}
+
+TEST_F(StateGameTest, NextAsksTheMapForTheFollowingLevelIfThereIsOne) {
+    LevelFinishWindowNew& window = *Hud().levelFinishWindowNew;
+    window.SetListeners([] {}, {}, {}, {}, {});
+    for (const auto& [finished, selected] : {std::pair{47, 48}, {48, 0}}) {
+        RunFinishInfo result;
+        result.levelSettings = *Economy().GetLevelSettings(finished);
+        window.SetDetails(result, false);
+        window.nextButton->button->OnClick.Raise();
+        EXPECT_EQ(KelvorAdManager::AutoLevelSelectecId, selected);
+    }
+}
+
+}  // namespace
+}  // namespace Brimo
