@@ -29,7 +29,8 @@ bool IsFerry(const TrackLine& piece) {
 
 Ground GroundOf(std::string_view className) {
     if (className.find("Slippery") != std::string_view::npos) return Ground::Ice;
-    const bool isPlainTerrain = className.starts_with("LevelTerrain") && className.find("Temporary") == std::string_view::npos;
+    const bool isPlainTerrain =
+        className.starts_with("LevelTerrain") && className.find("Temporary") == std::string_view::npos;
     return isPlainTerrain ? Ground::Firm : Ground::Restless;
 }
 
@@ -53,15 +54,25 @@ Points Resample(const Points& line, float step) {
 Points PointsOf(const TrackLine& line, int piece) {
     Points points;
     for (const TrackPoint& point : line.points)
-        points.push_back({point.position + point.up * sphereRadius, {}, point.width / 2.0f, GroundOf(line.className), piece});
+        points.push_back({point.position + point.up * sphereRadius,
+                          {},
+                          point.width / 2.0f,
+                          GroundOf(line.className),
+                          piece});
     return Resample(points, spacing / 2.0f);
 }
 
 /// The point of a piece that `other` lies over or beside, if there is one.
 std::optional<Points::iterator> Overlap(Points::iterator begin, Points::iterator end, Vec3 other) {
-    const auto nearest = std::ranges::min_element(begin, end, {}, [&](const auto& point) { return Math::Distance(point.position, other); });
+    const auto nearest = std::ranges::min_element(
+        begin, end, {}, [&](const auto& point) { return Math::Distance(point.position, other); });
     const bool overlaps = Math::Length(Flat(nearest->position - other)) <= nearest->halfWidth + widestJoin;
     return overlaps ? std::optional(nearest) : std::nullopt;
+}
+
+/// Resampling may leave a line's last point twice, so being the last is a matter of distance.
+bool IsApart(const Course::Point& a, const Course::Point& b) {
+    return Math::Distance(a.position, b.position) > spacing / 4.0f;
 }
 
 bool IsLevelWith(const Course::Point& a, const Course::Point& b) {
@@ -73,7 +84,8 @@ bool Touches(const Points& line, const Course::Point& next) {
     const Course::Point& end = line.back();
     const Vec3 step = Flat(next.position - end.position);
     const Vec3 ahead = line.size() > 2 ? Flat(end.position - line[line.size() - 3].position) : step;
-    return IsLevelWith(end, next) && Math::Dot(step, Math::Normalized(ahead)) < widestJoin && Math::Length(step) < end.halfWidth + next.halfWidth;
+    return IsLevelWith(end, next) && Math::Dot(step, Math::Normalized(ahead)) < widestJoin &&
+           Math::Length(step) < end.halfWidth + next.halfWidth;
 }
 
 /// Where a narrow piece meets a wide one off its middle, leads the line on the wide one over to it.
@@ -96,7 +108,7 @@ void Append(Points& line, Points piece, bool isFerried) {
         const auto latest = std::ranges::find(line, line.back().piece, &Course::Point::piece);
         const auto exit = Overlap(latest, line.end(), piece.front().position);
         const auto entrance = Overlap(piece.begin(), piece.end(), line.back().position);
-        if (exit && *exit + 1 != line.end() && IsLevelWith(**exit, piece.front())) {
+        if (exit && IsApart(**exit, line.back()) && IsLevelWith(**exit, piece.front())) {
             line.erase(*exit + 1, line.end());
         } else if (entrance && *entrance != piece.begin()) {
             piece.erase(piece.begin(), *entrance);
@@ -131,7 +143,8 @@ private:
         Points line;
         bool isFerried = false;
         for (const TrackLine& piece : route.pieces) {
-            if (!IsFerry(piece)) Append(line, PointsOf(piece, static_cast<int>(course.pieceKeys.size())), isFerried);
+            if (!IsFerry(piece))
+                Append(line, PointsOf(piece, static_cast<int>(course.pieceKeys.size())), isFerried);
             isFerried = IsFerry(piece);
             course.pieceKeys.push_back(piece.key);
         }
@@ -175,21 +188,25 @@ private:
             seen.Include(Vec3(Math::Dot(offset, point.right), offset.y, Math::Dot(offset, ahead)));
         }
         constexpr float headroom = 1.5f;
-        if (seen.min.x > point.halfWidth || seen.max.x < -point.halfWidth || seen.min.y > headroom || seen.max.y < -headroom ||
-            seen.min.z > headroom || seen.max.z < -headroom) {
+        if (seen.min.x > point.halfWidth || seen.max.x < -point.halfWidth || seen.min.y > headroom ||
+            seen.max.y < -headroom || seen.min.z > headroom || seen.max.z < -headroom) {
             return std::nullopt;
         }
-        return Course::Feature{std::max(nearest + PointsIn(seen.min.z), 0), std::min(nearest + PointsIn(seen.max.z), course.Last()), seen.min.x, seen.max.x};
+        return Course::Feature{std::max(nearest + PointsIn(seen.min.z), 0),
+                               std::min(nearest + PointsIn(seen.max.z), course.Last()), seen.min.x,
+                               seen.max.x};
     }
 
     void FindPads() {
-        for (const Ref<Trampoline>& trampoline : level.GetGameObject().GetComponentsInChildren<Trampoline>()) {
+        for (const Ref<Trampoline>& trampoline :
+             level.GetGameObject().GetComponentsInChildren<Trampoline>()) {
             const std::optional<Course::Feature> area = Locate(*trampoline->triggerCollider);
             if (!area) continue;
             course.pads.push_back({*area, trampoline->GetTransform().Forward(), trampoline->force});
             for (int i = area->from; i <= area->to; ++i) {
                 Course::Point& point = course.points[i];
-                if (point.IsGap()) point.position.y = trampoline->GetTransform().GetPosition().y + sphereRadius;
+                if (point.IsGap())
+                    point.position.y = trampoline->GetTransform().GetPosition().y + sphereRadius;
                 point.halfWidth = std::max(point.halfWidth, (area->right - area->left) / 2.0f);
                 point.ground = Ground::Pad;
             }
@@ -217,7 +234,10 @@ private:
             const int nearest = course.Nearest(position);
             // One that hangs over a gap is for the flight to meet.
             if (!place && !course.At(nearest).IsGap()) {
-                throw DataError(fmt::format("the checkpoint at ({:.0f}, {:.0f}, {:.0f}) is not on the pilot's route; give it a detour", position.x, position.y, position.z));
+                throw DataError(
+                    fmt::format("the checkpoint at ({:.0f}, {:.0f}, {:.0f}) is not on the pilot's route; "
+                                "give it a detour",
+                                position.x, position.y, position.z));
             }
             course.checkpoints.push_back(place.value_or(Course::Feature{nearest, nearest, -1.0f, 1.0f}));
         };
@@ -228,14 +248,16 @@ private:
     void FindObstacles() {
         for (const std::string_view tag : {"PushBox", "PushBall"}) {
             for (const Ref<GameObject>& object : GameObject::FindAllWithTag(tag)) {
-                if (const auto place = Locate(*object->GetComponent<Collider>())) course.obstacles.push_back(*place);
+                if (const auto place = Locate(*object->GetComponent<Collider>()))
+                    course.obstacles.push_back(*place);
             }
         }
     }
 
     Deck Bank(int index) const {
         const Course::Point& point = course.At(index);
-        const OrientedPoint pose{point.position + Dir::down * sphereRadius, Math::LookRotation(Math::Cross(point.right, Dir::up))};
+        const OrientedPoint pose{point.position + Dir::down * sphereRadius,
+                                 Math::LookRotation(Math::Cross(point.right, Dir::up))};
         return {{point.halfWidth, edgeDistance + spacing / 2.0f}, {pose}};
     }
 
@@ -244,27 +266,33 @@ private:
         const auto mismatch = [&](const Ref<MovingPlatform>& platform) {
             float sum = 0.0f;
             for (const Vec3& end : {platform->path.front().position, platform->path.back().position}) {
-                const auto distance = [&](const TrackPoint& point) { return Math::Distance(point.position, end); };
+                const auto distance = [&](const TrackPoint& point) {
+                    return Math::Distance(point.position, end);
+                };
                 sum += distance(std::ranges::min(piece.points, {}, distance));
             }
             return sum;
         };
-        return std::ranges::min(level.GetGameObject().GetComponentsInChildren<MovingPlatform>(), {}, mismatch);
+        return std::ranges::min(level.GetGameObject().GetComponentsInChildren<MovingPlatform>(), {},
+                                mismatch);
     }
 
     void FindFerries(Engine& engine) {
         std::vector<Ref<MovingPlatform>> platforms;
         for (int piece = 0; piece < std::ssize(route.pieces); ++piece) {
             if (!IsFerry(route.pieces[piece])) continue;
-            const auto beyond = std::ranges::find_if(course.points, [&](const auto& point) { return point.piece > piece; });
+            const auto beyond =
+                std::ranges::find_if(course.points, [&](const auto& point) { return point.piece > piece; });
             int to = static_cast<int>(beyond - course.points.begin());
-            if (to == 0 || to > course.Last()) throw DataError("the route must begin and end on ground that stands still");
+            if (to == 0 || to > course.Last())
+                throw DataError("the route must begin and end on ground that stands still");
             int from = to - 1;
             while (course.At(from).IsGap() && from > 0) --from;
             from = std::max(from - PointsIn(edgeDistance), 0);
             to += PointsIn(edgeDistance);
 
-            if (course.ferries.empty() || course.ferries.back().to != to) course.ferries.push_back({from, to, {Bank(from), Bank(to)}});
+            if (course.ferries.empty() || course.ferries.back().to != to)
+                course.ferries.push_back({from, to, {Bank(from), Bank(to)}});
             platforms.push_back(PlatformOf(route.pieces[piece]));
             const Vec3 size = platforms.back()->GetComponentInChildren<Collider>()->LocalBounds().Size();
             std::vector<Deck>& decks = course.ferries.back().decks;
@@ -294,8 +322,10 @@ private:
                 if (course.KeyAt(i) == hint.at) on.push_back(i);
             }
             if (!hint.speed && !hint.side && !hint.wait) continue;
-            if (on.empty()) throw DataError(fmt::format("pilot: '{}' is not a piece of ground on the route", hint.at));
-            course.hints.push_back({.from = on.front(), .to = on.back(), .speed = hint.speed, .side = hint.side});
+            if (on.empty())
+                throw DataError(fmt::format("pilot: '{}' is not a piece of ground on the route", hint.at));
+            course.hints.push_back(
+                {.from = on.front(), .to = on.back(), .speed = hint.speed, .side = hint.side});
             const int before = std::max(on.front() - PointsIn(edgeDistance), 0);
             if (hint.wait) course.hints.push_back({.from = before, .to = before, .wait = hint.wait});
         }
