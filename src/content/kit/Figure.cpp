@@ -31,6 +31,16 @@ Figure Figure::Circle(Vec2 center, float radius) {
     return {[=](Vec2 p) { return Math::Distance(p, center) - radius; }, center - radius, center + radius};
 }
 
+Figure Figure::Oval(Vec2 center, Vec2 radii) {
+    constexpr int corners = 48;
+    std::vector<Vec2> outline;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = 2.0f * Math::pi * static_cast<float>(i) / corners;
+        outline.push_back(center + Vec2(std::cos(angle), std::sin(angle)) * radii);
+    }
+    return Polygon(std::move(outline));
+}
+
 Figure Figure::Box(Rect rect, float cornerRadius) {
     const auto distance = [=](Vec2 p) {
         const Vec2 out = glm::abs(p - rect.Center()) - rect.Size() * 0.5f + cornerRadius;

@@ -15,6 +15,7 @@ struct Figure {
     Vec2 max;
 
     static Figure Circle(Vec2 center, float radius);
+    static Figure Oval(Vec2 center, Vec2 radii);
     static Figure Box(Rect rect, float cornerRadius = 0.0f);
     static Figure Polygon(std::vector<Vec2> corners);
     /// A point, or a corner, is straight up.

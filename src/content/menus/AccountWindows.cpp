@@ -1,6 +1,7 @@
 #include "content/menus/AccountWindows.h"
 
 #include "content/menus/Notice.h"
+#include "content/spheres/SpherePortraits.h"
 #include "content/ui/Controls.h"
 #include "engine/canvas/controls/InputField.h"
 #include "menus/MenuUI.h"
@@ -39,7 +40,7 @@ UIAngledImage& AddAccountRow(const AccountWindow& window, std::string name, Icon
 }
 
 void AddNameRow(AccountWindow& window) {
-    const UIAngledImage& row = AddAccountRow(window, "Player", Icon::User, "Name", 122.0f);
+    const UIAngledImage& row = AddAccountRow(window, "Player", Icon::User, "Name", 146.0f);
     InputField& field = Controls::AddInputField(row.GetGameObject(), "Name", Translate("Player name"), 0.0f);
     RectTransform::Of(field).Place(Anchor::left, {valueX, 0}, {560, 56});
     field.textComponent->richText = false;
@@ -49,7 +50,7 @@ void AddNameRow(AccountWindow& window) {
 }
 
 void AddSignInRow(AccountWindow& window) {
-    const UIAngledImage& row = AddAccountRow(window, "SignIn", Icon::Key, "Sign-in", 30.0f);
+    const UIAngledImage& row = AddAccountRow(window, "SignIn", Icon::Key, "Sign-in", 54.0f);
     window.socialConnectedLabel =
         Label(row, "Connected", "", {valuePlace.position, {540, 44}, Anchor::left}, leftText);
     window.socialNotConnectedLabel =
@@ -58,11 +59,11 @@ void AddSignInRow(AccountWindow& window) {
 }
 
 void AddSyncRow(AccountWindow& window) {
-    const UIAngledImage& row = AddAccountRow(window, "Progress", Icon::Cloud, "Progress", -62.0f);
+    const UIAngledImage& row = AddAccountRow(window, "Progress", Icon::Cloud, "Progress", -38.0f);
     window.syncInfoLabel = Label(row, "Status", "", valuePlace, leftText);
     window.syncButton = TextButton(row, "Sync", Translate("Sync"), rowButtonPlace, smallButton);
 
-    auto& warning = Add<UIItem>(row, "NoInternet", {{valuePlace.position.x, -60}, {400, 28}, Anchor::left});
+    auto& warning = Add<UIItem>(row, "NoInternet", {{valuePlace.position.x, -66}, {400, 28}, Anchor::left});
     AddFade(warning);
     warning.GetGameObject().AddComponent<UIHExclamation>().image = Picture(
         warning, "Icon", IconSprite(Icon::Exclamation), {{}, Vec2(26.0f), Anchor::left}, Theme::warning);
@@ -73,14 +74,14 @@ void AddSyncRow(AccountWindow& window) {
 
 AccountWindow& AddAccountWindow(const Component& parent) {
     auto& window =
-        Window<AccountWindow>(parent, "AccountWindow", {480.0f, Translate("Account"), false, false});
+        Window<AccountWindow>(parent, "AccountWindow", {520.0f, Translate("Account"), false, false});
     AddNameRow(window);
     AddSignInRow(window);
     AddSyncRow(window);
     window.buttonOk = Notice::AddButton(window, "OK", Translate("OK"));
     window.privacyPolicyButton =
         MakeButton(Label(*window.content, "Privacy", "<u>" + Translate("Privacy policy") + "</u>",
-                         {{-330, -178}, {200, 44}}, caption));
+                         {{-330, -198}, {200, 44}}, caption));
     return window;
 }
 
@@ -159,8 +160,11 @@ ConflictComparisonWindow::Block AddBlock(const UIWindowScreen& window, std::stri
     const Image& well =
         Picture(card, "Spheres", ShapeSprite(UIShape::Rounded), {{0, -94}, {410, 92}}, Theme::sunken);
     float slot = -2.0f;
-    for (Ref<Image>& image : block.spheresImages)
-        image = Picture(well, "Sphere", nullptr, {{79.0f * slot++, 0}, Vec2(76.0f)});
+    for (Ref<Image>& image : block.spheresImages) {
+        const Image& socket = Picture(well, "Socket", ShapeSprite(UIShape::Ring),
+                                      {{79.0f * slot++, 0}, Vec2(52.0f)}, Theme::raised);
+        image = Picture(socket, "Sphere", nullptr, {{}, Vec2(76.0f)});
+    }
     return block;
 }
 
@@ -170,7 +174,7 @@ T& AddComparison(const Component& parent, std::string name, const char* title, c
     Label(*window.content, "Message", Translate(message), {{0, 200}, {920, 64}}, {.size = 24, .wraps = true});
     window.device = AddBlock(window, "Device", Icon::Phone, "On this device", -blockX);
     window.server = AddBlock(window, "Server", Icon::Cloud, "On the server", blockX);
-    window.spritesDuravOdadidModels = std::vector(7, IconSprite(Icon::Sphere));
+    window.spritesDuravOdadidModels = SpherePortraits();
     return window;
 }
 

@@ -15,18 +15,18 @@ namespace {
 
 using namespace UiKit;
 
-constexpr float headerY = 252.0f;
-constexpr float buttonsY = -280.0f;
+constexpr float headerY = 260.0f;
+constexpr float buttonsY = -274.0f;
 
-constexpr Vec2 rowSize{500.0f, 38.0f};
-constexpr Vec2 firstRow{45.0f, 206.0f};
-constexpr float rowPitch = 42.0f;
+constexpr Vec2 rowSize{500.0f, 36.0f};
+constexpr Vec2 firstRow{45.0f, 212.0f};
+constexpr float rowPitch = 40.0f;
 constexpr float rowPadding = 24.0f;
 
 constexpr std::array barPercents{0, 10, 25, 50, 75};
 constexpr float barX = -372.0f;
 constexpr float barTop = firstRow.y;
-constexpr float barPitch = 84.0f;
+constexpr float barPitch = 80.0f;
 constexpr float barBottom = barTop - barPitch * barPercents.size();
 /// From the scale to the middle of a button.
 constexpr float barReach = 72.0f;
@@ -120,9 +120,9 @@ LeaderboardUI& AddPanel(const Component& parent) {
     panel.leaderboardBar = AddBar(panel);
     panel.connectLineBar = ConnectLine(panel, "BarLine", {-232, 0}, Theme::line);
 
-    Label(panel, "Caption", Translate("You are in the top"), {{barX - 10.0f, headerY + 12.0f}, {200, 30}},
+    Label(panel, "Caption", Translate("Your rank: top"), {{barX - 10.0f, headerY}, {200, 30}},
           {Theme::smallSize, Theme::bodyFont, Theme::textMuted, TextAlignment::Right});
-    const Vec2 figure(barX + 150.0f, headerY + 14.0f);
+    const Vec2 figure(barX + 150.0f, headerY + 2.0f);
     panel.topPercent = Label(panel, "TopPercent", "", {figure, {100, 44}},
                              {Theme::headingSize, Theme::numberFont, Theme::gold, TextAlignment::Left});
     panel.topPercentLoading = Loading(panel, "TopPercentLoading", {figure, {0, 26}}).GetGameObject();
@@ -135,9 +135,9 @@ LeaderboardWindow& AddLeaderboardWindow(const Component& parent) {
     window.spritePlay = IconSprite(Icon::Play);
     window.spriteMap = IconSprite(Icon::Map);
     window.backButton = IconTextButton(*window.content, "Back", Icon::ArrowLeft, Translate("Back"),
-                                       {{-100, buttonsY}, {220, 0}});
+                                       {{-105, buttonsY}, {220, 0}});
     window.nextButton = IconTextButton(*window.content, "Next", Icon::Play, Translate("Start"),
-                                       {{170, buttonsY}, {240, 0}}, {Style::Primary});
+                                       {{185, buttonsY}, {240, 0}}, {Style::Primary});
     window.nextButtonDecoration = Decorate(*window.nextButton);
     return window;
 }

@@ -41,29 +41,20 @@ std::shared_ptr<Sprite> PaintCard(CardLook look) {
     return picture.ToSprite(200.0f);
 }
 
-Figure Oval(Vec2 center, float radius, float squash) {
-    constexpr int corners = 40;
-    std::vector<Vec2> outline;
-    for (int i = 0; i < corners; ++i) {
-        const float angle = 2.0f * Math::pi * static_cast<float>(i) / corners;
-        outline.push_back(center + Vec2(std::cos(angle), std::sin(angle) * squash) * radius);
-    }
-    return Figure::Polygon(std::move(outline));
-}
-
 void PaintStack(Painter& picture, Vec2 foot, int coins) {
-    constexpr float radius = 23.0f, thickness = 8.0f, squash = 0.38f;
+    constexpr float radius = 23.0f, thickness = 8.0f;
+    constexpr Vec2 radii{radius, 8.7f};
     for (int i = 0; i < coins; ++i) {
         const Vec2 base = foot + Vec2(1.6f * std::sin(static_cast<float>(i) * 2.4f + foot.x),
                                       thickness * static_cast<float>(i));
         const Vec2 face = base + Vec2(0.0f, thickness - 1.0f);
-        const Figure side = Oval(base, radius, squash) |
+        const Figure side = Figure::Oval(base, radii) |
                             Figure::Box({base.x - radius, base.y, 2.0f * radius, face.y - base.y});
         picture.Fill(side.Grown(0.9f), bronze);
         picture.Fill(side, Brush::Linear(base - Vec2(radius, 0.0f), base + Vec2(radius, 0.0f),
                                          {Theme::goldDark, Theme::gold, Theme::goldDark, bronze}));
-        picture.Fill(Oval(face, radius, squash), Theme::goldLight)
-            .Fill(Oval(face, radius * 0.72f, squash), Theme::gold);
+        picture.Fill(Figure::Oval(face, radii), Theme::goldLight)
+            .Fill(Figure::Oval(face, radii * 0.72f), Theme::gold);
     }
 }
 
@@ -74,10 +65,18 @@ void PaintCoin(Painter& picture, Vec2 center, float radius) {
                  Brush::Linear(center - diagonal, center + diagonal, {Theme::goldLight, Theme::gold}));
     picture.Fill(Figure::Circle(center, radius * 0.76f),
                  Brush::Linear(center - diagonal, center + diagonal, {Theme::goldDark, Theme::gold}));
-    picture.Fill(Figure::Star(center, radius * 0.55f, radius * 0.26f), Theme::goldLight);
+    picture.Fill(Figure::Regular(center, radius * 0.44f, 6).Grown(1.0f), Theme::goldLight);
 }
 
 std::shared_ptr<Sprite> PaintPack(int packIndex) {
+    Painter picture(500, 400, Theme::gold.WithAlpha(0.0f));
+    PaintCoinHeap(picture.SetExtent({200, 160}), {}, packIndex);
+    return picture.ToSprite(250.0f);
+}
+
+}  // namespace
+
+void PaintCoinHeap(Painter& picture, Vec2 corner, int packIndex) {
     struct Stack {
         Vec2 foot;
         int coins;
@@ -95,20 +94,16 @@ std::shared_ptr<Sprite> PaintPack(int packIndex) {
          {{106, 36}, 5},
          {{64, 26}, 4}},
     };
-    Painter picture(500, 400, Theme::gold.WithAlpha(0.0f));
-    picture.SetExtent({200, 160});
     picture.Fill(Brush::Radial(
-        {100, 78}, 78.0f,
+        corner + Vec2(100, 78), 78.0f,
         {Theme::gold.WithAlpha(0.2f + 0.1f * static_cast<float>(packIndex)), Theme::gold.WithAlpha(0.0f)}));
-    for (const Stack& stack : heaps[packIndex]) PaintStack(picture, stack.foot, stack.coins);
-    PaintCoin(picture, Vec2(118, 58) + Vec2(6, -6) * static_cast<float>(packIndex), 25.0f);
+    for (const Stack& stack : heaps[packIndex]) PaintStack(picture, corner + stack.foot, stack.coins);
+    PaintCoin(picture, corner + Vec2(118, 58) + Vec2(6, -6) * static_cast<float>(packIndex), 25.0f);
 
     constexpr Vec2 glints[]{{138, 104}, {52, 108}, {164, 128}, {26, 112}};
-    for (int i = 0; i <= packIndex; ++i) picture.Fill(Figure::Star(glints[i], 10.0f, 2.2f, 4), Colors::white);
-    return picture.ToSprite(250.0f);
+    for (int i = 0; i <= packIndex; ++i)
+        picture.Fill(Figure::Star(corner + glints[i], 10.0f, 2.2f, 4), Colors::white);
 }
-
-}  // namespace
 
 std::shared_ptr<Sprite> CardSprite(CardLook look) {
     return Resources::Load<Sprite>(PathOf(look));

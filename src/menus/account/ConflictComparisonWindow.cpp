@@ -28,9 +28,11 @@ void ConflictComparisonWindow::Fill(const Block& block, const ProgressSummary& p
         Strings::Fill(Translate("Levels: <size=120%><b>{0}</b></size>"), {std::to_string(progress.level)});
     block.coinsDisplay->SetValue(std::to_string(progress.coins), false);
     block.coinsDisplay->Refresh();
-    for (std::size_t i = 0; i < progress.spheres.size(); ++i)
-        block.spheresImages[i]->sprite =
-            spritesDuravOdadidModels.at(static_cast<std::size_t>(progress.spheres[i]));
+    for (std::size_t i = 0; i < progress.spheres.size(); ++i) {
+        Image& image = *block.spheresImages[i];
+        image.sprite = spritesDuravOdadidModels.at(static_cast<std::size_t>(progress.spheres[i]));
+        image.SetEnabled(image.sprite != nullptr);
+    }
 }
 
 void ConflictUserChangeWindow::Init() {
