@@ -95,11 +95,11 @@ LevelFinishWindowNew& BuildFinishWindow(const UILayers& layers) {
     AddLeaderboard(window);
     AddFreeCoins(window);
 
-    const auto slot = [](float x) { return Place{{x, -200}, {270, 0}}; };
-    window.mapButton = IconTextButton(content, "Map", Icon::Map, I18NStaticString::Map(), slot(-294));
+    const auto slot = [](float x) { return Place{{x, -200}, {290, 0}}; };
+    window.mapButton = IconTextButton(content, "Map", Icon::Map, I18NStaticString::Map(), slot(-308));
     window.backButton = IconTextButton(content, "Restart", Icon::Restart, Translate("Restart"), slot(0));
     window.nextButton =
-        IconTextButton(content, "Next", Icon::Play, Translate("Next level"), slot(294), {Style::Primary});
+        IconTextButton(content, "Next", Icon::Play, Translate("Next level"), slot(308), {Style::Primary});
     return window;
 }
 

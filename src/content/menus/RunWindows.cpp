@@ -18,7 +18,7 @@ namespace {
 using namespace UiKit;
 
 constexpr float buttonsY = -140.0f;
-constexpr float buttonWidth = 270.0f;
+constexpr float buttonWidth = 290.0f;
 constexpr TextLook heading{Theme::headingSize, Theme::titleFont};
 constexpr TextLook explanation{.color = Theme::textMuted, .wraps = true};
 
@@ -35,6 +35,7 @@ void AddVolumeRow(const Component& content, const std::string& name, Icon icon, 
     Picture(plate, "Icon", IconSprite(icon), {{}, Vec2(36.0f)});
     mute = MakeButton(plate);
     slider = Bar(content, name, {{130, y}, {400, 44}}, true);
+    slider->SetRange(SoundVolumesScreen::minValue, 1.0f);
 }
 
 void AddVolumes(SoundVolumesScreen& window) {
