@@ -176,7 +176,7 @@ void StateMenu::SetListening(bool isListening) {
     bind(menuUI().buttonRestorePurchases->button->OnClick, &StateMenu::OnRestoreButton);
     root.playerStatsDisplay->SetListeners(orNone(&StateMenu::OnAccountButton));
     root.playerSphereDisplay->SetListeners(orNone(&StateMenu::OnSphereButton));
-    if (root.removeAdsWindow) root.removeAdsWindow->SetListener(orNone(&StateMenu::OnBuyRemoveAds));
+    root.removeAdsWindow->SetListener(orNone(&StateMenu::OnBuyRemoveAds));
     
     SettingsWindow& settings = *menuUI().settingsWindow;
     if (!isListening) return settings.ResetListeners();
@@ -253,7 +253,7 @@ void StateMenu::CheckConsent() {
 void StateMenu::OnHaveConsent() {
     if (shared->analyticsController) shared->analyticsController->UpdateUserStats(economy().GetHighestUnlockedLevelID(), economy().GetUnlockedLevelsCount(), economy().GetTotalNumberOfStars());
     CheckPlayerName();
-    if (menuUI().conflictCheckWindow) MediatorConflict::Create(*shared, true);
+    MediatorConflict::Create(*shared, true);
 }
 
 void StateMenu::ShowConsentWindow() {

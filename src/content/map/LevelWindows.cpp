@@ -10,6 +10,8 @@
 #include "menus/details/LevelMissionLabel.h"
 #include "menus/map/ArenaWindow.h"
 #include "menus/map/BuyLevelWindow.h"
+#include "content/menus/LeaderboardWindows.h"
+#include "menus/leaderboard/LeaderboardPercent.h"
 #include "menus/map/LevelLockedWindow.h"
 
 namespace Brimo {
@@ -33,6 +35,7 @@ void AddRecord(LevelDetailsWindowNew& window) {
     Label(card, "Caption", Translate("Your best time"), {{0, 94}, {320, 36}}, caption);
     window.timePlayerField = Label(card, "BestTime", "", {{0, 30}, {320, 80}}, {64.0f, Theme::numberFont});
     window.leaderboardButton = IconButton(card, "Leaderboard", Icon::Trophy, {{0, -72}, {130, 0}});
+    window.leaderboardPercent = BuildLeaderboardPercent(card, {{-76, -72}, {140, 48}});
 }
 
 void AddTargets(LevelDetailsWindowNew& window) {

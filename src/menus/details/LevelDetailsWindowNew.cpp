@@ -69,7 +69,7 @@ void LevelDetailsWindowNew::SetDetails(const LevelDetails& details) {
     ShowStarTargets(stars);
 
     leaderboardButton->rectTransform().SetAnchoredX(best > 0 ? percentRoom : 0.0f);
-    if (leaderboardPercent) leaderboardPercent->GetGameObject().SetActive(best > 0);
+    leaderboardPercent->GetGameObject().SetActive(best > 0);
 
     SetUseItemStateInit();
     Refresh();
