@@ -7,6 +7,7 @@
 #include "economy/EconomyConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/core/DataError.h"
 #include "engine/render/Camera.h"
 #include "foundation/GameCommon.h"
 #include "foundation/Layers.h"
@@ -16,7 +17,6 @@
 #include "menus/map/LevelScreenPlacer.h"
 #include "menus/map/Map.h"
 #include "menus/map/MapMatrix.h"
-#include "engine/core/DataError.h"
 #include "menus/map/MapScreen.h"
 
 namespace Brimo {
@@ -51,7 +51,9 @@ std::string PathOf(const ButtonPaint& paint) {
 
 std::shared_ptr<Sprite> PaintButton(const ButtonPaint& paint) {
     constexpr Vec2 center{128.0f, 132.0f};
-    const auto hexagon = [&](float radius) { return Figure::Regular(center, radius - 12.0f, 6).Rotated(center, 30.0f).Grown(12.0f); };
+    const auto hexagon = [&](float radius) {
+        return Figure::Regular(center, radius - 12.0f, 6).Rotated(center, 30.0f).Grown(12.0f);
+    };
     Painter painter(256, 256);
     painter.Fill(hexagon(114.0f).Moved({0.0f, -12.0f}), Theme::shadow.WithAlpha(0.5f), 12.0f);
     painter.Fill(hexagon(114.0f), paint.rim);
@@ -67,15 +69,19 @@ std::shared_ptr<Sprite> PaintButton(const ButtonPaint& paint) {
 void BuildLevelSelector(GameObject& object) {
     RectTransform::Of(object).Place(Anchor::topLeft, {}, buttonSize).SetPivot(Anchor::center);
     auto& selector = object.AddComponent<LevelSelector>();
-    for (const ButtonPaint& paint : buttonPaints) selector.*paint.slot = Resources::Load<Sprite>(PathOf(paint));
+    for (const ButtonPaint& paint : buttonPaints)
+        selector.*paint.slot = Resources::Load<Sprite>(PathOf(paint));
 
     Image& face = Picture(selector, "Background", selector.spriteBgBuy, {{}, buttonSize});
     selector.backgroundImage = face;
     selector.levelNumberField = Label(face, "Number", "", {{0, 24}, {}}, {76.0f, Theme::titleFont});
     selector.starsDisplay = Stars(face, "Stars", {{0, -40}, {120, 40}});
-    selector.coinsDisplay = Coins(face, "Price", {{0, -40}, {}}, UICoins::Style::PriceCoinsAvailable, UICoins::Alignment::Center, 28.0f);
-    selector.labelBg = Picture(face, "Label", ShapeSprite(UIShape::Panel), {{0, 98}, {132, 44}}, Theme::action);
-    selector.labelText = Label(face, "LabelText", Translate("NEW"), {{0, 98}, {100, 44}}, {30.0f, Theme::titleFont});
+    selector.coinsDisplay = Coins(face, "Price", {{0, -40}, {}}, UICoins::Style::PriceCoinsAvailable,
+                                  UICoins::Alignment::Center, 32.0f);
+    selector.labelBg =
+        Picture(face, "Label", ShapeSprite(UIShape::Panel), {{0, 98}, {132, 44}}, Theme::action);
+    selector.labelText =
+        Label(face, "LabelText", Translate("NEW"), {{0, 98}, {100, 44}}, {30.0f, Theme::titleFont});
 
     Image& hotspot = Add<Image>(selector, "Hotspot", {{}, buttonSize * 0.88f});
     hotspot.color = Colors::clear;
@@ -86,7 +92,8 @@ void BuildLevelSelector(GameObject& object) {
 
 ScrollCamera& BuildCamera(MapScreen& screen) {
     GameObject& object = screen.GetGameObject().AddChild("Map Camera");
-    const float distance = ArenaBackdrops::height / 2.0f * worldPerUnit / std::tan(fieldOfView / 2.0f * Math::degToRad);
+    const float distance =
+        ArenaBackdrops::height / 2.0f * worldPerUnit / std::tan(fieldOfView / 2.0f * Math::degToRad);
     object.GetTransform().SetLocalPosition(Dir::back * distance);
 
     auto& camera = object.AddComponent<Camera>();
@@ -117,35 +124,46 @@ std::vector<Vec2> PathOfLevels(const Map& map) {
 }
 
 void AddTrail(const RectTransform& parent, const std::vector<Vec2>& path) {
-    for (const auto& [width, color] : {std::pair{44.0f, Theme::shadow.WithAlpha(0.55f)}, {28.0f, Color::Hex(0xeef3ff)}}) {
+    for (const auto& [width, color] :
+         {std::pair{44.0f, Theme::shadow.WithAlpha(0.55f)}, {28.0f, Color::Hex(0xeef3ff)}}) {
         for (std::size_t i = 1; i < path.size(); ++i) {
             const Vec2 step = path[i] - path[i - 1];
-            Image& stretch = Picture(parent, "Stretch", ShapeSprite(UIShape::Rounded), {(path[i] + path[i - 1]) / 2.0f, {Math::Length(step), width}}, color);
-            stretch.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, std::atan2(step.y, step.x) / Math::degToRad});
+            Image& stretch = Picture(parent, "Stretch", ShapeSprite(UIShape::Rounded),
+                                     {(path[i] + path[i - 1]) / 2.0f, {Math::Length(step), width}}, color);
+            stretch.GetTransform().SetLocalEulerAngles(
+                {0.0f, 0.0f, std::atan2(step.y, step.x) / Math::degToRad});
         }
     }
 }
 
 void AddArenaSign(const RectTransform& parent, int arena, float x) {
-    const Image& plate = Panel(parent, "Arena " + std::to_string(arena), {{x, 385.0f}, {640, 80}}, Theme::scrim);
+    const Image& plate =
+        Panel(parent, "Arena " + std::to_string(arena), {{x, 385.0f}, {640, 80}}, Theme::scrim);
     plate.GetComponent<Image>()->raycastTarget = false;
-    const std::string text = fmt::format("<color=#ffc629>{}</color>  {}", arena, Translate(GameCommon::GetEnvironmentFullName(arena)));
+    const std::string text = fmt::format("<color=#ffc629>{}</color>  {}", arena,
+                                         Translate(GameCommon::GetEnvironmentFullName(arena)));
     Label(plate, "Name", text, {{}, {580, 80}}, {50.0f, Theme::titleFont});
 }
 
 /// Backdrops, signs and camera markers. An arena ends halfway between its last level and the next.
 void AddArenas(MapScreen& screen, const RectTransform& parent, const std::vector<Vec2>& path) {
     constexpr float height = ArenaBackdrops::height;
-    const auto span = [](float left, float right) { return Place{{(left + right) / 2.0f, 0.0f}, {right - left, height}}; };
+    const auto span = [](float left, float right) {
+        return Place{{(left + right) / 2.0f, 0.0f}, {right - left, height}};
+    };
     float left = 0.0f;
     std::size_t next = 0;
     for (int arena = 1; arena <= std::ssize(EconomyConfig::levelsPerArena); ++arena) {
         next += EconomyConfig::levelsPerArena[arena - 1];
-        const float right = next < path.size() ? (path[next - 1].x + path[next].x) / 2.0f : path.at(next - 1).x + endMargin;
-        screen.environmentHolograms.push_back(Picture(parent, "Backdrop", ArenaBackdrops::Of(arena), span(left - ArenaBackdrops::overlap, right + ArenaBackdrops::overlap)));
+        const float right =
+            next < path.size() ? (path[next - 1].x + path[next].x) / 2.0f : path.at(next - 1).x + endMargin;
+        screen.environmentHolograms.push_back(
+            Picture(parent, "Backdrop", ArenaBackdrops::Of(arena),
+                    span(left - ArenaBackdrops::overlap, right + ArenaBackdrops::overlap)));
         AddArenaSign(parent, arena, arena == 1 ? 1000.0f : (left + right) / 2.0f);
         // The first marker is at the very beginning, so that a new player sees level 1 on any screen.
-        screen.environmentCameraCenters.push_back(Box(parent, "Center", span(left, arena == 1 ? left : right)));
+        screen.environmentCameraCenters.push_back(
+            Box(parent, "Center", span(left, arena == 1 ? left : right)));
         left = right;
     }
     screen.cameraLimit = Box(parent, "CameraLimit", span(0.0f, left));
