@@ -60,9 +60,10 @@ LeaderboardList& AddList(const Component& parent) {
         Label(list, "Players", "", {{right - 100.0f, headerY}, {200, 30}},
               {Theme::smallSize, Theme::bodyFont, Theme::textMuted, TextAlignment::Right});
     list.loadingDisplay = Loading(list, "Loading", {middle, {0, 50}}).GetGameObject();
-    list.emptyDisplay = Label(list, "Empty", Translate("No times yet. Set the first one!"),
-                              {middle, {rowSize.x - 40.0f, 40}}, {.color = Theme::textMuted})
-                            .GetGameObject();
+    list.emptyDisplay =
+        Label(list, "Empty", Translate("No times yet.\nA new time is listed once you are back on the map."),
+              {middle, {rowSize.x - 120.0f, 140}}, {.color = Theme::textMuted, .wraps = true})
+            .GetGameObject();
 
     list.moveWatchButton = true;
     list.connectLine = ConnectLine(list, "WatchLine", {right + 16.0f, 0});

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "app/Startup.h"
+#include "drive/Hands.h"
+#include "drive/Sight.h"
+#include "economy/Economy.h"
+#include "economy/backend/Backend.h"
+#include "economy/save/Crypto.h"
+#include "menus/MenuUI.h"
+#include "menus/account/MediatorAccount.h"
+#include "menus/account/MediatorConflict.h"
+#include "menus/shop/CoinAdvice.h"
+#include "menus/startup/ConsentWindow.h"
+
+namespace Brimo {
+namespace {
+
+/// The whole game on the map, for what a script cannot stage.
+class OnlineFlowsTest : public testing::Test {
+protected:
+    OnlineFlowsTest() {
+        game.settings["signInId"] = "ada";
+        StartOn("home");
+    }
+
+    void StartOn(std::string device) {
+        game.Quit();
+        game.device = std::move(device);
+        game.Start(std::string(mainScene));
+        game.RunSeconds(3.0);
+    }
+    /// Another device takes the account over, and leaves that text on the server.
+    void PlayElsewhere(std::string inventory) {
+        StartOn("laptop");
+        Shared().backend->SaveInventory(std::move(inventory));
+        game.RunSeconds(0.5);
+    }
+    SharedData& Shared() const { return *game.Shared(); }
+    void Tap(std::string_view path) { Hands::Tap(game, Hands::Reach(game, path)); }
+    bool CanTap(std::string_view path) const { return Sight::AimAt(path).obstacle.empty(); }
+
+    Playthrough game;
+};
+
+TEST_F(OnlineFlowsTest, ADamagedServerInventoryDoesNotReplaceTheDevices) {
+    Shared().economy->AddCoins(700);
+    Shared().economy->Save();
+    PlayElsewhere("damaged");
+    StartOn("home");
+    EXPECT_FALSE(Sight::IsShown("ConflictUpdateWindow"));
+    EXPECT_FALSE(Shared().backend->HaveUserConflict());
+    EXPECT_EQ(Shared().economy->GetCoins(), 700);
+}
+
+TEST_F(OnlineFlowsTest, ProgressFromANewerGameOnlyOffersTheUpdate) {
+    PlayElsewhere(Crypto::ConvertToSecuredText(R"({"version":99})"));
+    StartOn("home");
+    EXPECT_TRUE(Sight::IsShown("ConflictUpdateAppWindow"));
+    EXPECT_EQ(MediatorConflict::Create(Shared(), true), MediatorConflict::Create(Shared(), false));
+
+    MediatorConflict::End(Shared());
+    game.RunSeconds(3.0);
+    EXPECT_FALSE(Sight::IsShown("ConflictUpdateAppWindow"));
+    EXPECT_TRUE(Shared().backend->HaveUserConflict());
+}
+
+TEST_F(OnlineFlowsTest, AFailedCheckIsRepeatedUntilTheServerAnswers) {
+    PlayElsewhere(Shared().economy->GetUserInventoryJson());
+    StartOn("home");
+    Tap("ConflictUpdateWindow/CloseButton");
+    game.SetServerRunning(false);
+    MediatorConflict::Create(Shared(), false);
+    game.RunSeconds(0.4);
+    EXPECT_TRUE(Sight::ShowsText("5", "ConflictCheckWindow"));
+    EXPECT_FALSE(CanTap("ConflictCheckWindow/Cancel"));
+    game.RunSeconds(3.0);
+    EXPECT_FALSE(Sight::IsShown("ConflictCheckWindow"));
+
+    game.SetServerRunning(true);
+    game.RunSeconds(1.0);
+    EXPECT_TRUE(Sight::IsShown("ConflictUpdateWindow"));
+}
+
+TEST_F(OnlineFlowsTest, ARaceThatCannotBePlayedFailsToLoad) {
+    const BackendRace race{.UserName = "Eve",
+                           .Track = 1,
+                           .TrackVersion = Shared().economy->GetLevelSettings(1)->levelVersion,
+                           .Time = 9000,
+                           .RaceData = "no record"};
+    Shared().backend->SaveRace(race, {});
+    game.RunSeconds(0.5);
+    for (const char* control : {"Level 1", "LevelDetailsWindowNew/Leaderboard", "LeaderboardWindow/Watch"})
+        Tap(control);
+    game.RunSeconds(3.0);
+    EXPECT_TRUE(Sight::ShowsText("Loading failed!"));
+    EXPECT_EQ(game.StateName(), "StateMenu");
+}
+
+TEST_F(OnlineFlowsTest, AdviceFollowsTheShortage) {
+    using enum CoinAdvice::Selection;
+    UserInventory& inventory = static_cast<Economy&>(*Shared().economy).Debug_GetUserInvetory();
+    inventory.UpdateStars(1, 3);
+    // The last is from a later game.
+    for (const int levelID : {5, 3, 999}) inventory.AddLevel(levelID, 1);
+
+    const struct {
+        int missing;
+        bool hasVideo;
+        int videosStarted;
+        CoinAdvice::Selection option;
+        int pack;
+    } cases[]{
+        {500, true, 1, Watch, 1},  {500, true, 2, Stars, 1}, {300, false, 0, Record, 1},
+        {2500, true, 0, Stars, 1}, {2501, true, 0, Buy, 1},  {3200, true, 0, Buy, 2},
+        {25000, true, 0, Buy, 3},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        const CoinAdvice advice =
+            CoinAdvice::For(*Shared().economy, each.missing, each.hasVideo, each.videosStarted);
+        EXPECT_EQ(advice.selectedOption, each.option);
+        EXPECT_EQ(advice.coinPackIndex, each.pack);
+        EXPECT_EQ(advice.starsLevel.value().levelID, 3);
+        EXPECT_EQ(advice.recordLevel.value().levelID, 1);
+    }
+    for (const int levelID : {3, 5}) inventory.UpdateStars(levelID, 3);
+    EXPECT_EQ(CoinAdvice::For(*Shared().economy, 501, true, 0).selectedOption, None);
+}
+
+TEST_F(OnlineFlowsTest, ConsentNeedsTheAgeConfirmedEachTime) {
+    ConsentWindow& window = *Shared().menuUI->consentWindow;
+    window.Show(false);
+    Tap("ConsentWindow/Age");
+    EXPECT_TRUE(CanTap("ConsentWindow/OK"));
+    window.SetInteractable(false);
+    EXPECT_FALSE(CanTap("ConsentWindow/OK"));
+    window.Show(false);
+    window.SetInteractable(true);
+    EXPECT_FALSE(CanTap("ConsentWindow/OK"));
+}
+
+TEST(MediatorAccount, CountsUploadsUpToAHundredPercent) {
+    EXPECT_EQ(MediatorAccount::SyncPercent(0, 0), 100);
+    EXPECT_EQ(MediatorAccount::SyncPercent(4, 1), 75);
+    EXPECT_EQ(MediatorAccount::SyncPercent(8, 3), 62);
+}
+
+}  // namespace
+}  // namespace Brimo

@@ -1,0 +1,2 @@
+target_link_libraries(test-menus PRIVATE drive)
+add_dependencies(test-menus bake)
