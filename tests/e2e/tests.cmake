@@ -4,3 +4,7 @@ foreach(journey ${journeys})
     cmake_path(GET journey STEM name)
     add_test(NAME e2e/${name} COMMAND brimo-drive ${journey})
 endforeach()
+
+add_test(NAME e2e/campaign COMMAND brimo-drive --campaign 48)
+add_test(NAME e2e/monkey COMMAND brimo-drive --monkey 1 --minutes 20)
+add_test(NAME e2e/sudden-death COMMAND ${CMAKE_CURRENT_LIST_DIR}/sudden-death.py $<TARGET_FILE:brimo-drive> 10)

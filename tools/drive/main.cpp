@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "drive/Campaign.h"
 #include "drive/Monkey.h"
 #include "drive/Script.h"
 #include "drive/Sight.h"
@@ -10,6 +11,7 @@ namespace {
 struct Options {
     std::string script;
     std::optional<std::uint64_t> monkeySeed;
+    std::optional<int> campaignLevels;
     double minutes = 5.0;
     std::string dataFolder;
     std::vector<int> size{1280, 720};
@@ -31,7 +33,9 @@ int Drive(const Options& options) {
     Playthrough game(options.dataFolder, options.server);
     game.Resize(options.size[0], options.size[1]);
     try {
-        options.monkeySeed ? RunMonkey(game, options) : Script(options.script).Run(game);
+        if (options.monkeySeed) RunMonkey(game, options);
+        if (options.campaignLevels) Campaign(game).Play(*options.campaignLevels);
+        if (!options.script.empty()) Script(options.script).Run(game);
         return 0;
     } catch (const DriveFailure& failure) {
         fmt::print(stderr, "{}\nOn the screen:\n{}", failure.what(), Sight::Describe());
@@ -48,6 +52,8 @@ int main(int argc, char** argv) {
     CLI::App* const task = parser.add_option_group("What to do")->require_option(1);
     task->add_option("SCRIPT", options.script, "The commands to carry out");
     task->add_option("--monkey", options.monkeySeed, "Play at random")->option_text("SEED");
+    task->add_option("--campaign", options.campaignLevels, "Earn, buy and finish the next levels")
+        ->option_text("COUNT");
     parser.add_option("--minutes", options.minutes, "How long the monkey plays, in game time (5)");
     parser.add_option("--data-dir", options.dataFolder, "The data folder (a temporary one)");
     parser.add_option("--size", options.size, "The screen's size")
