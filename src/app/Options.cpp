@@ -13,6 +13,7 @@ namespace Brimo {
 namespace {
 
 constexpr int usageError = 2;
+constexpr const char* playtestScene = "playtest";
 
 void ParseSize(const std::string& text, Window::Options& window) {
     constexpr int smallest = 180;
@@ -68,10 +69,14 @@ std::variant<Options, Options::Answer> Options::Parse(int argc, const char* cons
             "--scene", [&](const std::string& name) { options.scene = ParseScene(name); },
             "Start in another scene than the game")
         ->option_text("NAME");
+    parser.add_option("--level", options.levelFile, "Playtest a level file")->option_text("FILE");
     parser.footer(ListScenes());
 
     try {
         parser.parse(argc, argv);
+        if (options.levelFile && parser.count("--scene") == 0) options.scene = playtestScene;
+        if (options.levelFile && options.scene != playtestScene)
+            throw CLI::ValidationError("--level", "only the playtest scene opens level files");
     } catch (const CLI::CallForHelp&) {
         return Answer{std::string(Strings::Trim(parser.help()))};
     } catch (const CLI::CallForVersion& version) {

@@ -22,6 +22,8 @@ struct Options {
     std::filesystem::path dataFolder;
     std::optional<std::string> server;
     std::string scene = mainScene;
+    /// For the playtest scene.
+    std::optional<std::string> levelFile;
 
     static std::variant<Options, Answer> Parse(int argc, const char* const* argv);
 };

@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "content/debug/PlaytestContent.h"
+#include "content/debug/TuningContent.h"
 #include "content/shell/SplashContent.h"
 #include "content/ui/UIGallery.h"
 #include "engine/assets/Resources.h"
@@ -17,6 +19,9 @@ void BuildMainScene() {
 // clang-format off
 constexpr SceneEntry scenes[] = {
     {mainScene, "The game", BuildMainScene},
+    {"playtest", "Try any level, sphere and environment; with --level, a level file", BuildPlaytestScene, true},
+    {"replay", "Watch a race by its id: one saved in playtest, or from --server", BuildReplayScene, true, "playtest"},
+    {"tuning", "Edit the sphere's physics while it rolls", BuildTuningScene},
 
     {"UIGallery", "Each kind of window, button and widget", BuildUIGallery},
 };

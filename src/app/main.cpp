@@ -3,6 +3,7 @@
 #include "app/LocalServer.h"
 #include "app/Options.h"
 #include "app/Scenes.h"
+#include "debug/harness/PlaytestScene.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Files.h"
@@ -26,6 +27,7 @@ void Play(const Options& options) {
          .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())});
     // A tool talks to the players' server only when the command line says so.
     if (options.server || scene.IsTool()) Settings::Set("serverAddress", options.server.value_or(""));
+    if (options.levelFile) Settings::Set(PlaytestScene::levelSetting, *options.levelFile);
     SetUpGame();
 
     const LocalServer localServer;

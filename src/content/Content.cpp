@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/arenas/Arenas.h"
+#include "content/debug/PlaytestContent.h"
 #include "content/economy/EconomyContent.h"
 #include "content/effects/EffectContent.h"
 #include "content/game/GameContent.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     RegisterGameTemplate();
     RegisterObstacleContent();
     RegisterEconomyContent();
+    RegisterPlaytestContent();
     RegisterSoundContent();
 }
 

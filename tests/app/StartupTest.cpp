@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "app/Scenes.h"
 #include "engine/platform/Desktop.h"
 #include "engine/render/Graphics.h"
 #include "foundation/shell/SplashScreen.h"
@@ -23,9 +24,15 @@ TEST(OptionsTest, ReadsEveryOption) {
 }
 
 TEST(OptionsTest, ABadOptionGetsOneLineThatNamesIt) {
-    const std::vector<const char*> cases[] = {
-        {"--size", "800"}, {"--size", "0x0"},         {"--size", "800x600x200"}, {"--size", ""},
-        {"--size"},        {"--server", "file:///x"}, {"--scene", "Other"},      {"--fast"}};
+    const std::vector<const char*> cases[] = {{"--size", "800"},
+                                              {"--size", "0x0"},
+                                              {"--size", "800x600x200"},
+                                              {"--size", ""},
+                                              {"--size"},
+                                              {"--server", "file:///x"},
+                                              {"--scene", "Other"},
+                                              {"--level", "a.json", "--scene", "tuning"},
+                                              {"--fast"}};
     for (const auto& arguments : cases) {
         const auto answer = std::get<Options::Answer>(Parse(arguments));
         EXPECT_NE(answer.exitCode, 0);
@@ -33,6 +40,13 @@ TEST(OptionsTest, ABadOptionGetsOneLineThatNamesIt) {
         EXPECT_THAT(answer.text, testing::Not(testing::HasSubstr("\n")));
     }
     EXPECT_EQ(std::get<Options::Answer>(Parse({"--help"})).exitCode, 0);
+}
+
+TEST(ScenesTest, NoToolWorksInThePlayersFolder) {
+    for (const SceneEntry& scene : SceneEntry::All())
+        EXPECT_EQ(scene.DataFolder("/data") == "/data", std::string_view(scene.name) == mainScene)
+            << scene.name;
+    EXPECT_EQ(std::get<Options>(Parse({"--level", "a.json"})).scene, "playtest");
 }
 
 using StartupTest = EngineTest;

@@ -4,6 +4,7 @@
 
 #include "app/Scenes.h"
 #include "app/Startup.h"
+#include "debug/harness/DebugController.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -30,6 +31,14 @@ std::filesystem::path CreateTemporaryFolder() {
 int PortOf(std::string_view address) {
     address.remove_suffix(1);
     return Strings::ParseInt(Strings::Split(address, ':').back()).value_or(0);
+}
+
+/// Asks the controller of the game, or else that of the playtest harness.
+template <class Question>
+auto AskRoot(Question ask) {
+    if (const Ref<MainController> game = Scene::FindComponent<MainController>()) return ask(*game);
+    const Ref<DebugController> harness = Scene::FindComponent<DebugController>();
+    return harness ? ask(*harness) : nullptr;
 }
 
 }  // namespace
@@ -111,13 +120,11 @@ bool Playthrough::RunUntil(const std::function<bool()>& condition, double second
 }
 
 Ref<SharedData> Playthrough::Shared() const {
-    const Ref<MainController> controller = Scene::FindComponent<MainController>();
-    return controller ? controller->GetSharedData() : nullptr;
+    return AskRoot([](const auto& root) { return root.GetSharedData(); });
 }
 
 std::string Playthrough::StateName() const {
-    const Ref<MainController> controller = Scene::FindComponent<MainController>();
-    const Ref<StateMachine> machine = controller ? controller->GetStateMachine() : nullptr;
+    const Ref<StateMachine> machine = AskRoot([](const auto& root) { return root.GetStateMachine(); });
     const IState* const state = machine ? machine->CurrentState() : nullptr;
     return state ? TypeName(typeid(*state)) : "";
 }

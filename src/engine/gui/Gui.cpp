@@ -228,6 +228,8 @@ void RunPass() {
     state.items.clear();
     state.skin = {};
     state.isInPass = true;
+    std::ranges::stable_sort(state.components, {},
+                             [](const Ref<GuiComponent>& each) { return each ? each->sortingOrder : 0; });
     for (const Ref<GuiComponent>& component : std::vector(state.components)) {
         state.scale = Vec2(1.0f);
         if (component && component->IsActiveAndEnabled()) Log::Guarded([&] { component->OnGui(); });

@@ -9,9 +9,12 @@
 namespace Brimo {
 
 /// A component that draws tool panels. While it runs, `OnGui` is called once a frame after the late updates,
-/// with or without a window, in the order in which such components were made.
+/// with or without a window, by sorting order and then by age.
 class GuiComponent : public Component {
 public:
+    /// Higher is drawn later.
+    int sortingOrder = 0;
+
     GuiComponent();
     virtual void OnGui() = 0;
 };

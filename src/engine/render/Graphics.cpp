@@ -104,6 +104,12 @@ void PrepareScene() {
     isPreparationDue = true;
 }
 
+const Mesh* StaticBatchOf(const MeshRenderer& renderer) {
+    if (!GlContext::IsOpen()) return nullptr;
+    const StaticBatch& batch = GetDevice().renderer.GetStaticBatch();
+    return batch.SubMeshesOf(renderer) ? &batch.GetMesh() : nullptr;
+}
+
 Texture Capture(Edges edges) {
     Device& device = GetDevice();
     const RenderTexture& buffer = BackBuffer(device, edges);

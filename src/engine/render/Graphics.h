@@ -8,6 +8,8 @@
 namespace Brimo {
 
 class Camera;
+class Mesh;
+class MeshRenderer;
 
 /// Draws the scene. The game runs the same without it: nothing is drawn unless a `Window` is open, or a
 /// picture is asked for, which opens a hidden one. All of these throw `std::runtime_error` when no
@@ -33,6 +35,9 @@ const Stats& LastFrame();
 /// none of it causes a hitch later, and join what stands still into few draw calls. Call it after loading;
 /// it costs nothing when no frames are drawn.
 void PrepareScene();
+/// The joined mesh that a renderer is drawn from; null when it is drawn from its own, or nothing was drawn
+/// yet.
+const Mesh* StaticBatchOf(const MeshRenderer& renderer);
 
 /// Draws the scene as it stands, between frames or inside one, and gives the picture.
 Texture Capture(Edges edges = Edges::AsPlayed);

@@ -20,6 +20,8 @@ public:
     void Prepare(const RenderTexture* target);
     static void BindTarget(const RenderTexture* target);
 
+    const StaticBatch& GetStaticBatch() const { return staticBatch; }
+
 private:
     /// Either a mesh or a source of batches.
     struct Layer {
@@ -34,7 +36,8 @@ private:
 
     void Gather(const Camera& camera, const PassUniforms& pass);
     void GatherMesh(const MeshRenderer& renderer, const Frustum& frustum, const PassUniforms& pass);
-    void GatherChunks(const DrawItem& whole, std::size_t subMesh, const Frustum& frustum, const PassUniforms& pass);
+    void GatherChunks(const DrawItem& whole, std::size_t subMesh, const Frustum& frustum,
+                      const PassUniforms& pass);
     void GatherSources(const Camera* camera);
     void DrawLayers(const Camera* camera);
     void DrawSky(const Material& sky);

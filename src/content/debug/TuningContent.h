@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Brimo {
+
+void BuildTuningScene();
+
+}  // namespace Brimo
