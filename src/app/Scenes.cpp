@@ -2,6 +2,10 @@
 
 #include "content/debug/PlaytestContent.h"
 #include "content/debug/TuningContent.h"
+#include "content/debug/AudioScene.h"
+#include "content/debug/BackendScenes.h"
+#include "content/debug/BundlesScene.h"
+#include "content/debug/VisualScene.h"
 #include "content/shell/SplashContent.h"
 #include "content/ui/UIGallery.h"
 #include "engine/assets/Resources.h"
@@ -23,6 +27,12 @@ constexpr SceneEntry scenes[] = {
     {"replay", "Watch a race by its id: one saved in playtest, or from --server", BuildReplayScene, true, "playtest"},
     {"tuning", "Edit the sphere's physics while it rolls", BuildTuningScene},
 
+    {"console", "Send any request to the game server by hand", BuildConsoleScene},
+    {"inventory-maker", "Rebuild a player's old-format save from the leaderboards", BuildInventoryMakerScene, true, "console"},
+    {"record-validator", "Check each fastest race's time against its recording", BuildRecordValidatorScene, false, "dev"},
+    {"bundles", "Download, load and unload level bundles", BuildBundlesScene},
+    {"visual", "Instruments, lines, sphere parts, item transitions and screenshots", BuildVisualScene, true},
+    {"audio", "Sound filters, a test tone and the acceleration graph", BuildAudioScene, true},
     {"UIGallery", "Each kind of window, button and widget", BuildUIGallery},
 };
 // clang-format on

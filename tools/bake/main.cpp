@@ -4,6 +4,7 @@
 
 #include "LevelPreview.h"
 #include "content/Content.h"
+#include "content/debug/BundlesScene.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/DataError.h"
@@ -22,6 +23,7 @@ struct Options {
     bool shared = false;
     std::string only;
     std::vector<std::string> except;
+    bool samples = false;
     bool quiet = false;
 };
 
@@ -67,22 +69,26 @@ bool Run(const Options& options, const std::function<void(Engine&)>& job) {
 
 int main(int argc, char** argv) {
     Options options;
-    CLI::App app("Bakes levels and shared assets. With neither files nor --shared, it bakes everything.");
+    CLI::App app(
+        "Bakes levels and shared assets. Without files, --shared or --samples, it bakes everything.");
     app.add_option("files", options.files, "Level files");
     app.add_option("--out", options.out, "The folder to bake into; by default the one that the game reads");
     app.add_option("--preview", options.preview, "Draw each level into this folder");
     app.add_flag("--shared", options.shared, "Bake the common bundle, textures and sounds");
     app.add_option("--only", options.only, "With --shared: only the assets whose path starts so");
     app.add_option("--except", options.except, "With --shared: not the assets whose path starts so");
+    app.add_flag("--samples", options.samples,
+                 "Make the files of the scene 'bundles' out of the baked levels");
     app.add_flag("--quiet", options.quiet, "Print only errors");
     CLI11_PARSE(app, argc, argv);
 
-    if (options.files.empty() && !options.shared) {
+    if (options.files.empty() && !options.shared && !options.samples) {
         options.files = AllLevelFiles();
-        options.shared = true;
+        options.shared = options.samples = true;
     }
     bool succeeded = !options.shared || Run(options, [&](Engine&) { BakeShared(options); });
     for (const Path& file : options.files)
         succeeded &= Run(options, [&](Engine& engine) { BakeLevel(file, options, engine); });
+    if (options.samples) succeeded &= Run(options, [&](Engine&) { BakeBundleSamples(options.out); });
     return succeeded ? 0 : 1;
 }

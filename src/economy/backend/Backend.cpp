@@ -17,14 +17,17 @@ void Backend::SaveInventory(std::string inventory) {
     StartOperation(std::make_shared<OperationSaveInventory>(BackendConfig::urlSaveInventory, request));
 }
 
-void Backend::SaveProgress(const BackendProgress& progress, BackendCallback<ResponseContentSaveProgressData> callback) {
+void Backend::SaveProgress(const BackendProgress& progress,
+                           BackendCallback<ResponseContentSaveProgressData> callback) {
     const RequestSaveProgress request{{GetLoginData()}, {{progress.race, progress.userInventory}}};
-    StartProgressOperation(std::make_shared<OperationSaveProgress>(BackendConfig::urlSaveProgress, request, callback));
+    StartProgressOperation(
+        std::make_shared<OperationSaveProgress>(BackendConfig::urlSaveProgress, request, callback));
 }
 
 void Backend::CheckConflict(BackendCallback<ResponseContentCheckConflictData> callback) {
     const BackendDefaultRequest request{GetLoginData()};
-    StartOperation(std::make_shared<OperationCheckConflict>(BackendConfig::urlCheckConflict, request, callback));
+    StartOperation(
+        std::make_shared<OperationCheckConflict>(BackendConfig::urlCheckConflict, request, callback));
 }
 
 void Backend::SolveConflict(LoginConflictType conflictType, bool keepDevice) {
@@ -45,37 +48,45 @@ void Backend::GetRace(std::int64_t raceID, BackendCallback<ResponseContentGetRac
 void Backend::GetLeaderboard(int levelID, int levelVersion, int positionAsPercent,
                              BackendCallback<ResponseContentGetLeaderboardData> callback) {
     const RequestGetLeaderboard request{{GetLoginData()}, {{levelID, levelVersion, positionAsPercent}}};
-    StartOperation(std::make_shared<OperationGetLeaderboard>(BackendConfig::urlGetLeaderboard, request, callback));
+    StartOperation(
+        std::make_shared<OperationGetLeaderboard>(BackendConfig::urlGetLeaderboard, request, callback));
 }
 
-void Backend::GetFastestRace(int levelID, int levelVersion, BackendCallback<ResponseContentGetFastestRaceData> callback) {
+void Backend::GetFastestRace(int levelID, int levelVersion,
+                             BackendCallback<ResponseContentGetFastestRaceData> callback) {
     const RequestGetFastestRace request{{GetLoginData()}, {{levelID, levelVersion}}};
-    StartOperation(std::make_shared<OperationGetFastestRace>(BackendConfig::urlGetFastestRace, request, callback));
+    StartOperation(
+        std::make_shared<OperationGetFastestRace>(BackendConfig::urlGetFastestRace, request, callback));
 }
 
 void Backend::StartOperation(Slot operation) {
+    OnRequestSent.Raise(operation->Url(), operation->Body());
     currentOperation = std::move(operation);
     currentOperation->Operation({this, &Backend::OnOperationFinish});
     ShowLoadingIndicator(true);
 }
 
 void Backend::StartProgressOperation(Slot operation) {
+    OnRequestSent.Raise(operation->Url(), operation->Body());
     currentProgressOperation = std::move(operation);
     currentProgressOperation->Operation({this, &Backend::OnProgressOperationFinish});
     ShowLoadingIndicator(true);
 }
 
-void Backend::OnOperationFinish(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus) {
+void Backend::OnOperationFinish(const std::optional<BackendLoginData>& receivedUserData,
+                                LoginStatus loginStatus) {
     currentOperation.reset();
     HandleReceivedLoginData(receivedUserData, loginStatus);
 }
 
-void Backend::OnProgressOperationFinish(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus) {
+void Backend::OnProgressOperationFinish(const std::optional<BackendLoginData>& receivedUserData,
+                                        LoginStatus loginStatus) {
     currentProgressOperation.reset();
     HandleReceivedLoginData(receivedUserData, loginStatus);
 }
 
-void Backend::HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus) {
+void Backend::HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData,
+                                      LoginStatus loginStatus) {
     ShowLoadingIndicator(false);
     if (loginStatus != LoginStatus::Error) {
         const bool isConflict = loginStatus == LoginStatus::Conflict;

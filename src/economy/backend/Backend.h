@@ -9,12 +9,18 @@
 namespace Brimo {
 
 /// The client of the game server. It runs one progress upload and one other operation at a time; starting
-/// another abandons the one before it, whose callback then never runs. Nor does it for a reply that is garbage.
+/// another abandons the one before it, whose callback then never runs. Nor does it for a reply that is
+/// garbage.
 class Backend : public Component {
 public:
     /// Raised by the first reply that reports a conflict, while `HaveUserConflict` is still false.
     Event<> OnUserConflictJustFound;
 
+    /// Raised with the address and the body of each request.
+    Event<const std::string&, const std::string&> OnRequestSent;
+
+    /// Whether an operation other than a progress upload awaits its reply.
+    bool IsBusy() const { return currentOperation != nullptr; }
     /// What the latest reply said. It is up to date by the time a callback runs.
     bool HaveUserConflict() const { return haveUserConflict; }
 
@@ -32,14 +38,16 @@ public:
 
     void GetTime(BackendCallback<ResponseContentGetTimeData> callback);
     void SaveInventory(std::string inventory);
-    void SaveProgress(const BackendProgress& progress, BackendCallback<ResponseContentSaveProgressData> callback);
+    void SaveProgress(const BackendProgress& progress,
+                      BackendCallback<ResponseContentSaveProgressData> callback);
     void CheckConflict(BackendCallback<ResponseContentCheckConflictData> callback);
     void SolveConflict(LoginConflictType conflictType, bool keepDevice);
     void SaveRace(const BackendRace& race, BackendCallback<ResponseContentSaveRaceData> callback);
     void GetRace(std::int64_t raceID, BackendCallback<ResponseContentGetRaceData> callback);
     void GetLeaderboard(int levelID, int levelVersion, int positionAsPercent,
                         BackendCallback<ResponseContentGetLeaderboardData> callback);
-    void GetFastestRace(int levelID, int levelVersion, BackendCallback<ResponseContentGetFastestRaceData> callback);
+    void GetFastestRace(int levelID, int levelVersion,
+                        BackendCallback<ResponseContentGetFastestRaceData> callback);
 
 private:
     using Slot = std::shared_ptr<BackendOperation>;
@@ -50,8 +58,10 @@ private:
     void StartOperation(Slot operation);
     void StartProgressOperation(Slot operation);
     void OnOperationFinish(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus);
-    void OnProgressOperationFinish(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus);
-    void HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus);
+    void OnProgressOperationFinish(const std::optional<BackendLoginData>& receivedUserData,
+                                   LoginStatus loginStatus);
+    void HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData,
+                                 LoginStatus loginStatus);
     void ShowLoadingIndicator(bool isShown) const;
 
     bool haveUserConflict = false;

@@ -26,7 +26,12 @@ public:
     template <class Request>
     BackendOperation(const char* path, const Request& request)
         : postUrl(BackendConfig::urlBase() + path),
-          postJson(Json::ToText(request, prettyPrintJsons ? Json::Layout::Indented : Json::Layout::Compact)) {}
+          postJson(Json::ToText(request, prettyPrintJsons ? Json::Layout::Indented : Json::Layout::Compact)) {
+    }
+
+    const std::string& Url() const { return postUrl; }
+    /// Until it is sent.
+    const std::string& Body() const { return postJson; }
 
     /// Sends the request. `onFinish` gets the reply's login block before the caller gets the result.
     void Operation(OnFinishDelegate onFinish);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "economy/backend/Backend.h"
+#include "engine/gui/Gui.h"
+
+namespace Brimo {
+
+/// The server console: it holds hand-entered values, sends them with any operation and logs the reply. Its
+/// panels only edit these fields.
+class BackendTest : public GuiComponent {
+public:
+    static inline constinit bool isPresent = false;
+    static inline std::string operationUrl;
+    static inline std::string operationRequest;
+    static inline std::string operationResponse;
+
+    bool showGUI = true;
+    bool showGUILog = true;
+
+    /// The client's, as of this frame.
+    BackendCredentials::Snapshot current;
+    bool IsUserConflict = false;
+
+    std::string simulatedGameCenterID;
+    std::string customGUID;
+    std::string customInstallID;
+    std::string customPlayerName;
+    int customSegment = 0;
+    std::string customAppVersion;
+
+    std::string inventory = "this isthe inventory";
+    std::int64_t RaceID = 1;
+    /// What is uploaded. Its track is also the one that is asked about.
+    BackendRace race{.Track = 1,
+                     .TrackVersion = 1,
+                     .SphereTier = 1,
+                     .SphereModel = DuravOdadidModels::Ovi,
+                     .SphereSpeed = 7.5f,
+                     .SphereHandling = 10.1f,
+                     .SphereEnergyCore = 5.5f,
+                     .Time = 10000,
+                     .RaceData = "this is the recording"};
+    int PositionAsPercent = -1;
+    LoginConflictType conflictType = LoginConflictType::None;
+    bool conflictKeepDevice = true;
+
+    /// Unset until the scene's console has started.
+    static Ref<BackendTest> Instance();
+
+    void SaveInventory();
+    void SaveRace();
+    void SaveProgress();
+    void GetRace();
+    void GetFastestRace();
+    void GetLeaderboard();
+    void GetTime();
+    void CheckConflict();
+    void SolveConflict();
+    void SetCustomCredentials();
+
+    /// For `OnGui`: a box that edits the race's type, level and version.
+    void DrawRaceDetails(Vec2 position);
+
+    void DescribeFields(Fields& fields) override;
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnGui() override;
+
+    /// Clears the log. False, with a warning, without a client.
+    bool BeginOperation() const;
+    template <class Data>
+    BackendCallback<Data> LogReply(const char* whenMissing, std::string title = TypeName(typeid(Data)));
+
+    Ref<Backend> backend;
+};
+
+}  // namespace Brimo
