@@ -40,7 +40,7 @@ struct ButtonPaint {
 
 constexpr ButtonPaint buttonPaints[]{
     {"Green", &LevelSelector::spriteBgGreen, Color::Hex(0x3fdc55), Color::Hex(0x07862a), Colors::white},
-    {"Blue", &LevelSelector::spriteBgBlue, Color::Hex(0x38b6ff), Color::Hex(0x1450cf), Colors::white},
+    {"Blue", &LevelSelector::spriteBgBlue, Color::Hex(0x38b6ff), Color::Hex(0x1c6ae8), Colors::white},
     {"Buy", &LevelSelector::spriteBgBuy, Color::Hex(0x424d70), Theme::panel, Theme::gold},
     {"Locked", &LevelSelector::spriteBgLocked, Color::Hex(0x363d52), Color::Hex(0x1d212e), Theme::line},
 };
@@ -75,7 +75,8 @@ void BuildLevelSelector(GameObject& object) {
     Image& face = Picture(selector, "Background", selector.spriteBgBuy, {{}, buttonSize});
     selector.backgroundImage = face;
     selector.levelNumberField = Label(face, "Number", "", {{0, 24}, {}}, {76.0f, Theme::titleFont});
-    selector.starsDisplay = Stars(face, "Stars", {{0, -40}, {120, 40}});
+    selector.starsDisplay = Stars(face, "Stars", {{0, -42}, {112, 38}});
+    Picture(*selector.starsDisplay, "Well", ShapeSprite(UIShape::Rounded), {{}, {122, 44}}, Theme::shadow).GetTransform().SetAsFirstSibling();
     selector.coinsDisplay = Coins(face, "Price", {{0, -40}, {}}, UICoins::Style::PriceCoinsAvailable,
                                   UICoins::Alignment::Center, 32.0f);
     selector.labelBg =

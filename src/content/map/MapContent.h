@@ -2,7 +2,6 @@
 
 namespace Brimo {
 
-class Component;
 class UI;
 struct UILayers;
 
@@ -10,7 +9,8 @@ struct UILayers;
 void BuildMapScreen(UI& ui);
 void BuildMenuHud(const UILayers& layers);
 void BuildLevelWindows(const UILayers& layers);
-void BuildSphereWindows(const UILayers& layers);
+void BuildSphereWindow(const UILayers& layers);
+void BuildOldSphereWindow(const UILayers& layers);
 
 /// The art and templates that those need.
 void RegisterMapContent();

@@ -1,7 +1,6 @@
 
 #include "content/map/MapContent.h"
 #include "content/menus/UITemplate.h"
-#include "content/spheres/SpherePortraits.h"
 #include "content/ui/UiKit.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Camera.h"

@@ -63,7 +63,7 @@ void AddArrow(const RectTransform& content, std::string name, Icon icon, float x
 
 }  // namespace
 
-void BuildSphereWindows(const UILayers& layers) {
+void BuildSphereWindow(const UILayers& layers) {
     auto& window = Window<SelectCurrentSphereWindow>(layers.windows, "SelectCurrentSphereWindow", {560.0f, ""});
     layers.ui.componentMenuUI->selectCurrentSphereWindow = window;
     const RectTransform& content = *window.content;

@@ -85,7 +85,8 @@ void BuildUI(GameObject& root) {
     BuildMapScreen(ui);
     BuildMenuHud(layers);
     BuildLevelWindows(layers);
-    BuildSphereWindows(layers);
+    BuildSphereWindow(layers);
+    BuildOldSphereWindow(layers);
 
     BuildRunInterface(layers);
 
