@@ -86,7 +86,7 @@ LevelDetailsWindowNew& BuildDetails(const RectTransform& parent) {
     AddRecord(window);
     AddTargets(window);
     AddItemSwitch(window);
-    window.nextButton = MainButton(window, "Play", Translate("Play"), 330.0f, 260.0f);
+    window.nextButton = TextButton(*window.content, "Play", Translate("Play"), {{330, 36}, {260, 0}, Anchor::bottom}, primary);
     return window;
 }
 
@@ -113,7 +113,8 @@ LevelLockedWindow& BuildLocked(const RectTransform& parent) {
 }
 
 template <class T>
-T& BeginArenaWindow(GameObject& object) {
+T& BeginArenaWindow(GameObject& object, std::string name) {
+    object.name = std::move(name);
     T& window = object.AddComponent<T>();
     AssembleWindow(window, {400.0f, {}});
     window.buttonOk = MainButton(window, "OK", Translate("OK"), 0.0f);
@@ -121,12 +122,12 @@ T& BeginArenaWindow(GameObject& object) {
 }
 
 void BuildLockedArena(GameObject& object) {
-    auto& window = BeginArenaWindow<LockedArenaWindow>(object);
+    auto& window = BeginArenaWindow<LockedArenaWindow>(object, "LockedArenaWindow");
     window.descriptionText = Label(*window.content, "Description", "", {{0, 50}, {800, 230}}, {Theme::titleSize});
 }
 
 void BuildUnlockedArena(GameObject& object) {
-    auto& window = BeginArenaWindow<UnlockedArenaWindow>(object);
+    auto& window = BeginArenaWindow<UnlockedArenaWindow>(object, "UnlockedArenaWindow");
     window.labelStars = Label(*window.content, "Stars", "", {{0, 130}, {}}, {56.0f, Theme::titleFont});
     window.labelArena = Label(*window.content, "Arena", "", {{0, 56}, {}}, caption);
     window.labelArenaName = Label(*window.content, "Name", "", {{0, -4}, {}}, {56.0f, Theme::titleFont});

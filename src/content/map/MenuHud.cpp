@@ -13,6 +13,9 @@
 #include "ui/highlights/UIHExclamation.h"
 #include "ui/highlights/UIHPulse.h"
 #include "ui/widgets/PlayerSphereDisplay.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "ui/currency/CurrencyParticles.h"
 #include "ui/widgets/PlayerStatsDisplay.h"
 
 namespace Brimo {
@@ -109,6 +112,34 @@ void BuildCounters(const UILayers& layers) {
     ui.nextSpawnCoinDisplay = AddCounter<NextSpawnCoinsDisplay>(layers, "SkipItems", Icon::Skip, Theme::highlight, margin + 260.0f, 130.0f);
 }
 
+/// Coins that fly from the middle of the screen into the counter.
+void BuildCoinBurst(const UILayers& layers) {
+    auto& burst = Add<CurrencyParticles>(layers.menuHud, "CoinParticles", {});
+    layers.ui.coinParticles = burst;
+    burst.source = layers.menuHud;
+    burst.target = layers.ui.coinsDisplay->rectTransform();
+    StartHidden(burst);
+
+    const std::shared_ptr<Sprite> coin = IconSprite(Icon::Coin);
+    const auto material = Material::Create(Shaders::sprite, Colors::white, coin->texture);
+    const Rect uv = coin->UvRect();
+    material->SetTextureOffset("_MainTex", uv.Min());
+    material->SetTextureScale("_MainTex", uv.Max() - uv.Min());
+
+    // In the units of the interface's camera, to which the screen is 10 high.
+    auto& particles = burst.GetGameObject().AddComponent<ParticleSystem>();
+    particles.SetSharedMaterial(material);
+    particles.sortingOrder = 1;
+    particles.playOnAwake = particles.loop = false;
+    particles.useUnscaledTime = true;
+    particles.simulationSpace = Space::World;
+    particles.duration = 0.4f;
+    particles.rate = 40.0f;
+    particles.startSize = {0.5f, 0.7f};
+    particles.startSpeed = {1.0f, 3.0f};
+    particles.acceleration = {26.0f, 20.0f, 0.0f};
+}
+
 void BuildButtons(const UILayers& layers) {
     UI& ui = layers.ui;
     const auto corner = [&](const char* name, Icon icon, float slot) -> UIButton& {
@@ -141,6 +172,7 @@ void BuildButtons(const UILayers& layers) {
 void BuildMenuHud(const UILayers& layers) {
     BuildPlayerName(layers);
     BuildCounters(layers);
+    BuildCoinBurst(layers);
     BuildSphereButton(layers);
     BuildButtons(layers);
 }

@@ -95,7 +95,8 @@ void ScrollCamera::MoveToTarget() {
 }
 
 void ScrollCamera::Coast() {
-    velocityX *= 1.0f - Overshoot() / springLengthX;
+    // One slow frame can carry it past the spring, which must not fling it back.
+    velocityX *= std::max(1.0f - Overshoot() / springLengthX, 0.0f);
     SetPositionX_(GetTransform(), GetPosition().x + velocityX * Time::Delta() * scrollFactor);
     velocityX *= inertiaAcceleration;
     // Beyond a limit it must go on, to be brought back in the next frame.
