@@ -6,6 +6,7 @@
 #include "content/debug/BackendScenes.h"
 #include "content/debug/BundlesScene.h"
 #include "content/debug/VisualScene.h"
+#include "content/legacy/LegacyContent.h"
 #include "content/shell/SplashContent.h"
 #include "content/ui/UIGallery.h"
 #include "engine/assets/Resources.h"
@@ -33,6 +34,7 @@ constexpr SceneEntry scenes[] = {
     {"bundles", "Download, load and unload level bundles", BuildBundlesScene},
     {"visual", "Instruments, lines, sphere parts, item transitions and screenshots", BuildVisualScene, true},
     {"audio", "Sound filters, a test tone and the acceleration graph", BuildAudioScene, true},
+    {"legacy", "The previous version's ball game", BuildLegacyScene},
     {"UIGallery", "Each kind of window, button and widget", BuildUIGallery},
 };
 // clang-format on

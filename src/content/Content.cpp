@@ -5,6 +5,7 @@
 #include "content/economy/EconomyContent.h"
 #include "content/effects/EffectContent.h"
 #include "content/game/GameContent.h"
+#include "content/legacy/LegacyContent.h"
 #include "content/menus/UITemplate.h"
 #include "content/obstacles/ObstacleContent.h"
 #include "content/services/ServicesContent.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
     RegisterSphereContent();
     RegisterEffectContent();
     RegisterTrackContent();
+    RegisterLegacyContent();
     RegisterGameTemplate();
     RegisterObstacleContent();
     RegisterEconomyContent();
