@@ -1,10 +1,11 @@
 #include "app/Scenes.h"
 
-#include "content/debug/PlaytestContent.h"
-#include "content/debug/TuningContent.h"
 #include "content/debug/AudioScene.h"
 #include "content/debug/BackendScenes.h"
 #include "content/debug/BundlesScene.h"
+#include "content/debug/DevContent.h"
+#include "content/debug/PlaytestContent.h"
+#include "content/debug/TuningContent.h"
 #include "content/debug/VisualScene.h"
 #include "content/legacy/LegacyContent.h"
 #include "content/shell/SplashContent.h"
@@ -21,12 +22,18 @@ void BuildMainScene() {
     GameObject::Create("MainController").AddComponent<MainController>();
 }
 
+void BuildDevScene() {
+    BuildMainScene();
+    AddDevTools();
+}
+
 // clang-format off
 constexpr SceneEntry scenes[] = {
     {mainScene, "The game", BuildMainScene},
     {"playtest", "Try any level, sphere and environment; with --level, a level file", BuildPlaytestScene, true},
     {"replay", "Watch a race by its id: one saved in playtest, or from --server", BuildReplayScene, true, "playtest"},
     {"tuning", "Edit the sphere's physics while it rolls", BuildTuningScene},
+    {"dev", "The game with test panels; seven taps at the top centre open a menu", BuildDevScene},
 
     {"console", "Send any request to the game server by hand", BuildConsoleScene},
     {"inventory-maker", "Rebuild a player's old-format save from the leaderboards", BuildInventoryMakerScene, true, "console"},

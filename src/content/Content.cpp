@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/arenas/Arenas.h"
+#include "content/debug/DevContent.h"
 #include "content/debug/PlaytestContent.h"
 #include "content/economy/EconomyContent.h"
 #include "content/effects/EffectContent.h"
@@ -33,6 +34,7 @@ void RegisterContent() {
     RegisterObstacleContent();
     RegisterEconomyContent();
     RegisterPlaytestContent();
+    RegisterDevContent();
     RegisterSoundContent();
 }
 

@@ -59,7 +59,7 @@ TEST_F(GuiTest, OnlyWhatLiesOnTopTakesAClick) {
     panel.draw = [&] {
         if (Gui::Button({0, 0, 100, 100}, "under")) clicks += "under ";
         Gui::Box({0, 0, 300, 100});
-        if (Gui::Button({150, 0, 110, 100}, "first")) clicks += "first ";
+        if (Gui::Button({160, 0, 100, 100}, "first")) clicks += "first ";
         if (Gui::Button({160, 0, 100, 100}, "second")) clicks += "second ";
     };
     Click("under");

@@ -28,6 +28,13 @@ constexpr int testSegmentCount = 4;
 constexpr const char* keysOfASegment[] = {"UserInventory", "StoredPVPData", "StoredPVPChallengeData",
                                           "StoredAnalyticsData", "StoredAnalyticsOnboardingData"};
 
+/// Any JSON object without a version would pass for an empty inventory of an old one.
+struct InventoryHeader {
+    int version = 0;
+
+    void DescribeFields(Fields& fields) { fields("version", version); }
+};
+
 Gui::Style InColor(Gui::Style style, Color color) {
     style.color = color;
     return style;
@@ -90,7 +97,7 @@ void DebugControls::OnGui() {
         {"Sounds", &DebugControls::DrawWindowSoundsSelector},
         {"Interstitials", &DebugControls::DrawAdsButtons}};
     for (int i = 0; i < std::ssize(pages); ++i) {
-        const Rect tab{(2.5f + static_cast<float>(i)) * w, 0.13f * screen.y, w - 2.0f, h};
+        const Rect tab{(2.5f + static_cast<float>(i)) * w, 0.1f * screen.y, w - 2.0f, h};
         if (Gui::Button(tab, pages[i].first,
                         InColor(Gui::Skin().button, i == page ? Colors::yellow : Colors::white)))
             page = i == page ? -1 : i;
@@ -137,7 +144,8 @@ std::string DebugControls::ExportInventory() const {
 
 bool DebugControls::ImportInventory(const std::string& json) {
     UserInventory inventory = UserInventory::CreateInstance(json, false);
-    if (json.empty() || inventory.corrupted || inventory.nonconvertible) {
+    if (json.empty() || inventory.corrupted || inventory.nonconvertible ||
+        Json::FromText<InventoryHeader>(json).version <= 0) {
         Log::Warning("Import refused: the text is no inventory that this version can read");
         return false;
     }

@@ -23,7 +23,7 @@ struct State {
     Vec2 scale{1.0f};
     std::vector<Gui::Item> items;
     /// What lay topmost under the pointer in the frame before.
-    std::optional<Rect> pointedArea;
+    std::string pointedKey;
     bool isInPass = false;
 } state;
 
@@ -46,6 +46,14 @@ Rect Place(Gui::Item::Kind kind, Rect rect, std::string_view text) {
     rect = {corner.x, corner.y, size.x, size.y};
     state.items.push_back({kind, std::string(text), Flipped(rect)});
     return rect;
+}
+
+/// Tells an item from the others from frame to frame: by its place, and by how many lie under it in the very
+/// same.
+std::string KeyOf(const Gui::Item& item) {
+    const auto twins =
+        std::ranges::count(std::as_const(state.items).data(), &item, item.area, &Gui::Item::area);
+    return fmt::format("{} {} {} {}", item.area.x, item.area.y, item.area.width, twins);
 }
 
 /// A style at one size, ready to measure and to draw.
@@ -97,9 +105,10 @@ public:
     const Rect rect;
 
     Control(Rect place, std::string_view text) : rect(Place(Gui::Item::Kind::Control, place, text)) {
+        const std::string key = KeyOf(state.items.back());
         const bool isDragging = ImGui::IsMouseDown(0) && !ImGui::IsMouseClicked(0);
-        if (state.pointedArea != Flipped(rect) && !isDragging) ImGui::GetIO().MousePos = {-FLT_MAX, -FLT_MAX};
-        ImGui::PushID(fmt::format("{} {} {}", rect.x, rect.y, rect.width).c_str());
+        if (state.pointedKey != key && !isDragging) ImGui::GetIO().MousePos = {-FLT_MAX, -FLT_MAX};
+        ImGui::PushID(key.c_str());
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                             {textMargin, std::max(rect.height - ImGui::GetFontSize(), 0.0f) * 0.5f});
         ImGui::SetCursorScreenPos(ToIm(rect.Min()));
@@ -224,7 +233,7 @@ void RunPass() {
     state.context->BeginFrame();
     const ImVec2 pointer = ImGui::GetIO().MousePos;
     const Item* const pointed = HitTest({pointer.x, Screen::Size().y - pointer.y});
-    state.pointedArea = pointed ? std::optional(pointed->area) : std::nullopt;
+    state.pointedKey = pointed ? KeyOf(*pointed) : "";
     state.items.clear();
     state.skin = {};
     state.isInPass = true;
