@@ -1,6 +1,7 @@
 #include "debug/services/CornerMenu.h"
 
 #include "engine/platform/Screen.h"
+#include "standins/StandInPanel.h"
 
 namespace Brimo {
 
@@ -15,6 +16,9 @@ bool CornerMenu::MenuButton(int x, int y, std::string_view text) const {
 }
 
 void CornerMenu::OnGui() {
+    // The store and the ads lie over the game, as they would on a phone.
+    if (StandInPanel::Live()) return;
+
     Gui::Styles& skin = Gui::Skin();
     skin.button.fontSize = skin.label.fontSize = skin.box.fontSize =
         static_cast<float>(Screen::Height() / 30);
