@@ -84,8 +84,10 @@ public:
             this, [this](Collider& trigger) { level.SetCheckpointActivated(trigger, true); });
         gameplay.OnCheckpointV2Reached.Add(
             this, [this](Collider& trigger) { level.SetCheckpointV2Activated(trigger, true); });
-        gameplay.OnSpawnpointReached.Add(
-            this, [this](Collider& trigger) { level.SetSpawnpointActivated(trigger, true); });
+        gameplay.OnSpawnpointReached.Add(this, [this](Collider& trigger) {
+            level.SetSpawnpointActivated(trigger, true);
+            outcome.spawnpointTimesMs.push_back(outcome.timeMs);
+        });
         gameplay.OnFinishReached.Add(this, [this] { outcome.finished = level.AllCheckpointsActivated(); });
         gameplay.OnSphereDeath.Add(this, &Referee::OnDeath);
     }

@@ -12,6 +12,7 @@ namespace Brimo::Pilot {
 struct Outcome {
     bool finished = false;  ///< With every checkpoint. A run ends at its first death.
     int timeMs = 0;
+    std::vector<int> spawnpointTimesMs;
     int deaths = 0;
     std::uint64_t stateHash = 0;  ///< Of the sphere's state in every frame.
     GameRecord record;

@@ -8,7 +8,6 @@
 
 namespace Brimo {
 
-
 namespace Pilot {
 
 /// The level distance between two points of a course. Places on a course are indices of its points.
@@ -90,7 +89,9 @@ struct Course {
     int finish = 0;
     /// The level's checkpoints and then its gates, each in the level's order.
     std::vector<Feature> checkpoints;
+    std::vector<int> spawnpoints;  ///< In course order.
     std::vector<Feature> obstacles;
+    std::vector<Feature> spawners;  ///< Of objects and of shots, from portal to portal.
     std::vector<Pad> pads;
     std::vector<Ferry> ferries;
     std::vector<Adjustment> hints;

@@ -6,6 +6,8 @@
 #include "gameplay/objects/CheckpointV2.h"
 #include "gameplay/objects/FinishPlatform.h"
 #include "gameplay/objects/MovingPlatform.h"
+#include "gameplay/objects/ObjectSpawner.h"
+#include "gameplay/objects/ProjectileSpawner.h"
 #include "gameplay/objects/Trampoline.h"
 #include "level/Level.h"
 
@@ -132,7 +134,9 @@ public:
         FindPads();
         MarkLandings();
         FindCheckpoints();
+        FindSpawnpoints();
         FindObstacles();
+        FindSpawners();
         FindFerries(engine);
         PlaceHints();
         return std::move(course);
@@ -243,6 +247,24 @@ private:
         };
         std::ranges::for_each(level.checkpoints, add);
         std::ranges::for_each(level.checkpointsV2, add);
+    }
+
+    void FindSpawnpoints() {
+        for (int i = 0; i < level.GetAllSpawnpointsNum(); ++i)
+            course.spawnpoints.push_back(course.Nearest(level.GetSpawnPointByIndex(i).position));
+        std::ranges::sort(course.spawnpoints);
+    }
+
+    void FindSpawners() {
+        const auto add = [&](GameObject& portal, GameObject& other) {
+            const int a = course.Nearest(portal.GetTransform().GetPosition());
+            const int b = course.Nearest(other.GetTransform().GetPosition());
+            course.spawners.push_back({std::min(a, b), std::max(a, b)});
+        };
+        for (const auto& spawner : level.GetGameObject().GetComponentsInChildren<ObjectSpawner>())
+            add(*spawner->portal, *spawner->portal);
+        for (const auto& spawner : level.GetGameObject().GetComponentsInChildren<ProjectileSpawner>())
+            add(*spawner->portalStart, *spawner->portalEnd);
     }
 
     void FindObstacles() {

@@ -205,13 +205,13 @@ float Height(Vec2 place) {
 Color Ground(const Spot& spot) {
     if (const Dome base = BaseAt(spot.place); base.Covers())
         return base.Glass(Hex(0xffb347), Hex(0x3a3550), 0.4f + spot.sunlight);
-    const Color snow = Lerp(Hex(0x1f4a86), Hex(0x8fc4e4), spot.sunlight * spot.sunlight);
+    const Color snow = Lerp(Hex(0x1a2f66), Hex(0x6484b8), spot.sunlight * spot.sunlight);
     if (spot.height > 0.008f) return snow;
     constexpr int cells = 512;
     const Noise::Cell floe =
         Noise::Cells((spot.place + 0.12f * Blotches(spot.place, 0.2f, 2, 53)) / (0.42f * cells), cells, 54);
     const float lead = 0.03f + 0.4f * Ramp(0.4f, 0.7f, Blotches(spot.place, 2.0f, 2, 55));
-    return Lerp(Hex(0x061a3c), Lerp(Hex(0x245a94), Hex(0x4484b4), floe.value),
+    return Lerp(Hex(0x061a3c), Lerp(Hex(0x1f4078), Hex(0x365e94), floe.value),
                 Ramp(lead, lead + 0.025f, floe.toEdge));
 }
 
@@ -250,7 +250,7 @@ struct Tower {
         const Vec2 center = (Vec2(cell) + 0.5f) * block;
         const float distance = Math::Length(center);
         if (distance < 9.0f || distance > 22.0f) return;
-        const float downtown = Ramp(0.48f, 0.75f, Blotches(center, 6.0f, 1, 71));
+        const float downtown = Ramp(0.54f, 0.78f, Blotches(center, 6.0f, 1, 71));
         tint = Noise::Hash(cell.x, cell.y, 72);
         offset = (place - center) / block;
         const float fromAxis = std::max(std::abs(offset.x), std::abs(offset.y));
@@ -270,9 +270,9 @@ Color Ground(const Spot& spot) {
     if (tower.height <= Sand(spot.place))
         return Lerp(Hex(0x8a4526), Hex(0xeaa04e), Ramp(0.35f, 0.95f, spot.sunlight));
     const bool facesSun = std::abs(tower.offset.x) > std::abs(tower.offset.y);
-    const Color wall = Lerp(Hex(0x2a3566), Hex(0x3f6e94), tower.tint) * (facesSun ? 1.35f : 0.8f);
+    const Color wall = Lerp(Hex(0x2c2450), Hex(0x3a3868), tower.tint) * (facesSun ? 1.2f : 0.85f);
     const glm::ivec2 window = glm::floor(Vec2((spot.place.x + spot.place.y) * 9.0f, spot.height * 18.0f));
-    return window.y % 2 == 0 && Noise::Hash(window.x, window.y, 77) > 0.72f ? Hex(0xf0cf90) : wall;
+    return window.y % 2 == 0 && Noise::Hash(window.x, window.y, 77) > 0.86f ? Hex(0xb88a68) : wall;
 }
 
 Color Sky(const View& view) {
@@ -340,7 +340,7 @@ Scenery Desert() {
     return {.sky = Dunes::Sky,
             .height = [](Vec2 place) { return std::max(Dunes::Sand(place), Dunes::Tower(place).height); },
             .ground = Dunes::Ground,
-            .visibility = 17.0f};
+            .visibility = 24.0f};
 }
 
 Scenery Mars() {

@@ -26,7 +26,8 @@ std::shared_ptr<Material> CrateFrame(Color frameColor, Color bracket, Color bolt
 std::shared_ptr<Material> CratePanel(Color slat, Color gap) {
     Painter panel(64, 64, slat);
     panel.SetExtent({1, 1});
-    for (float x = -1.0f; x <= 1.0f; x += 0.5f) panel.Replace(Figure::Line({{x - 1, -1}, {x + 2, 2}}, 0.1f), gap);
+    for (float x = -1.0f; x <= 1.0f; x += 0.5f)
+        panel.Replace(Figure::Line({{x - 1, -1}, {x + 2, 2}}, 0.1f), gap);
     return Scaled(Textured(panel), 2.0f / 12.5f);
 }
 
@@ -34,9 +35,11 @@ std::shared_ptr<Material> CratePanel(Color slat, Color gap) {
 std::shared_ptr<Material> BallSkin(Color shell, Color ring, Color pole) {
     Painter skin(256, 128);
     skin.SetExtent({2.0f * Math::pi, Math::pi}).Fill([=](Vec2 angles) {
-        const Vec3 point = glm::abs(Vec3(std::sin(angles.y) * std::sin(angles.x), std::cos(angles.y), std::sin(angles.y) * std::cos(angles.x)));
+        const Vec3 point = glm::abs(Vec3(std::sin(angles.y) * std::sin(angles.x), std::cos(angles.y),
+                                         std::sin(angles.y) * std::cos(angles.x)));
         const float fromPole = std::acos(std::max({point.x, point.y, point.z}));
-        return Math::Lerp(Math::Lerp(pole, ring, Math::InverseLerp(0.26f, 0.29f, fromPole)), shell, Math::InverseLerp(0.44f, 0.47f, fromPole));
+        return Math::Lerp(Math::Lerp(pole, ring, Math::InverseLerp(0.26f, 0.29f, fromPole)), shell,
+                          Math::InverseLerp(0.44f, 0.47f, fromPole));
     });
     return Textured(skin, 0.4f);
 }
@@ -50,7 +53,8 @@ MeshRenderer& BuildBall(GameObject& object, const std::string& materialName) {
 
 void BuildSpawnerBall(GameObject& object) {
     BuildBall(object, "SpawnerBall");
-    object.AddComponent<SpawnerBall>().soundEmitter = LevelObstacle::AddSoundEmitter(object, SoundEmitterType::SpawnerBall);
+    object.AddComponent<SpawnerBall>().soundEmitter =
+        LevelObstacle::AddSoundEmitter(object, SoundEmitterType::SpawnerBall);
 }
 
 void BuildProjectile(GameObject& object) {
@@ -67,12 +71,17 @@ void BuildProjectile(GameObject& object) {
 
 void RegisterLooseObjects() {
     Resources::AddAsset("Materials/PushBox1", [] { return CrateFrame(pushable, graphite, steel); });
-    Resources::AddAsset("Materials/PushBox2", [] { return CratePanel(Color::Hex(0xffe2b0), Shaded(pushable, 0.8f)); });
-    Resources::AddAsset("Materials/SpawnerBox1", [] { return CrateFrame(danger, graphite, Glowing(danger)); });
+    Resources::AddAsset("Materials/PushBox2",
+                        [] { return CratePanel(Color::Hex(0xffe2b0), Shaded(pushable, 0.8f)); });
+    Resources::AddAsset("Materials/SpawnerBox1",
+                        [] { return CrateFrame(danger, graphite, Glowing(danger)); });
     Resources::AddAsset("Materials/SpawnerBox2", [] { return CratePanel(graphite, Glowing(danger)); });
-    Resources::AddAsset("Materials/PushBall", [] { return BallSkin(pushable, graphite, Color::Hex(0xffe2b0)); });
+    Resources::AddAsset("Materials/PushBall",
+                        [] { return BallSkin(pushable, graphite, Color::Hex(0xffe2b0)); });
     Resources::AddAsset("Materials/SpawnerBall", [] { return BallSkin(graphite, Glowing(danger), danger); });
-    Resources::AddAsset("Materials/SpawnerProjectile", [] { return BallSkin(Glowing(danger), Glowing(tilting), Glowing(Color::Hex(0xfff2c0))); });
+    Resources::AddAsset("Materials/SpawnerProjectile", [] {
+        return BallSkin(Glowing(plasma), Glowing(Color::Hex(0xffd0fa)), Glowing(Colors::white));
+    });
     AddMesh("Ball", [](MeshBuilder& mesh) { mesh.Sphere(0.5f); });
 
     Resources::AddTemplate("Prefabs/_Level/SpawnerBall", BuildSpawnerBall);

@@ -21,14 +21,20 @@ inline constexpr Color bouncing = Color::Hex(0x2fe07a);
 inline constexpr Color carrying = Color::Hex(0xffd83a);
 inline constexpr Color pushable = Color::Hex(0xf2a541);
 inline constexpr Color danger = Color::Hex(0xff3355);
+/// Shots and portals, which must show against red rock as well as against the track.
+inline constexpr Color plasma = Color::Hex(0xff4df0);
 
 /// Shows a mesh's own colours; those made by `Glowing` shine.
 inline constexpr const char* paintedMaterial = "Materials/Obstacles/Painted";
 /// The same, polished and never dull, for what is collected.
 inline constexpr const char* treasureMaterial = "Materials/Obstacles/Treasure";
 
-constexpr Color Glowing(Color color) { return color.WithAlpha(0.0f); }
-constexpr Color Shaded(Color color, float brightness) { return (color * brightness).WithAlpha(color.a); }
+constexpr Color Glowing(Color color) {
+    return color.WithAlpha(0.0f);
+}
+constexpr Color Shaded(Color color, float brightness) {
+    return (color * brightness).WithAlpha(color.a);
+}
 
 /// A lit material whose texture shines where its alpha is low.
 std::shared_ptr<Material> Textured(const Painter& picture, float gloss = 0.0f);
@@ -42,7 +48,8 @@ Figure Column(float left, float right);
 /// Registers "Meshes/Obstacles/<name>".
 void AddMesh(const std::string& name, void (*build)(MeshBuilder&));
 std::shared_ptr<Mesh> LoadMesh(const std::string& name);
-MeshRenderer& Show(GameObject& object, const std::string& meshName, std::initializer_list<std::string> materialPaths = {paintedMaterial});
+MeshRenderer& Show(GameObject& object, const std::string& meshName,
+                   std::initializer_list<std::string> materialPaths = {paintedMaterial});
 
 /// Registers the template of an item class; `build` fills its level object.
 template <class Item>

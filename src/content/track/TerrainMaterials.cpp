@@ -30,7 +30,7 @@ const Look looks[]{
     {"Terrain_4", "Panels", Color::Hex(0x00a7a0), Color::Hex(0xdcfff8), Color::Hex(0x2f4650)},
     {"Terrain_5", "Panels", Color::Hex(0x7a4dff), Color::Hex(0xe4daff), Color::Hex(0x38335a)},
     {"TerrainSlippery", "Ice", Color::Hex(0xe9faff), Color::Hex(0xbfeaff), Color::Hex(0x5fb0e0)},
-    {"TerrainTemporary", "Cracked", Color::Hex(0xffc21a), Color::Hex(0x2b2620), Color::Hex(0x8a5a36)},
+    {"TerrainTemporary", "Cracked", Color::Hex(0xffc21a), Color::Hex(0x2b2620), Color::Hex(0x2f5a50)},
     {"TerrainRamp", "Ramp", Color::Hex(0xffb000), Color::Hex(0xffe9a8), Color::Hex(0x2c3448)},
 };
 
@@ -77,7 +77,7 @@ std::shared_ptr<Texture> PaintIce() {
             const Vec2 uv = place / 4.0f;
             const Noise::Cell sheet = Noise::Cells(uv, 3, 5);
             const float depth = Noise::Fractal(uv, 3, 3, 2) * 0.75f + sheet.value * 0.25f;
-            const Color ice = Math::Lerp(Color::Hex(0x3fa9e8), Color::Hex(0xb5ecff), depth);
+            const Color ice = Math::Lerp(Color::Hex(0x5cc0f5), Color::Hex(0xc8f3ff), depth);
             const float scratches = Math::InverseLerp(0.68f, 0.95f, Noise::Smooth(uv, {96, 3}, 9));
             const float vein = 1.0f - Math::InverseLerp(0.0f, 0.022f, sheet.toEdge);
             return Math::Lerp(ice, Colors::white, std::max(0.4f * scratches, 0.7f * vein));
@@ -85,6 +85,7 @@ std::shared_ptr<Texture> PaintIce() {
         .ToTexture();
 }
 
+/// Green, since it lies over sand and red rock.
 std::shared_ptr<Texture> PaintCracked() {
     return TopPainter(Colors::white)
         .Shade([](Vec2 place, Color) {
@@ -92,10 +93,10 @@ std::shared_ptr<Texture> PaintCracked() {
             const Vec2 wobble = Vec2(Noise::Smooth(uv, 24, 3), Noise::Smooth(uv, 24, 4)) * 0.02f;
             const Noise::Cell slab = Noise::Cells(uv + wobble, 4, 7);
             const float hairline = Math::InverseLerp(0.0f, 0.03f, Noise::Cells(uv + wobble, 9, 8).toEdge);
-            Color stone = Math::Lerp(Color::Hex(0xe0ad72), Color::Hex(0xf8dcae), slab.value);
-            stone = Math::Lerp(Color::Hex(0xb9824e), stone, 0.45f + 0.55f * hairline);
-            stone = Math::Lerp(Color::Hex(0xc48a52), stone, Math::InverseLerp(0.02f, 0.1f, slab.toEdge));
-            return Math::Lerp(Color::Hex(0x40220f), stone, Math::InverseLerp(0.016f, 0.028f, slab.toEdge));
+            Color stone = Math::Lerp(Color::Hex(0x8fd6a4), Color::Hex(0xd2f5c8), slab.value);
+            stone = Math::Lerp(Color::Hex(0x5fa884), stone, 0.45f + 0.55f * hairline);
+            stone = Math::Lerp(Color::Hex(0x5cab8a), stone, Math::InverseLerp(0.02f, 0.1f, slab.toEdge));
+            return Math::Lerp(Color::Hex(0x12302c), stone, Math::InverseLerp(0.016f, 0.028f, slab.toEdge));
         })
         .ToTexture();
 }
