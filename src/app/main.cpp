@@ -31,8 +31,10 @@ void Play(const Options& options) {
     SetUpGame();
 
     const LocalServer localServer;
+    // Before the sound, so that a missing display is the only thing that is said.
+    window.emplace(options.window);
     AudioDevice audioDevice;
-    window.emplace(options.window).Run(engine, options.scene);
+    window->Run(engine, options.scene);
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ bool MaterialAdded(const Renderer::Materials& materials, const std::shared_ptr<M
     });
 }
 
+void AddCombinedMaterial(Renderer::Materials& materials, const std::shared_ptr<Material>& material,
+                         bool isUnique) {
+    if (!isUnique || !MaterialAdded(materials, material)) materials.push_back(material);
+}
+
 }  // namespace
 
 GameObject& CombineSceneObjects(const Objects& objects, GameObject* finalObject, bool identicalObjects) {
@@ -35,8 +40,7 @@ GameObject& CombineSceneObjects(const Objects& objects, GameObject* finalObject,
             entries.push_back({source->GetMesh(), i, worldToResult * source->GetTransform().LocalToWorld()});
             const auto material =
                 i < std::ssize(source->sharedMaterials) ? source->sharedMaterials[i] : nullptr;
-            if (!identicalObjects || !MaterialAdded(combinedMaterials, material))
-                combinedMaterials.push_back(material);
+            AddCombinedMaterial(combinedMaterials, material, identicalObjects);
         }
     }
 

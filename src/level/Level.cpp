@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/render/Graphics.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "foundation/util/SceneObjectExtensions.h"
 #include "gameplay/objects/Checkpoint.h"
@@ -37,7 +37,7 @@ template <class Point>
 Ref<Point> FindByTrigger(const std::vector<Ref<Point>>& points, const Collider& trigger,
                          std::string_view complaint) {
     const Ref<Point> point = FindByTrigger(points, trigger);
-    if (!point) Log::Error("{} found for collider: {}", complaint, trigger.GetName());
+    if (!point) Log::Error("{}{}", complaint, trigger.GetName());
     return point;
 }
 
@@ -54,7 +54,7 @@ Ref<PickUp> CollectByTrigger(const std::map<const Collider*, Ref<PickUp>>& pickU
                              std::string_view complaint) {
     const auto found = pickUps.find(&trigger);
     if (found == pickUps.end() || !found->second) {
-        Log::Error("{} found for collider: {}", complaint, trigger.GetName());
+        Log::Error("{}{}", complaint, trigger.GetName());
         return {};
     }
     found->second->Collect();
@@ -172,7 +172,8 @@ OrientedPoint Level::GetFinishPoint() const {
 }
 
 OrientedPoint Level::GetSpawnpoint(const Collider& trigger) const {
-    const auto point = FindByTrigger(spawnpoints, trigger, "GetSpawnpoint() -> No spawnpoint");
+    const auto point =
+        FindByTrigger(spawnpoints, trigger, "GetSpawnpoint() -> No spawnpoint found for collider: ");
     return point ? point->spawnPoint : OrientedPoint::Zero();
 }
 
@@ -197,7 +198,8 @@ void Level::SetCheckpointActivated(const Collider& trigger, bool state) {
 }
 
 int Level::GetCheckpointNumber(const Collider& trigger) const {
-    const auto point = FindByTrigger(checkpoints, trigger, "GetCheckpointNumber() -> No checkpoint");
+    const auto point =
+        FindByTrigger(checkpoints, trigger, "GetCheckpointNumber() -> No checkpoint found for collider: ");
     return point ? point->checkpointNumber : -1;
 }
 
@@ -213,12 +215,14 @@ bool Level::IsCheckpointV2Spawnpoint(const Collider& trigger) const {
 }
 
 OrientedPoint Level::GetCheckpointV2Spawnpoint(const Collider& trigger) const {
-    const auto gate = FindByTrigger(checkpointsV2, trigger, "GetCheckpointV2Spawnpoint() -> No checkpoint");
+    const auto gate = FindByTrigger(checkpointsV2, trigger,
+                                    "GetCheckpointV2Spawnpoint() -> No checkpoint found for collider: ");
     return gate ? gate->spawnpoint : OrientedPoint::Zero();
 }
 
 int Level::GetCheckpointV2Number(const Collider& trigger) const {
-    const auto gate = FindByTrigger(checkpointsV2, trigger, "GetCheckpointV2Number() -> No checkpoint");
+    const auto gate = FindByTrigger(checkpointsV2, trigger,
+                                    "GetCheckpointV2Number() -> No checkpoint found for collider: ");
     return gate ? gate->checkpointNumber : -1;
 }
 
@@ -253,13 +257,14 @@ std::map<CollectableTypes, int> Level::GetCollectablesCount() const {
 }
 
 int Level::CollectKey(const Collider& trigger) {
-    const auto key = CollectByTrigger(currentCollectableKeys, trigger, "CollectKey() -> No key");
+    const auto key =
+        CollectByTrigger(currentCollectableKeys, trigger, "CollectKey() -> No key found for collider: ");
     return key ? key->levelID : -1;
 }
 
 CollectableTypes Level::CollectCollectable(const Collider& trigger) {
-    const auto collectable =
-        CollectByTrigger(currentCollectables, trigger, "CollectCollectable() -> No collectable");
+    const auto collectable = CollectByTrigger(currentCollectables, trigger,
+                                              "CollectCollectable() -> No collectable found for collider: ");
     return collectable ? collectable->type : CollectableTypes::dummy;
 }
 

@@ -6,9 +6,12 @@
 #include "foundation/Singleton.h"
 #include "foundation/TamselUtilsTools.h"
 #include "foundation/time/GameTimer.h"
+#include "foundation/time/TimeUtils.h"
 #include "foundation/util/ActiveCollisions.h"
+#include "foundation/util/CameraUtils.h"
 #include "foundation/util/ColorUtils.h"
 #include "foundation/util/DebugUtils.h"
+#include "foundation/util/EventManager.h"
 #include "foundation/util/FloatExtensions.h"
 #include "foundation/util/GeometryUtils.h"
 #include "foundation/util/HousekeepingComponents.h"
@@ -80,12 +83,15 @@ TEST_F(HelpersTest, TextsComeOutAsThePlayerShouldSeeThem) {
 }
 
 TEST_F(HelpersTest, ParsersGiveADefinedResultForBadText) {
-    const std::pair<const char*, int> versions[]{{"1.0.19", 1000019}, {"1.0.5.9", 1000005}, {"1.1000.0", 11000000}, {"1.0", 0}, {"1.a.0", 0}, {"9999.0.0", 0}};
+    const std::pair<const char*, int> versions[]{{"1.0.19", 1000019},    {"1.0.5.9", 1000005},
+                                                 {"1.1000.0", 11000000}, {"1.0", 0},
+                                                 {"1.a.0", 0},           {"9999.0.0", 0}};
     for (const auto& [text, number] : versions) EXPECT_EQ(Utils::ConvertVersionToInt(text), number) << text;
 
     EXPECT_EQ(ColorUtils::FromHex("FA4610"), Color::Hex(0xfa4610));
     EXPECT_EQ(ColorUtils::FromHex("f803"), Color::Hex(0xff8800, 0.2f));
-    for (const char* bad : {"", "red", "12345", "-1234567"}) EXPECT_EQ(ColorUtils::FromHex(bad), Colors::clear) << bad;
+    for (const char* bad : {"", "red", "12345", "-1234567"})
+        EXPECT_EQ(ColorUtils::FromHex(bad), Colors::clear) << bad;
 }
 
 TEST_F(HelpersTest, Arithmetic) {
@@ -160,9 +166,56 @@ TEST_F(HelpersTest, ASingletonIsLookedForUntilItExists) {
 }
 
 TEST_F(HelpersTest, ListsFoldersBeforeFiles) {
-    ASSERT_TRUE(Files::Write(dataFolder / "top/a", std::string(1500, 'x')) && Files::Write(dataFolder / "top/sub/b", ""));
+    ASSERT_TRUE(Files::Write(dataFolder / "top/a", std::string(1500, 'x')) &&
+                Files::Write(dataFolder / "top/sub/b", ""));
     EXPECT_EQ(DebugUtils::ListDirectory(dataFolder / "top"),
-              "\ttop : files size = 0.0015 MB\n\t\tsub : files size = 0.0000 MB\n\t\t\tb : size = 0.0000 MB\n\t\ta : size = 0.0015 MB\n");
+              "\ttop : files size = 0.0015 MB\n\t\tsub : files size = 0.0000 MB\n\t\t\tb : size = 0.0000 "
+              "MB\n\t\ta : size = 0.0015 MB\n");
+}
+
+TEST_F(HelpersTest, BinaryDatesAreMeasuredFromTheSimulatedClock) {
+    const DateTime start = DateTime::FromCalendar(2026, 5, 1);
+    TimeHack::Init(start);
+    TimeHack::active = true;
+    TimeHack::AdvanceTime(3725.25f);
+    const std::int64_t universal = start.ticks | std::int64_t{1} << 62;
+    EXPECT_EQ(TimeUtils::GetRemainingTimeInSeconds(universal), -3725.25f);
+    EXPECT_EQ(TimeUtils::GetTimeString(TimeUtils::GetPassedTimeInSeconds(universal), true, true, true),
+              "1:02:05.25");
+}
+
+TEST_F(HelpersTest, TheHashTakesWordsAndTheTail) {
+    const std::uint8_t bytes[]{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 255};
+    EXPECT_EQ(TamselUtilsTools::MakeHashValue(bytes, 7), 0xe95c25fdd423bad1u);
+}
+
+TEST_F(HelpersTest, CameraGeometry) {
+    Screen::Set(2000, 1000);
+    Camera& camera = Spawn<Camera>();
+    camera.fieldOfView = 90.0f;
+    EXPECT_NEAR(CameraUtils::GetHorizontalFieldOfView(camera, true), 126.87f, 0.01f);
+    camera.GetTransform().SetPosition({0, 0, -2});
+    Transform& target = GameObject::Create("Target").GetTransform();
+    target.SetPosition({1, 0, 0});
+    EXPECT_THAT(GeometryUtils::WorldPositionForRectTransform(target, camera, 4), IsNear({3, 0, 4}));
+}
+
+TEST_F(HelpersTest, HousekeepingComponentsDoTheirOneJob) {
+    const Ref<GameObject> doomed = Spawn<DestroyOnAwake>().GetGameObject();
+    GameObject& moved = GameObject::Create("Moved");
+    moved.GetTransform().SetPosition({1, 2, 3});
+    moved.AddComponent<ResetTransformOnAwake>();
+    moved.AddComponent<SceneObjectRotator>().speed = {0, 90, 0};
+    RunSeconds(1.0);
+    EXPECT_FALSE(doomed);
+    EXPECT_FALSE(moved.GetComponent<ResetTransformOnAwake>());
+    EXPECT_EQ(moved.GetTransform().GetPosition(), Vec3(0.0f));
+    EXPECT_THAT(moved.GetTransform().Forward(), IsNear(Dir::right, 0.03f));
+
+    std::string heard;
+    EventManager::OnTest.Add(this, [&](const std::string& a, const std::string& b) { heard = a + b; });
+    EventManager::FireTest("a", "b");
+    EXPECT_EQ(heard, "ab");
 }
 
 }  // namespace

@@ -39,7 +39,11 @@ TEST_F(InputSourcesTest, OnlyAShortStillTouchTaps) {
         float stray;
         float radius;
         const char* expected;
-    } cases[]{{10, 0, 5, "tap end "}, {11, 0, 5, "end "}, {5, 5, 5, "tap end "}, {5, 6, 5, "end "}, {5, 0, 0, "end "}};
+    } cases[]{{10, 0, 5, "tap end "},
+              {11, 0, 5, "end "},
+              {5, 5, 5, "tap end "},
+              {5, 6, 5, "end "},
+              {5, 0, 0, "end "}};
     for (const auto& [frames, stray, radius, expected] : cases) {
         InputFeed::FingerDown(1, {}, radius);
         InputFeed::FingerMove(1, {stray, 0});
@@ -56,7 +60,8 @@ TEST_F(InputSourcesTest, ATwoFingerGestureFollowsItsOwnFingers) {
     TouchInput& touch = *GeneralInput::touchInput();
     Record(touch.OnDoubleTouchBegin, "begin");
     Record(touch.OnDoubleTouchDrag, "drag");
-    touch.OnDoubleTouchEnd.Add(this, [this](const auto& left) { events += fmt::format("end{} ", left ? left->index : -1); });
+    touch.OnDoubleTouchEnd.Add(
+        this, [this](const auto& left) { events += fmt::format("end{} ", left ? left->index : -1); });
     for (int finger = 0; finger < 4; ++finger) InputFeed::FingerDown(finger, {});
     EXPECT_EQ(Take(2), "begin drag ");
     InputFeed::FingerUp(3);
@@ -97,9 +102,11 @@ TEST_F(InputSourcesTest, TheDPadSumsItsButtons) {
         bool IsPressed() const override { return true; }
     } held;
     using enum DPadInput::Direction;
-    for (const auto direction : {up, down, left, DPadInput::Direction{7}}) DPadInput::RegisterButton(held, direction);
+    for (const auto direction : {up, down, left, DPadInput::Direction{7}})
+        DPadInput::RegisterButton(held, direction);
     InputConfig::useDPadInput = true;
-    GeneralInput::dPadInput()->OnDPad.Add(this, [this](Vec2 input) { events += fmt::format("{},{}", input.x, input.y); });
+    GeneralInput::dPadInput()->OnDPad.Add(
+        this, [this](Vec2 input) { events += fmt::format("{},{}", input.x, input.y); });
     EXPECT_EQ(Take(), "0,0");
     GameConfig::INPUT_TYPE = 2;
     EXPECT_EQ(Take(), "-1,0");
@@ -107,12 +114,14 @@ TEST_F(InputSourcesTest, TheDPadSumsItsButtons) {
 
 TEST_F(InputSourcesTest, PointerSourcesIgnorePressesOnTheInterface) {
     CreateCanvas().AddChild<RectTransform>("Button").AddComponent<Image>();
-    for (BrimoInput* source : std::vector<BrimoInput*>{&Spawn<BrimoTouchInput>(), &Spawn<BrimoMouseInput>()}) {
+    for (BrimoInput* source :
+         std::vector<BrimoInput*>{&Spawn<BrimoTouchInput>(), &Spawn<BrimoMouseInput>()}) {
         Record(source->OnInputBegin, "begin");
         Record(source->OnTap, "tap");
         Record(source->OnInputEnd, "end");
     }
-    for (const auto& [point, expected] : {std::pair{Vec2(640, 360), ""}, {Vec2(5), "begin begin tap end tap end "}}) {
+    for (const auto& [point, expected] :
+         {std::pair{Vec2(640, 360), ""}, {Vec2(5), "begin begin tap end tap end "}}) {
         InputFeed::MoveMouse(point);
         InputFeed::SetMouseButton(0, true);
         InputFeed::SetMouseButton(0, false);
@@ -125,13 +134,17 @@ TEST_F(InputSourcesTest, AScrollViewGlidesToAChildAndSaysWhenItArrives) {
     Ref<RectTransform> child;
     const auto build = [&](GameObject& view) {
         RectTransform::Of(view).SetSize({200, 100});
-        content = RectTransform::Of(view.AddChild<RectTransform>("Content")).Place(Anchor::left, {}, {1000, 100});
-        child = RectTransform::Of(content->GetGameObject().AddChild<RectTransform>("Item")).Place(Anchor::left, {650, 0}, {100, 100});
+        content =
+            RectTransform::Of(view.AddChild<RectTransform>("Content")).Place(Anchor::left, {}, {1000, 100});
+        child = RectTransform::Of(content->GetGameObject().AddChild<RectTransform>("Item"))
+                    .Place(Anchor::left, {650, 0}, {100, 100});
         auto& scrollRect = view.AddComponent<ScrollRect>();
         scrollRect.content = content;
         view.AddComponent<ScrollRectController>().scrollRect = scrollRect;
     };
-    auto& controller = *GameObject::Build("View", build, &CreateCanvas().GetTransform(), ComponentType::Of<RectTransform>()).GetComponent<ScrollRectController>();
+    auto& controller =
+        *GameObject::Build("View", build, &CreateCanvas().GetTransform(), ComponentType::Of<RectTransform>())
+             .GetComponent<ScrollRectController>();
     RunFrames(3);
     Record(controller.OnScrollingStarted, "started");
     Record(controller.OnArrived, "arrived");
@@ -145,6 +158,19 @@ TEST_F(InputSourcesTest, AScrollViewGlidesToAChildAndSaysWhenItArrives) {
 
     content->SetWidth(200);
     EXPECT_EQ(controller.GetScrollPositionForChild(*child, false), 0.0f);
+}
+
+TEST_F(InputSourcesTest, FingersBeyondTheTwentiethAreIgnored) {
+    int begun = 0;
+    int ended = 0;
+    GeneralInput::touchInput()->OnTouchBegin.Add(this, [&](const TouchInfo&) { ++begun; });
+    GeneralInput::touchInput()->OnTouchEnd.Add(this, [&](const TouchInfo&) { ++ended; });
+    for (int finger = 0; finger < 25; ++finger) InputFeed::FingerDown(finger, {});
+    RunFrames(3);
+    for (int finger = 0; finger < 25; ++finger) InputFeed::FingerUp(finger);
+    RunFrames(3);
+    EXPECT_EQ(begun, 20);
+    EXPECT_EQ(ended, 20);
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST_F(FoundationStorageTest, ASessionCarriesOverToTheNextLaunch) {
     const DateTime start = DateTime::FromCalendar(2026, 5, 1);
     DateTime::SetNow(start);
     ResourceHandler::LoadSessionManager();
-    SessionManager::OnApplicationEnteredBackground.Add(this, [](GameSessionStatus) { UserPrefs::SetInt("late", 1); });
+    SessionManager::OnApplicationEnteredBackground.Add(
+        this, [](GameSessionStatus) { UserPrefs::SetInt("late", 1); });
     SessionManager::SetSessionStatus(InLevel);
     RunSeconds(3.0);
     Application::SetPaused(true);
@@ -98,6 +99,29 @@ TEST_F(FoundationStorageTest, AnObjectInTheSceneIsUsedAndAMissingTemplateGivesNo
     EXPECT_EQ(ResourceHandler::LoadGameplay<StubLevel>().Get(), &existing);
     ExpectError("PART 'Wheel' NOT FOUND at Resources/Prefabs/_Spheres/None");
     EXPECT_FALSE(ResourceHandler::LoadSpherePart("Wheel", "None"));
+}
+
+TEST_F(FoundationStorageTest, ASegmentIsDrawnOnlyForANewVersionAndThenKept) {
+    UserPrefs::Init();
+    ABTesting::Init();
+    EXPECT_EQ(ABTesting::CurrentABTestSegment(), ABTestSegments::NotSegmented);
+    UserPrefs::isNewVersion = true;
+    ABTesting::Init();
+    UserPrefs::isNewVersion = false;
+    ABTesting::Init();
+    EXPECT_EQ(ABTesting::CurrentABTestSegment(), ABTestSegments::v1_0_0_AllUsers);
+}
+
+TEST_F(FoundationStorageTest, ComingBackFromAPurchaseRestoresTheStatus) {
+    ResourceHandler::LoadSessionManager();
+    SessionManager::SetSessionStatus(Map);
+    SessionManager::SetSessionStatus(IAP);
+    GameSessionStatus told = Unknown;
+    SessionManager::OnApplicationResumed.Add(this, [&](GameSessionStatus status) { told = status; });
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    EXPECT_EQ(told, Map);
+    EXPECT_EQ(SessionManager::PreviousSessionStatus(), IAP);
 }
 
 }  // namespace

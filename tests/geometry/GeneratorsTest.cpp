@@ -123,12 +123,14 @@ TEST_F(GeneratorsTest, CapsAndLinksAreOpenOnlyAtTheirJoints) {
 }
 
 TEST_F(GeneratorsTest, BoxesAreClosedAndLaidOutForTheirTextures) {
-    EXPECT_EQ((GeneratorBalancePlatform{.size = {3, 0.5f, 5}}.GenerateMesh(mesh)), (MeshStats{112, 156}));
+    EXPECT_EQ((GeneratorBalancePlatform{.size = {3, 0.5f, 5}}.GenerateMesh(false, mesh)),
+              (MeshStats{112, 156}));
     EXPECT_NEAR(CheckSolid(mesh), 3 * 5 * 0.75f - 0.155f, 0.01);
     EXPECT_THAT(mesh.vertices[1], IsNear(Vec3(-1.5f, -0.05f, -2.25f)));
     EXPECT_THAT(mesh.uv[64], IsNear(Vec2(0.275f, 0.625f), 1e-5f));
 
-    EXPECT_EQ((GeneratorMovingPlatform{.size = {4, 0.4f, 4}}.GenerateMesh(mesh)), (MeshStats{144, 180}));
+    EXPECT_EQ((GeneratorMovingPlatform{.size = {4, 0.4f, 4}}.GenerateMesh(false, mesh)),
+              (MeshStats{144, 180}));
     EXPECT_NEAR(CheckSolid(mesh), (16 - 0.125f) * 0.4f, 1e-3);
     EXPECT_THAT(mesh.vertices[2], IsNear(Vec3(1.75f, -0.4f, -2)));
     EXPECT_THAT(mesh.uv[2] * 1024.0f, IsNear(Vec2(6, 352 + 320 * 0.35f / 0.6f), 0.01f));
@@ -136,6 +138,8 @@ TEST_F(GeneratorsTest, BoxesAreClosedAndLaidOutForTheirTextures) {
     EXPECT_EQ(GeneratorPushBox().GenerateMesh(mesh), (MeshStats{288, 420}));
     EXPECT_THAT(mesh.vertices[1], IsNear(Vec3(0.4f, -0.5f, -0.2f)));
     EXPECT_THAT(mesh.uv[32], IsNear(Vec2(-2.625f, 3.625f), 1e-4f));
+    EXPECT_THAT(mesh.vertices[36], IsNear(Vec3(0.5f, -0.4f, -0.4f)));
+    EXPECT_THAT(mesh.normals[36], IsNear(Vec3(1, -1, 0)));
     GeneratorPushBox{{1, 2, 3}, 0.02f}.GenerateMesh(mesh);
     EXPECT_NEAR(CheckSolid(mesh), 6, 0.01);
 }
@@ -147,10 +151,37 @@ TEST_F(GeneratorsTest, ImpossibleSettingsAreRefused) {
     backbone.zScale = 0;
     EXPECT_THROW(GeneratorTerrain().GenerateMesh(backbone, shape, mesh), DataError);
     EXPECT_THROW(GeneratorTerrainEdge{.cornerRezolution = 0}.GenerateMesh(false, mesh, rear), DataError);
-    EXPECT_THROW(GeneratorBalancePlatform().GenerateMesh(mesh), DataError);
-    EXPECT_THROW(GeneratorMovingPlatform().GenerateMesh(mesh), DataError);
+    EXPECT_THROW(GeneratorBalancePlatform().GenerateMesh(false, mesh), DataError);
+    EXPECT_THROW(GeneratorMovingPlatform().GenerateMesh(false, mesh), DataError);
     EXPECT_THROW(GeneratorPushBox{.cornerSize = 0}.GenerateMesh(mesh), DataError);
     EXPECT_EQ(mesh.VertexCount(), 0);
+}
+
+TEST_F(GeneratorsTest, ASlabsColliderIsItsSolidInOneSubmesh) {
+    const auto check = [&](const auto& generator) {
+        generator.GenerateMesh(false, mesh);
+        const float volume = CheckSolid(mesh);
+        generator.GenerateMesh(true, mesh);
+        EXPECT_EQ(mesh.SubMeshCount(), 1);
+        EXPECT_NEAR(CheckSolid(mesh), volume, 1e-4);
+    };
+    check(GeneratorBalancePlatform{.size = {3, 0.5f, 5}});
+    check(GeneratorMovingPlatform{.size = {4, 0.4f, 4}});
+}
+
+TEST_F(GeneratorsTest, AResetForgetsTheNeighbourButNotTheSeesawsKeel) {
+    GeneratorTerrain block;
+    block.GenerateMesh(backbone, shape, mesh, rear, front);
+    const Slice3D joint = front;
+    block.connectSlice = &joint;
+    block.ResetSettings();
+    block.GenerateMesh(backbone, shape, mesh, rear, front);
+    EXPECT_EQ(rear.GetEdge(0).GetPoint(0).uv.y, 0.0f);
+
+    GeneratorBalancePlatform seesaw{Vec3(5.0f), 0.6f};
+    seesaw.ResetSettings();
+    EXPECT_EQ(seesaw.size, Vec3(1.0f));
+    EXPECT_EQ(seesaw.middleHeight, 0.6f);
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ TEST_F(LevelFileTest, BadInputIsRefusedAndLeavesTheOldBundle) {
         {with(R"("straight": 1e30)"), "'x': the backbone is"},
         {with(R"("straight": 1e99)"), "'x': straight: the number is not finite"},
         {with(R"("offsetPosition": [1e30, 0, 0])"), "'x': it is too far"},
+        {with(R"("class": "LevelTerrainEdge", "width": 1e30)"), "'x': it reaches too far"},
+        {with(R"("class": "LevelPushBall", "size": 1e7)"), "'x': it reaches too far"},
         {with(R"("meshLengthRezolution": 0)"), "'x': a resolution"},
         {with(R"("widthTo": -1)"), "'x': the width must stay above 0"},
         {with(R"("turn": [90, 3])"), "'x': the radius"},

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "foundation/input/InputInfo.h"
+#include "foundation/util/EventOf.h"
 
 namespace Brimo {
 
@@ -19,11 +20,16 @@ struct InputPayload {
 /// A source of pointer events that ignores pointers over the interface. Put one of its kinds in a scene.
 class BrimoInput : public Component {
 public:
-    Event<InputPayload> OnInputBegin;
-    Event<InputPayload> OnInputMove;
-    Event<InputPayload> OnInputEnd;
+    using InputBegin = Callback<InputPayload>;
+    using InputMove = Callback<InputPayload>;
+    using InputEnd = Callback<InputPayload>;
+    using Tap = Callback<InputPayload>;
+
+    EventOf<InputBegin> OnInputBegin;
+    EventOf<InputMove> OnInputMove;
+    EventOf<InputEnd> OnInputEnd;
     /// Just before the end of a short, still press.
-    Event<InputPayload> OnTap;
+    EventOf<Tap> OnTap;
 
     virtual void DispatchTap(InputPayload payload) { OnTap.Raise(payload); }
     virtual void DispatchInputBegin(InputPayload payload) { OnInputBegin.Raise(payload); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
+#include "foundation/util/EventOf.h"
 
 namespace Brimo {
 
@@ -16,13 +17,15 @@ public:
     virtual Vec2 GetValue() const = 0;
 };
 
+using DPadHandler = Callback<Vec2>;
+
 /// An on-screen direction pad made of registered buttons or sliders, as `GameConfig::INPUT_TYPE` says.
 class DPadInput : public Component {
 public:
     enum class Direction { up, down, left, right };
 
     /// Every frame, also with no direction.
-    Event<Vec2> OnDPad;
+    EventOf<DPadHandler> OnDPad;
 
     static void RegisterButton(Ref<DPadButton> button, Direction direction);
     static void RegisterSlider(Ref<DPadSlider> slider, Direction direction);

@@ -2,16 +2,21 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/util/EventOf.h"
 
 namespace Brimo {
+
+using KeyDownHandler = Callback<KeyCode>;
+using KeyStayHandler = Callback<KeyCode>;
+using KeyUpHandler = Callback<KeyCode>;
 
 /// Turns the keys that it is told to track into events.
 class KeyboardInput : public Component {
 public:
-    Event<KeyCode> OnKeyDown;
+    EventOf<KeyDownHandler> OnKeyDown;
     /// Every frame that the key is held, that of the press included.
-    Event<KeyCode> OnKeyStay;
-    Event<KeyCode> OnKeyUp;
+    EventOf<KeyStayHandler> OnKeyStay;
+    EventOf<KeyUpHandler> OnKeyUp;
 
     /// A key that is tracked twice raises its events twice.
     void AddTrackedKey(KeyCode keyCode) { observedKeys.push_back(keyCode); }

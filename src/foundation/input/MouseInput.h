@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "foundation/input/InputInfo.h"
+#include "foundation/util/EventOf.h"
 
 namespace Brimo {
 
@@ -17,17 +18,24 @@ struct MouseButtonInfo {
     std::string ToString() const;
 };
 
+using MouseButtonDownHandler = Callback<const MouseButtonInfo&>;
+using MouseButtonDragHandler = Callback<const MouseButtonInfo&>;
+using MouseButtonUpHandler = Callback<const MouseButtonInfo&>;
+using MouseButtonTapHandler = Callback<const MouseButtonInfo&>;
+using MouseMoveHandler = Callback<const MouseButtonInfo&>;
+using MouseScrollWheelHandler = Callback<Vec2>;
+
 /// Turns the mouse's buttons, movement and wheel into events.
 class MouseInput : public Component {
 public:
-    Event<const MouseButtonInfo&> OnMouseButtonDown;
+    EventOf<MouseButtonDownHandler> OnMouseButtonDown;
     /// Every frame that the button is held, that of the press included.
-    Event<const MouseButtonInfo&> OnMouseButtonDrag;
-    Event<const MouseButtonInfo&> OnMouseMove;
-    Event<const MouseButtonInfo&> OnMouseButtonUp;
+    EventOf<MouseButtonDragHandler> OnMouseButtonDrag;
+    EventOf<MouseMoveHandler> OnMouseMove;
+    EventOf<MouseButtonUpHandler> OnMouseButtonUp;
     /// Just before the release of a short, still click.
-    Event<const MouseButtonInfo&> OnMouseButtonTap;
-    Event<Vec2> OnMouseScrollWheel;
+    EventOf<MouseButtonTapHandler> OnMouseButtonTap;
+    EventOf<MouseScrollWheelHandler> OnMouseScrollWheel;
 
     int tapMaxFrameDuration = 20;
     int radius = 10;  ///< Pixels that a tap may stray.

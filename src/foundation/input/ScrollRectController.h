@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/canvas/controls/ScrollRect.h"
+#include "foundation/util/EventOf.h"
 
 namespace Brimo {
 
@@ -13,11 +14,11 @@ class ScrollRectController : public Component, public IDragHandler {
 public:
     using ScrollRectEventHandler = Callback<>;
 
-    Event<> OnScrollingStarted;
+    EventOf<ScrollRectEventHandler> OnScrollingStarted;
     /// The content has come to rest and is not held.
-    Event<> OnArrived;
+    EventOf<ScrollRectEventHandler> OnArrived;
     /// The player let go; the content may still be coasting.
-    Event<> OnScrollingFinished;
+    EventOf<ScrollRectEventHandler> OnScrollingFinished;
 
     Ref<ScrollRect> scrollRect;
     float lerpFactor = 6.0f;  ///< Per second.

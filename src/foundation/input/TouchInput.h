@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "foundation/input/InputInfo.h"
+#include "foundation/util/EventOf.h"
 
 namespace Brimo {
 
@@ -17,20 +18,28 @@ struct TouchInfo {
     std::string ToString() const;
 };
 
+using TouchBeginHandler = Callback<const TouchInfo&>;
+using TouchDragHandler = Callback<const TouchInfo&>;
+using TouchEndHandler = Callback<const TouchInfo&>;
+using TouchTapHandler = Callback<const TouchInfo&>;
+using DoubleTouchBeginHandler = Callback<const TouchInfo&, const TouchInfo&>;
+using DoubleTouchDragHandler = Callback<const TouchInfo&, const TouchInfo&>;
+using DoubleTouchEndHandler = Callback<const std::optional<TouchInfo>&>;
+
 /// Turns the frame's touches into events: first those of each finger, then that of a two-finger gesture.
 class TouchInput : public Component {
 public:
-    Event<const TouchInfo&> OnTouchBegin;
+    EventOf<TouchBeginHandler> OnTouchBegin;
     /// Every frame after the first, moved or not.
-    Event<const TouchInfo&> OnTouchDrag;
+    EventOf<TouchDragHandler> OnTouchDrag;
     /// Not for a touch that was cancelled.
-    Event<const TouchInfo&> OnTouchEnd;
-    Event<const TouchInfo&, const TouchInfo&> OnDoubleTouchBegin;
-    Event<const TouchInfo&, const TouchInfo&> OnDoubleTouchDrag;
+    EventOf<TouchEndHandler> OnTouchEnd;
+    EventOf<DoubleTouchBeginHandler> OnDoubleTouchBegin;
+    EventOf<DoubleTouchDragHandler> OnDoubleTouchDrag;
     /// With the finger of the two that is still down, if one is.
-    Event<const std::optional<TouchInfo>&> OnDoubleTouchEnd;
+    EventOf<DoubleTouchEndHandler> OnDoubleTouchEnd;
     /// Just before the end of a short, still touch.
-    Event<const TouchInfo&> OnTouchTap;
+    EventOf<TouchTapHandler> OnTouchTap;
 
     int tapMaxFrameDuration = 10;
 

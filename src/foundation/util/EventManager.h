@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
+#include "foundation/util/EventOf.h"
 
 /// Events for the whole process.
 namespace Brimo::EventManager {
@@ -10,8 +10,8 @@ namespace Brimo::EventManager {
 using TestHandler = Callback<const std::string&, const std::string&>;
 using SimpleEventHandler = Callback<>;
 
-inline Event<const std::string&, const std::string&> OnTest;
-inline Event<> OnWorldUpdated;
+inline EventOf<TestHandler> OnTest;
+inline EventOf<SimpleEventHandler> OnWorldUpdated;
 
 inline void FireTest(const std::string& testValue1, const std::string& testValue2) {
     OnTest.Raise(testValue1, testValue2);

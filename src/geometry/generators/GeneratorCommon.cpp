@@ -15,7 +15,8 @@ float PerLength(float distance, const Edge3D& edge) {
     return edge.length > 1e-5f ? distance / edge.length : 0.0f;
 }
 
-float CalculateU(const Point3D& point, const Edge3D& edge, const Edge2D& edge2D, const TextureConnection& connection) {
+float CalculateU(const Point3D& point, const Edge3D& edge, const Edge2D& edge2D,
+                 const TextureConnection& connection) {
     const bool mirrored = !edge2D.reverseMirroing && !connection.stripAdvanceForward;
     const float along = mirrored ? edge.length - point.lengthwisePosition : point.lengthwisePosition;
     const float fromCenter = mirrored ? -point.centerwisePosition : point.centerwisePosition;
@@ -26,20 +27,23 @@ float CalculateU(const Point3D& point, const Edge3D& edge, const Edge2D& edge2D,
         case UVMapping::LengthwiseRight: return (edge.length - along) * scale;
         case UVMapping::LengthwiseCenter: return scale * (along - edge.length * 0.5f) + 0.5f;
         case UVMapping::VirtualCentered:
-            return (connection.inverseConnect ? -1.0f : 1.0f) * ((fromCenter + connection.connectDisplacement) * scale + 0.5f);
+            return (connection.inverseConnect ? -1.0f : 1.0f) *
+                   ((fromCenter + connection.connectDisplacement) * scale + 0.5f);
         case UVMapping::FixedU: return point.fixedUV.x;
         default: return 0.5f;
     }
 }
 
 float CalculateVStep(float advancement, const Edge3D& edge, const Edge2D& edge2D) {
-    const bool stretches = edge2D.uvMapping == UVMapping::LengthwiseStreched || edge2D.uvMapping == UVMapping::FixedU;
+    const bool stretches =
+        edge2D.uvMapping == UVMapping::LengthwiseStreched || edge2D.uvMapping == UVMapping::FixedU;
     return stretches ? PerLength(advancement, edge) : advancement * edge2D.uvScale.y;
 }
 
 Row AddPoints(EditableMesh& editMesh, const Edge3D& edge) {
     Row indices;
-    for (const Point3D& point : edge.points) indices.push_back(editMesh.AddVertex(point.position, point.normal, point.uv));
+    for (const Point3D& point : edge.points)
+        indices.push_back(editMesh.AddVertex(point.position, point.normal, point.uv));
     if (edge.tag == EdgeTag::loop && !indices.empty()) indices.push_back(indices.front());
     return indices;
 }
@@ -47,17 +51,20 @@ Row AddPoints(EditableMesh& editMesh, const Edge3D& edge) {
 int CountQuads(float width, float rezolution) {
     // Rounded first, so that a width of 2.000001 is not cut in three.
     constexpr float decimals = 1e5f;
-    return Math::Clamp(Math::CeilToInt(Math::Round(width / rezolution * decimals) / decimals), 1, maxQuadsAcross);
+    return Math::Clamp(Math::CeilToInt(Math::Round(width / rezolution * decimals) / decimals), 1,
+                       maxQuadsAcross);
 }
 
 Row Subdivide(EditableMesh& editMesh, int from, int to, int quads) {
     Row row{from};
-    for (int i = 1; i < quads; ++i) row.push_back(editMesh.AddVertexLerp(from, to, static_cast<float>(i) / static_cast<float>(quads)));
+    for (int i = 1; i < quads; ++i)
+        row.push_back(editMesh.AddVertexLerp(from, to, static_cast<float>(i) / static_cast<float>(quads)));
     row.push_back(to);
     return row;
 }
 
-void Stitch(EditableMesh& editMesh, const Row& row, const Row& behind, Triangulation triangulation, int submesh) {
+void Stitch(EditableMesh& editMesh, const Row& row, const Row& behind, Triangulation triangulation,
+            int submesh) {
     for (std::size_t i = 0; i + 1 < row.size(); ++i) {
         const int quad[] = {row[i], row[i + 1], behind[i + 1], behind[i]};
         if (triangulation != Triangulation::XCross) {
@@ -65,15 +72,17 @@ void Stitch(EditableMesh& editMesh, const Row& row, const Row& behind, Triangula
             continue;
         }
         const int middle = editMesh.AddVertexMedian({quad[0], quad[1], quad[2], quad[3]});
-        for (int side = 0; side < 4; ++side) editMesh.AddTriangle(quad[side], quad[(side + 1) % 4], middle, submesh);
+        for (int side = 0; side < 4; ++side)
+            editMesh.AddTriangle(quad[side], quad[(side + 1) % 4], middle, submesh);
     }
 }
 
 }  // namespace
 
-void CalculateStripUVs(Strip& strip, const Edge2D& edge2D, std::size_t edgeIndex, const TextureConnection& connection) {
+void CalculateStripUVs(Strip& strip, const Edge2D& edge2D, std::size_t edgeIndex,
+                       const TextureConnection& connection) {
     const bool forward = connection.stripAdvanceForward;
-    const Edge3D* previous = connection.connectSlice ? &connection.connectSlice->edges.at(edgeIndex) : nullptr;
+    const Edge3D* previous = connection.connectSlice ? &connection.connectSlice->GetEdge(edgeIndex) : nullptr;
     const int sign = previous && connection.inverseConnect ? -1 : 1;
 
     for (std::size_t i = 0; i < strip.size(); ++i) {
@@ -81,16 +90,18 @@ void CalculateStripUVs(Strip& strip, const Edge2D& edge2D, std::size_t edgeIndex
         edge.textureDirection = forward ? sign : -sign;
         const float advancement = forward ? edge.advancementForward : edge.advancementBackwards;
         const float step = CalculateVStep(static_cast<float>(sign) * advancement, edge, edge2D);
-        for (std::size_t j = 0; j < edge.points.size(); ++j) {
+        for (int j = 0; j < edge.GetPointsCount(); ++j) {
             Point3D& point = edge.points[j];
-            const float v = previous ? previous->points.at(j).uv.y + step : 0.0f;
-            point.uv = {CalculateU(point, edge, edge2D, connection), edge2D.uvMapping == UVMapping::None ? 0.5f : v};
+            const float v = previous ? previous->GetPoint(j).uv.y + step : 0.0f;
+            point.uv = {CalculateU(point, edge, edge2D, connection),
+                        edge2D.uvMapping == UVMapping::None ? 0.5f : v};
         }
         previous = &edge;
     }
 }
 
-void AddStripToMesh(EditableMesh& editMesh, const Strip& strip, Triangulation triangulation, float rezolution) {
+void AddStripToMesh(EditableMesh& editMesh, const Strip& strip, Triangulation triangulation,
+                    float rezolution) {
     if (!(rezolution > 0.0f)) throw DataError("the width resolution must be above 0");
     Row previous;
     std::vector<Row> previousRows;
@@ -98,11 +109,13 @@ void AddStripToMesh(EditableMesh& editMesh, const Strip& strip, Triangulation tr
         const Row current = AddPoints(editMesh, edge);
         previousRows.resize(current.size());
         for (std::size_t j = 0; j + 1 < previous.size(); ++j) {
-            const float width = Math::Distance(editMesh.GetVertex(current.at(j)), editMesh.GetVertex(current.at(j + 1)));
+            const float width =
+                Math::Distance(editMesh.GetVertex(current.at(j)), editMesh.GetVertex(current.at(j + 1)));
             const int quads = triangulation == Triangulation::None ? 1 : CountQuads(width, rezolution);
             Row row = Subdivide(editMesh, current[j], current[j + 1], quads);
             Row& behind = previousRows[j];
-            if (behind.size() != row.size()) behind = Subdivide(editMesh, previous[j], previous[j + 1], quads);
+            if (behind.size() != row.size())
+                behind = Subdivide(editMesh, previous[j], previous[j + 1], quads);
             Stitch(editMesh, row, behind, triangulation, edge.subMeshIndex);
             behind = std::move(row);
         }

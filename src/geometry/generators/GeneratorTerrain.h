@@ -27,9 +27,11 @@ public:
     bool fadeRearMarginRight = false;
     bool fadeRearBottom = false;
 
+    void ResetSettings() { *this = {}; }
     /// Also gives the cross-sections at the rear and the front. Throws `DataError` for an invalid backbone
     /// or a resolution that is not positive, and then leaves `mesh` as it was.
-    MeshStats GenerateMesh(Backbone& backbone, const Slice2D& shape, Mesh& mesh, Slice3D& slice0, Slice3D& slice1) const;
+    MeshStats GenerateMesh(Backbone& backbone, const Slice2D& shape, Mesh& mesh, Slice3D& slice0,
+                           Slice3D& slice1) const;
     MeshStats GenerateMesh(Backbone& backbone, const Slice2D& shape, Mesh& mesh) const;
 
     /// Evenly spaced points from one position to the other, both included.
@@ -39,9 +41,10 @@ private:
     using Nodes = std::span<const BackboneNode>;
     enum class End { Rear, Front };
 
-    void Extrude(const Slice2D& shape, Nodes nodes, EditableMesh& editMesh, Slice3D& slice0, Slice3D& slice1) const;
+    void Extrude(const Slice2D& shape, Nodes nodes, EditableMesh& editMesh, Slice3D& slice0,
+                 Slice3D& slice1) const;
     Strip GenerateStrip(const Edge2D& edge2D, Nodes nodes) const;
-    Edge2D ApplyFade(Edge2D edge2D, const BackboneNode& node) const;
+    Edge2D ApplyFade(const Edge2D& source, const BackboneNode& node) const;
     Edge3D GenerateEdge3D(const Edge2D& edge2D, const BackboneNode& node) const;
     Vec3 TransformPoint2D(const Point2D& point2D, const BackboneNode& node) const;
     void CreateLid(End end, const BackboneNode& node, const Slice3D& slice, EditableMesh& editMesh) const;

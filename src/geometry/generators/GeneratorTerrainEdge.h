@@ -12,6 +12,7 @@ struct GeneratorTerrainEdge : TextureConnection {
     float cornerRadius = LevelEditorConfig::terrainCornerRadius;
     float cornerRezolution = 3.0f;  ///< Steps in a quarter circle.
 
+    void ResetSettings() { *this = {}; }
     /// `slice0` becomes the cross-section at the joint; empty for a collider. Throws `DataError` for a
     /// resolution out of range.
     MeshStats GenerateMesh(bool isCollider, Mesh& mesh, Slice3D& slice0) const {

@@ -13,6 +13,7 @@ struct GeneratorTerrainLink : TextureConnection {
     float cornerRadius = LevelEditorConfig::terrainCornerRadius;
     float cornerRezolution = 3.0f;  ///< Steps in a quarter circle.
 
+    void ResetSettings() { *this = {}; }
     /// The slices become the cross-sections at the wide and the narrow joint; empty for a collider. Throws
     /// `DataError` for a resolution out of range.
     MeshStats GenerateMesh(bool isCollider, Mesh& mesh, Slice3D& slice0, Slice3D& slice1) const {

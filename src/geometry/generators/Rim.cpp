@@ -14,7 +14,9 @@ using LevelEditorConfig::terrainMargin;
 constexpr float maxCornerRezolution = 1000.0f;
 constexpr Vec3 toBottom{0.0f, -terrainHeight, 0.0f};
 
-Vec3 OnSide(Vec3 v, float xSign) { return {v.x * xSign, v.y, v.z}; }
+Vec3 OnSide(Vec3 v, float xSign) {
+    return {v.x * xSign, v.y, v.z};
+}
 
 /// Top and bottom are textured as if seen from above, so only z counts as distance.
 void AdvanceByZ(Strip& strip) {
@@ -26,7 +28,9 @@ void AdvanceByZ(Strip& strip) {
 
 }  // namespace
 
-Vec3 Rim::Step::Inset() const { return wall - normal * terrainMargin; }
+Vec3 Rim::Step::Inset() const {
+    return wall - normal * terrainMargin;
+}
 
 Rim Rim::OfEdge(float width, float cornerRadius, float cornerRezolution) {
     const float halfFront = width * 0.5f - cornerRadius;
@@ -39,12 +43,15 @@ Rim Rim::OfEdge(float width, float cornerRadius, float cornerRezolution) {
 Rim Rim::OfLink(float widthIn, float widthOut, float cornerRadius, float cornerRezolution) {
     const float straight = std::abs(widthIn - widthOut) * 0.5f - 2.0f * cornerRadius;
     Rim rim;
-    rim.AddCorner(Corner::Convex, {widthIn * 0.5f - cornerRadius, 0, 0}, cornerRadius, cornerRezolution, 0.0f, straight);
-    rim.AddCorner(Corner::Concave, {widthOut * 0.5f + cornerRadius, 0, 2.0f * cornerRadius}, cornerRadius, cornerRezolution, straight, 0.0f);
+    rim.AddCorner(Corner::Convex, {widthIn * 0.5f - cornerRadius, 0, 0}, cornerRadius, cornerRezolution, 0.0f,
+                  straight);
+    rim.AddCorner(Corner::Concave, {widthOut * 0.5f + cornerRadius, 0, 2.0f * cornerRadius}, cornerRadius,
+                  cornerRezolution, straight, 0.0f);
     return rim;
 }
 
-void Rim::AddCorner(Corner corner, Vec3 center, float radius, float rezolution, float straightBefore, float straightAfter) {
+void Rim::AddCorner(Corner corner, Vec3 center, float radius, float rezolution, float straightBefore,
+                    float straightAfter) {
     if (!(rezolution > 0.0f && rezolution <= maxCornerRezolution)) {
         throw DataError("the corner resolution must be above 0 and at most 1000");
     }
@@ -55,23 +62,28 @@ void Rim::AddCorner(Corner corner, Vec3 center, float radius, float rezolution, 
         const float sin = std::sin(i * stepAngle);
         const Vec3 normal = corner == Corner::Convex ? Vec3(cos, 0, sin) : Vec3(sin, 0, cos);
         steps.push_back({center + normal * (corner == Corner::Convex ? radius : -radius), normal,
-                         i == 0.0f ? straightBefore : stepLength, i == rezolution ? straightAfter : stepLength});
+                         i == 0.0f ? straightBefore : stepLength,
+                         i == rezolution ? straightAfter : stepLength});
     }
 }
 
-MeshStats Rim::GenerateRenderer(const TextureConnection& connection, Mesh& mesh, Slice3D& slice0, Slice3D& slice1) const {
+MeshStats Rim::GenerateRenderer(const TextureConnection& connection, Mesh& mesh, Slice3D& slice0,
+                                Slice3D& slice1) const {
     using namespace ShapeFactory2D;
     const Slice2D shape = GetTerrainMesh();
-    Strip strips[] = {GenerateStripBand(shape.edges[leftWall], Band::Wall, -1.0f), GenerateStripBand(shape.edges[rightWall], Band::Wall, 1.0f),
-                      GenerateStripBand(shape.edges[leftMargin], Band::Margin, -1.0f), GenerateStripBand(shape.edges[rightMargin], Band::Margin, 1.0f),
-                      GenerateStripTop(shape.edges[top]), GenerateStripBottom(shape.edges[bottom])};
+    Strip strips[] = {GenerateStripBand(shape.edges[leftWall], Band::Wall, -1.0f),
+                      GenerateStripBand(shape.edges[rightWall], Band::Wall, 1.0f),
+                      GenerateStripBand(shape.edges[leftMargin], Band::Margin, -1.0f),
+                      GenerateStripBand(shape.edges[rightMargin], Band::Margin, 1.0f),
+                      GenerateStripTop(shape.edges[top]),
+                      GenerateStripBottom(shape.edges[bottom])};
 
     EditableMesh editMesh(shape.subMeshCount);
     slice0 = slice1 = {};
     for (std::size_t i = 0; i < std::size(strips); ++i) {
         GeneratorCommon::CalculateStripUVs(strips[i], shape.edges[i], i, connection);
-        slice0.edges.push_back(strips[i].front());
-        slice1.edges.push_back(strips[i].back());
+        slice0.AddEdge(strips[i].front());
+        slice1.AddEdge(strips[i].back());
         GeneratorCommon::AddStripToMesh(editMesh, strips[i]);
     }
     return editMesh.ExportTo(mesh);
@@ -79,7 +91,8 @@ MeshStats Rim::GenerateRenderer(const TextureConnection& connection, Mesh& mesh,
 
 MeshStats Rim::GenerateCollider(Mesh& mesh) const {
     EditableMesh editMesh(1);
-    GeneratorCommon::AddStripToMesh(editMesh, GenerateStripCollider(ShapeFactory2D::GetTerrainCollider().edges.front()));
+    GeneratorCommon::AddStripToMesh(
+        editMesh, GenerateStripCollider(ShapeFactory2D::GetTerrainCollider().edges.front()));
     if (closingStep) CreateColliderLid(editMesh);
     return editMesh.ExportTo(mesh);
 }
@@ -98,8 +111,9 @@ Strip Rim::GenerateStripBand(const Edge2D& edge2D, Band band, float xSign) const
         edge.advancementForward = step.advancementForward;
         edge.advancementBackwards = step.advancementBackwards;
         edge.length = isWall ? terrainHeight : terrainMargin;
-        edge.points = {{.position = OnSide(first, xSign), .normal = normal},
-                       {.position = OnSide(second, xSign), .normal = normal, .lengthwisePosition = edge.length}};
+        edge.points = {
+            {.position = OnSide(first, xSign), .normal = normal},
+            {.position = OnSide(second, xSign), .normal = normal, .lengthwisePosition = edge.length}};
     };
     for (const Step& step : steps) place(step);
     if (closingStep) place(*closingStep);
@@ -112,7 +126,7 @@ Strip Rim::GenerateStripTop(const Edge2D& edge2D) const {
         Edge3D& edge = strip.emplace_back(edge2D);
         for (const float xSign : {-1.0f, 1.0f}) {
             const Vec3 position = OnSide(step.Inset(), xSign);
-            edge.points.push_back({.position = position, .normal = Dir::up, .centerwisePosition = position.x});
+            edge.AddPoint({.position = position, .normal = Dir::up, .centerwisePosition = position.x});
         }
     }
     AdvanceByZ(strip);
@@ -125,7 +139,9 @@ Strip Rim::GenerateStripBottom(const Edge2D& edge2D) const {
         Edge3D& edge = strip.emplace_back(edge2D);
         edge.length = 2.0f * step.wall.x;
         for (const Point2D& point : edge2D.points) {
-            edge.points.push_back({.position = OnSide(step.wall, point.relativePosition.x) + toBottom, .normal = Dir::down, .fixedUV = point.fixedUV});
+            edge.AddPoint({.position = OnSide(step.wall, point.relativePosition.x) + toBottom,
+                           .normal = Dir::down,
+                           .fixedUV = point.fixedUV});
         }
     }
     AdvanceByZ(strip);
@@ -136,13 +152,18 @@ Strip Rim::GenerateStripCollider(const Edge2D& edge2D) const {
     Strip strip;
     for (const Step& step : steps) {
         const Vec3 left = OnSide(step.wall, -1.0f);
-        strip.emplace_back(edge2D).points = {{left + toBottom, Dir::down}, {left, Dir::up}, {step.wall, Dir::up}, {step.wall + toBottom, Dir::down}};
+        strip.emplace_back(edge2D).points = {{left + toBottom, Dir::down},
+                                             {left, Dir::up},
+                                             {step.wall, Dir::up},
+                                             {step.wall + toBottom, Dir::down}};
     }
     return strip;
 }
 
 void Rim::CreateColliderLid(EditableMesh& editMesh) const {
-    const auto addCorner = [&](Vec3 position) { return editMesh.AddVertex(position, Dir::forward, Vec2(0.5f)); };
+    const auto addCorner = [&](Vec3 position) {
+        return editMesh.AddVertex(position, Dir::forward, Vec2(0.5f));
+    };
     const Vec3 halfFront = Dir::right * closingStep->advancementForward;
     const int leftTop = addCorner(closingStep->wall - halfFront);
     const int leftBottom = addCorner(closingStep->wall - halfFront + toBottom);

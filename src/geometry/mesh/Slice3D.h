@@ -24,6 +24,13 @@ struct Edge3D {
     std::vector<Point3D> points;
 
     explicit Edge3D(const Edge2D& edge2D) : tag(edge2D.tag), subMeshIndex(edge2D.subMeshIndex) {}
+
+    int GetPointsCount() const { return static_cast<int>(points.size()); }
+    const Point3D& GetPoint(int index) const { return points.at(index); }
+    void AddPoint(const Point3D& point) { points.push_back(point); }
+    void RemovePoint(int index) {
+        if (index >= 0 && index < GetPointsCount()) points.erase(points.begin() + index);
+    }
 };
 
 /// All the placements of one edge, from the rear end of a piece to its front.
@@ -32,6 +39,9 @@ using Strip = std::vector<Edge3D>;
 /// The cross-section at one end of a piece, from which a neighbour continues the texture.
 struct Slice3D {
     std::vector<Edge3D> edges;
+
+    void AddEdge(const Edge3D& edge) { edges.push_back(edge); }
+    const Edge3D& GetEdge(std::size_t index) const { return edges.at(index); }
 };
 
 }  // namespace Brimo

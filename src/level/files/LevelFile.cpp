@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/render/MeshRenderer.h"
 #include "level/LevelController.h"
 #include "level/LevelSettingsData.h"
 #include "level/files/ErrorTrap.h"
@@ -90,6 +91,16 @@ void Jump(LevelItem& item, Vec3 offset) {
     const Quat level = Math::LookRotation(heading);
     item.SetPosition(anchor.position + level * (offset + item.offsetPosition), EditSpace::World);
     item.SetRotation(level * item.offsetRotation, EditSpace::World);
+}
+
+void CheckReach(const LevelItem& item) {
+    Require(Math::Length(item.worldPosition) < farthestPosition, "it is too far from the origin");
+    for (const Ref<MeshRenderer>& renderer : item.GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds bounds = renderer->GetBounds();
+        Require(bounds.IsEmpty() ||
+                    Math::Length(bounds.Center()) + Math::Length(bounds.Size()) * 0.5f < farthestPosition,
+                "it reaches too far from the origin");
+    }
 }
 
 class Reader {
@@ -179,8 +190,7 @@ private:
             Configure(node);
             node.item->CheckSettings();
             node.item->Refresh();
-            Require(Math::Length(node.item->worldPosition) < farthestPosition,
-                    "it is too far from the origin");
+            CheckReach(*node.item);
         });
         for (Node* const child : node.children) BuildBranch(*child);
     }

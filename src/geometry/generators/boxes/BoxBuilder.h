@@ -18,12 +18,16 @@ public:
 
     static constexpr BoxFace sides[] = {BoxFace::Front, BoxFace::Back, BoxFace::Right, BoxFace::Left};
 
-    BoxBuilder(Vec3 size, Vec3 center, int subMeshCount) : size(size), center(center), editMesh(subMeshCount) {}
+    /// Pieces go to `editMesh`; one for a submesh that it lacks goes to its last.
+    BoxBuilder(Vec3 size, Vec3 center, EditableMesh& editMesh)
+        : size(size), center(center), editMesh(editMesh) {}
 
     static Vec3 GetFaceNormal(BoxFace face);
     static bool IsEnd(BoxFace face) { return face == BoxFace::Front || face == BoxFace::Back; }
+    Vec3 GetFacePosition(BoxFace face) const { return center + GetFaceNormal(face) * size * 0.5f; }
     /// Looks into the box. The frames are turned so that their +y and -x edges take each box edge once.
-    OrientedPoint GetFaceCenter(BoxFace face) const;
+    static Quat GetFaceRotation(BoxFace face);
+    OrientedPoint GetFaceCenter(BoxFace face) const { return {GetFacePosition(face), GetFaceRotation(face)}; }
     /// Along the x and y of that frame.
     Vec2 GetFaceSize(BoxFace face) const;
     /// The frame of a side, turned so that its y is the box's.
@@ -41,9 +45,7 @@ public:
     /// A column of the texture from A to B, which repeats from A to C at `vPerUnit`.
     void GenerateBand(Vec3 normal, const Quad& corners, float uAtA, float uAtB, float vPerUnit);
     /// A panel with a tiled texture centred on it.
-    void GenerateMiddle(Vec3 normal, const Quad& corners, float repeatsPerUnit, int submeshIndex);
-
-    MeshStats ExportTo(Mesh& mesh) const { return editMesh.ExportTo(mesh); }
+    void GenerateFaceMiddle(Vec3 normal, const Quad& corners, float repeatsPerUnit, int submeshIndex);
 
     /// A point near a corner of a rectangle on `face`. Corners count clockwise from the top left one, and
     /// `offset` is given as for that one and turned with the corner.
@@ -52,7 +54,7 @@ public:
 private:
     Vec3 size;
     Vec3 center;
-    EditableMesh editMesh;
+    EditableMesh& editMesh;
 };
 
 /// A texture coordinate from a pixel of a 1024 by 1024 layout.

@@ -13,7 +13,9 @@ namespace {
 constexpr Vec3 nutScale{0.67f, 1.0f, 1.0f};
 constexpr float nutSlabHeight = 0.4f;
 
-const char* NutKind(bool isMoving) { return isMoving ? "Moving" : "Stationary"; }
+const char* NutKind(bool isMoving) {
+    return isMoving ? "Moving" : "Stationary";
+}
 
 }  // namespace
 
@@ -69,7 +71,8 @@ void LevelBalancePlatform::PrepareForGame() {
     LevelItem::PrepareForGame();
 }
 
-OrientedPoint LevelBalancePlatform::GetSurfacePoint(int surfaceIndex, Vec2 relativePosition, Space relativeTo) {
+OrientedPoint LevelBalancePlatform::GetSurfacePoint(int surfaceIndex, Vec2 relativePosition,
+                                                    Space relativeTo) {
     return LevelObstacle::GetSurfacePoint(surfaceIndex, glm::clamp(relativePosition, 0.0f, 1.0f), relativeTo);
 }
 
@@ -104,7 +107,7 @@ std::vector<LevelObstacle::Surface> LevelBalancePlatform::Surfaces() const {
 }
 
 MeshStats LevelBalancePlatform::GenerateMesh(Mesh& mesh) const {
-    return GeneratorBalancePlatform{Size(), middleHeight, edgeSize, cornerSize}.GenerateMesh(mesh);
+    return GeneratorBalancePlatform{Size(), middleHeight, edgeSize, cornerSize}.GenerateMesh(false, mesh);
 }
 
 LevelBoxItem::Box LevelBalancePlatform::ColliderBox() const {

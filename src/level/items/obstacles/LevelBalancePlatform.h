@@ -31,6 +31,11 @@ public:
 
     Vec3 Size() const { return {platformWidth, platformHeight, platformLength}; }
 
+    /// The point along an edge through `center`; values outside 0..1 give its ends.
+    static OrientedPoint GetEdgePoint(Vec2 relativePosition, const OrientedPoint& center, float width) {
+        return GetRectangleSurfacePoint(glm::clamp(relativePosition, 0.0f, 1.0f), center, width, 0.0f);
+    }
+
 private:
     std::string_view Kind() const override { return "BalancePlatform"; }
     std::vector<Surface> Surfaces() const override;

@@ -27,7 +27,8 @@ void LevelMovingPlatform::RefreshPath() {
     const auto invalid = std::ranges::find_if_not(backbones, &Backbone::IsValid);
     editorWarningInvalidBackbone = invalid != backbones.end();
     if (editorWarningInvalidBackbone) {
-        Log::Info("MovingPlatform->RefreshPath: Backbone not valid for '{}' and path {}", GetName(), invalid - backbones.begin() + 1);
+        Log::Info("MovingPlatform->RefreshPath: Backbone not valid for '{}' and path {}", GetName(),
+                  invalid - backbones.begin() + 1);
         return;
     }
 
@@ -70,7 +71,8 @@ void LevelMovingPlatform::PrepareForGame() {
     MovingPlatform& platform = GetOrAddComponent_<MovingPlatform>(slab);
     platform.rigidbody = body;
     platform.path.clear();
-    for (const BackboneNode& node : allNodes) platform.path.push_back(TransformOrientedPoint(SlabPoseAt(node)));
+    for (const BackboneNode& node : allNodes)
+        platform.path.push_back(TransformOrientedPoint(SlabPoseAt(node)));
     CopyTimetableTo(platform, startDirection);
     LevelItem::PrepareForGame();
 }
@@ -102,8 +104,10 @@ std::vector<LevelObstacle::Surface> LevelMovingPlatform::Surfaces() const {
             {{0, 0, 0}, Dir::down, {0, 0}, Dir::forward}};
 }
 
-OrientedPoint LevelMovingPlatform::GetSurfacePoint(int surfaceIndex, Vec2 relativePosition, Space relativeTo) {
-    if (surfaceIndex < 0 || surfaceIndex >= GetSurfacesCount()) return InSpace(OrientedPoint::Zero(), relativeTo);
+OrientedPoint LevelMovingPlatform::GetSurfacePoint(int surfaceIndex, Vec2 relativePosition,
+                                                   Space relativeTo) {
+    if (surfaceIndex < 0 || surfaceIndex >= GetSurfacesCount())
+        return InSpace(OrientedPoint::Zero(), relativeTo);
     const OrientedPoint onSlab = LevelObstacle::GetSurfacePoint(surfaceIndex, relativePosition, Space::Self);
     const OrientedPoint node = GetPointOnPath(relativePosition.y);
     return InSpace({node.TransformPoint(onSlab.position), node.rotation * onSlab.rotation}, relativeTo);
@@ -115,7 +119,9 @@ OrientedPoint LevelMovingPlatform::GetVisualAnchoringPoint(int surfaceIndex) {
 
 std::vector<TrackPoint> LevelMovingPlatform::CenterLine() {
     std::vector<TrackPoint> line;
-    const auto add = [&](const OrientedPoint& pose) { line.push_back({pose.position, pose.Up(), platformWidth}); };
+    const auto add = [&](const OrientedPoint& pose) {
+        line.push_back({pose.position, pose.Up(), platformWidth});
+    };
     add(GetSurfacePoint(0, GetSurfaceDefaultRelativePosition(0), Space::World));
     for (const BackboneNode& node : allNodes) add(TransformOrientedPoint(node));
     add(GetSurfacePoint(1, GetSurfaceDefaultRelativePosition(1), Space::World));
@@ -123,7 +129,7 @@ std::vector<TrackPoint> LevelMovingPlatform::CenterLine() {
 }
 
 MeshStats LevelMovingPlatform::GenerateMesh(Mesh& mesh) const {
-    return GeneratorMovingPlatform{Size(), edgeSize, cornerSize}.GenerateMesh(mesh);
+    return GeneratorMovingPlatform{Size(), edgeSize, cornerSize}.GenerateMesh(false, mesh);
 }
 
 void LevelMovingPlatform::DescribeSettings(Fields& fields) {
@@ -141,7 +147,8 @@ void LevelMovingPlatform::DescribeFields(Fields& fields) {
 
 void LevelMovingPlatform::CheckSettings() {
     LevelPlatform::CheckSettings();
-    Require(!backbones.empty() && std::ranges::all_of(backbones, &Backbone::IsValid), "the path needs at least one backbone, and every one must be valid");
+    Require(!backbones.empty() && std::ranges::all_of(backbones, &Backbone::IsValid),
+            "the path needs at least one backbone, and every one must be valid");
 }
 
 }  // namespace Brimo

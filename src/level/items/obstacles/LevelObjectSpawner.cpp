@@ -50,14 +50,23 @@ void LevelObjectSpawner::DescribeSettings(Fields& fields) {
 
 void LevelObjectSpawner::CheckSettings() {
     LevelSpawner::CheckSettings();
-    Require(std::min({size, spawningSpeed, objectSize.x, objectSize.y, objectSize.z}) > 0.0f, "size, spawningSpeed and objectSize must be above 0");
+    Require(std::min({size, spawningSpeed, objectSize.x, objectSize.y, objectSize.z}) > 0.0f,
+            "size, spawningSpeed and objectSize must be above 0");
     if (SpawnsBoxes()) GenerateBoxMesh();
 }
 
-float LevelObjectSpawner::GetObjectOffset() const {
-    const Bounds object{objectSize * -0.5f, objectSize * 0.5f};
-    const Bounds turned = SpawnsBoxes() ? object.Transformed(Math::TRS({}, objectRotation, Vec3(1.0f))) : object;
-    return turned.max.z + ObjectSpawner::portalThickness * size * 0.5f + portalClearance;
+float LevelObjectSpawner::GetObjectOffset() {
+    const float halfDepth =
+        SpawnsBoxes()
+            ? GetLocalBounds(*spawningObject->GetComponent<MeshFilter>(), LevelObject()->GetTransform()).max.z
+            : objectSize.z * 0.5f;
+    return halfDepth + ObjectSpawner::portalThickness * size * 0.5f + portalClearance;
+}
+
+Bounds LevelObjectSpawner::GetLocalBounds(const MeshFilter& target, const Transform& parent) {
+    const Mat4 toParent = parent.WorldToLocal() * target.GetTransform().LocalToWorld();
+    const Vec3 extents = target.sharedMesh->GetBounds().Size() * 0.5f;
+    return Bounds{-extents, extents}.Transformed(Mat4(glm::mat3(toParent)));
 }
 
 std::vector<LevelObstacle::Surface> LevelObjectSpawner::Surfaces() const {
@@ -76,8 +85,9 @@ void LevelObjectSpawner::RefreshSpawningObject() {
     DestroySpawningObject();
     const Ref<SpawnerFallingObject> preview = SpawnsBoxes() ? CreateSpawnerBox() : CreateSpawnerBall();
     if (!preview) return;
-    preview->GetGameObject().name = previewName;
-    preview->GetGameObject().AddComponent<SelectParent>();
+    spawningObject = preview->GetGameObject();
+    spawningObject->name = previewName;
+    spawningObject->AddComponent<SelectParent>();
     Transform& transform = preview->GetTransform();
     transform.SetParent(&LevelObject()->GetTransform(), Keep::LocalPose);
     transform.SetLocalRotation(objectRotation);
@@ -106,7 +116,9 @@ Ref<SpawnerFallingObject> LevelObjectSpawner::CreateSpawnerBall() const {
 Ref<SpawnerFallingObject> LevelObjectSpawner::CreateSpawnerBox() {
     const auto build = [&](GameObject& object) {
         object.SetLayer(Layers::Obstacle);
-        MeshRenderer::AddTo(object, GenerateBoxMesh(), {Resources::Load<Material>("Materials/SpawnerBox1"), Resources::Load<Material>("Materials/SpawnerBox2")});
+        MeshRenderer::AddTo(object, GenerateBoxMesh(),
+                            {Resources::Load<Material>("Materials/SpawnerBox1"),
+                             Resources::Load<Material>("Materials/SpawnerBox2")});
         BoxCollider& collider = object.AddComponent<BoxCollider>();
         collider.SetSize(objectSize);
         collider.material = Resources::Load<PhysicMaterial>("PhysicsMaterials/PushBox");
@@ -116,7 +128,8 @@ Ref<SpawnerFallingObject> LevelObjectSpawner::CreateSpawnerBox() {
         box.size = objectSize;
         box.soundEmitter = emitter;
     };
-    return GameObject::Build("Spawner Box", build, &LevelObject()->GetTransform()).GetComponent<SpawnerFallingObject>();
+    return GameObject::Build("Spawner Box", build, &LevelObject()->GetTransform())
+        .GetComponent<SpawnerFallingObject>();
 }
 
 }  // namespace Brimo

@@ -6,6 +6,8 @@
 namespace Brimo {
 
 class Mesh;
+class MeshFilter;
+struct Bounds;
 
 /// A round portal that pushes out balls or boxes along its +z.
 ///
@@ -26,7 +28,9 @@ public:
     void CheckSettings() override;
 
     /// How far from the portal's plane an object is clear of it.
-    float GetObjectOffset() const;
+    float GetObjectOffset();
+    /// The box round the target's mesh as it is turned and scaled in `parent`, centred on the origin.
+    static Bounds GetLocalBounds(const MeshFilter& target, const Transform& parent);
 
 private:
     std::vector<Surface> Surfaces() const override;
@@ -39,6 +43,8 @@ private:
     std::shared_ptr<Mesh> GenerateBoxMesh() const;
     Ref<SpawnerFallingObject> CreateSpawnerBall() const;
     Ref<SpawnerFallingObject> CreateSpawnerBox();
+
+    Ref<GameObject> spawningObject;  ///< The preview.
 };
 
 }  // namespace Brimo
