@@ -13,11 +13,13 @@ TEST_F(CurvesTest, PosesTransformAndBlend) {
     EXPECT_THAT(pose.InverseTransformPoint({2, 2, 3}), IsNear(Dir::forward));
     EXPECT_THAT(OrientedPoint::Lerp({}, pose, 0.5f).Forward(), IsNear(Math::Normalized(Vec3(1, 0, 1))));
     EXPECT_EQ(OrientedPoint::Lerp({}, pose, 1.5f).position, pose.position);
-    EXPECT_EQ(OrientedPoint::Zero().ToString(), "[OrientedPoint: position=(0.0, 0.0, 0.0), eulerAngles=(0.0, 0.0, 0.0)]");
+    EXPECT_EQ(OrientedPoint::Zero().ToString(),
+              "[OrientedPoint: position=(0.0, 0.0, 0.0), eulerAngles=(0.0, 0.0, 0.0)]");
 }
 
 TEST_F(CurvesTest, EveryEaseRunsFromZeroToOneAlongItsDerivative) {
-    for (int i = static_cast<int>(CurveType::EaseInSine); i <= static_cast<int>(CurveType::EaseInOutQuint); ++i) {
+    for (int i = static_cast<int>(CurveType::EaseInSine); i <= static_cast<int>(CurveType::EaseInOutQuint);
+         ++i) {
         const auto type = static_cast<CurveType>(i);
         SCOPED_TRACE(EnumName(type));
         EXPECT_NEAR(Curve::GetValue(0, type), 0, 1e-6);
@@ -41,11 +43,13 @@ TEST_F(CurvesTest, WavesPassThroughTheirLandmarks) {
     const struct {
         WaveType type;
         float t, start, finish, degrees, value;
-    } cases[] = {{WaveType::Sine, 0.5f, 0, 0.5f, 0, 0.5f}, {WaveType::Quad, 0.5f, 0, 1, 0, 1}, {WaveType::Cubic, 1, -0.5f, 0, 0, -1},
-                 {WaveType::Linear, 2, 3, 4, 0, 2}, {WaveType::CircleCos, 0.5f, 0, 0.5f, 360, 1}, {WaveType::CircleSin, 1, 0, 0.5f, -90, 0.5f},
-                 {WaveType::ArcCos, 1, 0, 1, 90, 1}, {WaveType::ArcSin, 1, 0, 2, 90, 2}};
+    } cases[] = {{WaveType::Sine, 0.5f, 0, 0.5f, 0, 0.5f},     {WaveType::Quad, 0.5f, 0, 1, 0, 1},
+                 {WaveType::Cubic, 1, -0.5f, 0, 0, -1},        {WaveType::Linear, 2, 3, 4, 0, 2},
+                 {WaveType::CircleCos, 0.5f, 0, 0.5f, 360, 1}, {WaveType::CircleSin, 1, 0, 0.5f, -90, 0.5f},
+                 {WaveType::ArcCos, 1, 0, 1, 90, 1},           {WaveType::ArcSin, 1, 0, 2, 90, 2}};
     for (const auto& c : cases) {
-        EXPECT_NEAR(Wave::GetValue(c.t, c.type, c.start, c.finish, c.degrees), c.value, 1e-5) << EnumName(c.type);
+        EXPECT_NEAR(Wave::GetValue(c.t, c.type, c.start, c.finish, c.degrees), c.value, 1e-5)
+            << EnumName(c.type);
     }
     EXPECT_THAT(Wave::GetArcValue(1, 0, 1, 60, true), IsNear(Vec2(2, 0), 1e-5f));
 }
@@ -56,7 +60,9 @@ TEST_F(CurvesTest, NodesAreEvenlySpacedWithExtrasNearTheEnds) {
         for (const BackboneNode& node : nodes) list.push_back(node.position.z);
         return list;
     };
-    const auto are = [](std::vector<float> expected) { return testing::Pointwise(testing::FloatNear(2e-3f), expected); };
+    const auto are = [](std::vector<float> expected) {
+        return testing::Pointwise(testing::FloatNear(2e-3f), expected);
+    };
     Backbone backbone;
     EXPECT_THAT(distances(backbone.GetNodes(1.5f)), are({0, 4 / 3.0f, 8 / 3.0f, 4}));
     EXPECT_THAT(distances(backbone.GetNodes(1, 0.5f, 0.5f)), are({0, 0.5f, 1, 2, 3, 3.5f, 4}));
@@ -83,6 +89,12 @@ TEST_F(CurvesTest, FramesTwistAndAreCarriedThroughALoop) {
     EXPECT_THAT(loop.GetNodes(1).back().Up(), IsNear(Dir::up));
     loop.upLock = false;
     EXPECT_THAT(loop.GetNodes(1).back().Up(), IsNear(Dir::down));
+}
+
+TEST(ArcLocksTest, AnArcNeedsExactlyTwoAxes) {
+    EXPECT_TRUE((ArcLocks{true, false, true}.IsValidArc()));
+    EXPECT_FALSE((ArcLocks{true, true, true}.IsValidArc()));
+    EXPECT_TRUE((ArcLocks{false, true, false}.IsInvalidArc()));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace {
 /// The scale of the template's nuts on a slab of this height.
 constexpr Vec3 nutScale{0.67f, 1.0f, 1.0f};
 constexpr float nutSlabHeight = 0.4f;
+constexpr int topSurface = 4;
 
 const char* NutKind(bool isMoving) {
     return isMoving ? "Moving" : "Stationary";
@@ -73,7 +74,11 @@ void LevelBalancePlatform::PrepareForGame() {
 
 OrientedPoint LevelBalancePlatform::GetSurfacePoint(int surfaceIndex, Vec2 relativePosition,
                                                     Space relativeTo) {
-    return LevelObstacle::GetSurfacePoint(surfaceIndex, glm::clamp(relativePosition, 0.0f, 1.0f), relativeTo);
+    if (surfaceIndex < 0 || surfaceIndex >= topSurface)
+        return LevelObstacle::GetSurfacePoint(surfaceIndex, glm::clamp(relativePosition, 0.0f, 1.0f),
+                                              relativeTo);
+    const OrientedPoint center = LevelObstacle::GetSurfacePoint(surfaceIndex, surfaceCenter, Space::Self);
+    return InSpace(GetEdgePoint(relativePosition, center, Surfaces()[surfaceIndex].size.x), relativeTo);
 }
 
 void LevelBalancePlatform::DescribeSettings(Fields& fields) {
