@@ -42,7 +42,8 @@ GameStatsDisplay& AddStats(const Component& hud) {
                             {.size = 44.0f, .font = Theme::numberFont, .alignment = TextAlignment::Left});
     stats.starDisplay = Stars(stats, "Stars", {{104, 1}, {130, 42}});
 
-    RectTransform& markers = Row(stats, "Keys", {{0, -60}, {0, 44}}, 6.0f);
+    // Beside the clock: below it they would hide the track where it meets the horizon.
+    RectTransform& markers = Row(stats, "Keys", {{-396, 0}, {0, 44}, Anchor::right}, 6.0f);
     Image& plate = markers.GetGameObject().AddComponent<Image>();
     plate.sprite = ShapeSprite(UIShape::Panel);
     plate.type = Image::Type::Sliced;
