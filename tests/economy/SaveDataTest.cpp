@@ -140,6 +140,12 @@ TEST_F(SaveDataTest, AMissingUploadCostsTheQueueAndADamagedOneTheInventoryToo) {
     EXPECT_EQ(economy->GetCoins(), 800);
     EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
 
+    ASSERT_TRUE(Queue(350));
+    ASSERT_TRUE(Files::Write(dataFolder / "Progress/1", Crypto::ConvertToSecuredText("no upload")));
+    Reboot();
+    EXPECT_EQ(economy->GetCoins(), 800);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+
     ASSERT_TRUE(Queue(300));
     const std::string before = UserPrefs::GetString("UserInventory");
     ASSERT_TRUE(Files::Write(dataFolder / "Progress/1", "edited"));

@@ -92,7 +92,14 @@ TEST_F(CameraTest, TheDevelopmentSwitchGoesThroughFreeLookAndOrbit) {
 
 TEST_F(CameraTest, TheLibrarysOrbitAndFollowModesWorkOnAnyObject) {
     auto& orbit = Spawn<MouseOrbitPoseProvider>();
+    orbit.SetTarget({});
+    EXPECT_EQ(orbit.GetPose().position, Vec3());
+    auto& sphereOrbit = Spawn<BrimoMouseOrbitPoseProvider>();
+    sphereOrbit.SetTarget({});
+    EXPECT_EQ(sphereOrbit.GetPose().position, Vec3());
+
     orbit.SetTarget(floor->GetTransform());
+    orbit.SetTarget({});
     InputFeed::MoveMouse({});
     InputFeed::MoveMouse({90, 0});
     RunSteps();

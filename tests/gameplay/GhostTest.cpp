@@ -59,6 +59,24 @@ TEST_F(GhostTest, ATextThatIsNoRecordOrCannotBePlayedLoadsNothing) {
     EXPECT_EQ(Scene::ObjectCount(), objects);
 }
 
+TEST_F(GhostTest, ARecordOfWildButFiniteNumbersPlaysToItsEnd) {
+    const std::string wild = "0,0,0|900000000,0,0|-900000000,0,0|0,-900000000,0|0,0,0|0,0,0|0,1,0";
+    for (const int resolution : {1, 5}) {
+        const GameRecord record(fmt::format("1#3#1#16#1#{0}#0#{1}#{0}#0#{1}#{0}#0#{1}", resolution, wild));
+        const Ref<BrimoTarget> ghost = player.LoadGameRecord(record, false, Fireball, true, "Ann");
+        ASSERT_TRUE(ghost);
+        game->EnableCamera(true, ghost);
+        player.StartPlaying();
+        RunSeconds(1);
+        const auto view = GameObject::Find("[Ghost][SphereView] Fireball")->GetComponent<VisualSphereView>();
+        EXPECT_THAT(view->GetTransform().GetPosition(), IsNear(Dir::up));
+        EXPECT_NEAR(Math::Length(view->spinContainer->Forward()), 1.0f, 0.001f);
+        EXPECT_LT(Math::Distance(Rig().GetPosition(), Dir::up), 12.0f);
+        player.UnloadGameRecords();
+        RunFrames();
+    }
+}
+
 TEST_F(GhostTest, TheRecorderCountsOnlyTheStepsThatAreNotPaused) {
     GameRecorder& recorder = GameRecorder::Init();
     recorder.SetBrimoTarget(target);

@@ -13,15 +13,6 @@ namespace {
 /// The number of the last file whose inventory the player has given up for the server's.
 constexpr const char* ppKeySuperseded = "ProgressQueueSuperseded";
 
-std::optional<BackendProgress> ReadProgress(int number) {
-    const auto json = Crypto::ConvertFromSecuredText(BackendProgressManager::LoadQueuedFile(number).value_or(""));
-    try {
-        return json ? std::optional(Json::FromText<BackendProgress>(*json)) : std::nullopt;
-    } catch (const DataError&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 std::filesystem::path BackendProgressManager::filePath() {
@@ -30,6 +21,15 @@ std::filesystem::path BackendProgressManager::filePath() {
 
 std::optional<std::string> BackendProgressManager::LoadQueuedFile(int number) {
     return FileHandler::LoadFile(filePath(), std::to_string(number));
+}
+
+std::optional<BackendProgress> BackendProgressManager::ParseQueuedFile(std::string_view text) {
+    const std::optional<std::string> json = Crypto::ConvertFromSecuredText(text);
+    try {
+        return json ? std::optional(Json::FromText<BackendProgress>(*json)) : std::nullopt;
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
 }
 
 void BackendProgressManager::ClearProgressQueue() {
@@ -78,7 +78,7 @@ void BackendProgressManager::OnLateUpdate() {
 
 void BackendProgressManager::ProcessNextItem() {
     const int number = progressQueue.GetNextToDequeue();
-    std::optional<BackendProgress> progress = ReadProgress(number);
+    std::optional<BackendProgress> progress = ParseQueuedFile(LoadQueuedFile(number).value_or(""));
     if (!progress) return;
     if (number <= UserPrefs::GetInt(ppKeySuperseded)) {
         progress->userInventory = UserPrefs::GetString(UserInventory::ppKey);

@@ -25,6 +25,8 @@ public:
     static std::filesystem::path filePath();
     /// A queued file's secured text.
     static std::optional<std::string> LoadQueuedFile(int number);
+    /// Nothing when the text fails its digest or holds no upload.
+    static std::optional<BackendProgress> ParseQueuedFile(std::string_view text);
     /// Deletes the index, flushes the preferences and empties the folder. A live manager is not told.
     static void ClearProgressQueue();
 

@@ -15,7 +15,7 @@ namespace {
 
 const StaticReset reset(corruptedDataFound);
 
-enum class QueueHealth { Whole, FileMissing, Damaged };
+enum class QueueHealth { Whole, UploadLost, Damaged };
 
 QueueHealth InspectQueue() {
     BackendProgressQueue queue;
@@ -23,8 +23,10 @@ QueueHealth InspectQueue() {
     if (!queue.isValid) return QueueHealth::Damaged;
     for (const int number : queue.ToArray()) {
         const std::optional<std::string> text = BackendProgressManager::LoadQueuedFile(number);
-        if (!text) return QueueHealth::FileMissing;
+        if (!text) return QueueHealth::UploadLost;
         if (!Crypto::ConvertFromSecuredText(*text)) return QueueHealth::Damaged;
+        // It could never be sent, and would hold up those behind it for good.
+        if (!BackendProgressManager::ParseQueuedFile(*text)) return QueueHealth::UploadLost;
     }
     return QueueHealth::Whole;
 }
@@ -49,7 +51,7 @@ void CheckUserData() {
     corruptedDataFound = !IsValidInventory() || queue == QueueHealth::Damaged;
     if (corruptedDataFound) return;
     // A lost upload says nothing against the inventory.
-    if (queue == QueueHealth::FileMissing) BackendProgressManager::ClearProgressQueue();
+    if (queue == QueueHealth::UploadLost) BackendProgressManager::ClearProgressQueue();
 
     const bool converted = ConvertUserInventory(GetInventoryVersion());
     const bool levels = CheckLevelVersion();

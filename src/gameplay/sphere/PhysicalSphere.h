@@ -20,6 +20,15 @@ public:
         Vec2 steeringAngular;  ///< The same for the spin.
     };
 
+    using SphereFirstTouchHandler = Callback<>;
+    using CollectableTriggerEnterHandler = Callback<Collider&>;
+    using FinishTriggerEnterHandler = Callback<Collider&>;
+    using CheckpointV2TriggerEnterHandler = Callback<Collider&>;
+    using CheckpointTriggerEnterHandler = Callback<Collider&>;
+    using SpawnpointTriggerEnterHandler = Callback<Collider&>;
+    using KeyTriggerEnterHandler = Callback<Collider&>;
+    using SphereCollisionHandler = Callback<const Collision&, Rigidbody&>;
+
     /// Once after each reset.
     Event<> OnSphereFirstTouch;
     Event<Collider&> OnCollectableTriggerEnter;

@@ -107,6 +107,14 @@ TEST_F(PlatformsTest, AFreeSeeSawTipsUnderTheSphereAndLevelsItself) {
     Level::OnLevelReset.Raise();
     RunSeconds(3);
     EXPECT_NEAR(hinge.Angle(), 0.0f, 0.1f);
+
+    // A spawned ball goes back to its pool without rolling off first.
+    Level::OnLevelStart.Raise();
+    Rigidbody& load = AddBall({0, 0.7f, 1.5f});
+    ASSERT_TRUE(RunUntil([&] { return hinge.Angle() > 5.0f; }, 1));
+    load.GetGameObject().SetActive(false);
+    RunSeconds(12);
+    EXPECT_NEAR(hinge.Angle(), 0.0f, 0.6f);
 }
 
 TEST_F(PlatformsTest, ABeltCarriesWithoutEverSeemingToMove) {
