@@ -2,6 +2,7 @@
 
 #include "engine/platform/Settings.h"
 #include "engine/tween/Tween.h"
+#include "foundation/GameCommon.h"
 
 namespace Brimo {
 namespace {
@@ -14,7 +15,9 @@ constexpr float answerDelay = 0.03f;
 void LocalSignIn::Authenticate(Callback<bool> onCompleted) {
     Tween::DelayedCall(this, TweenClock::Unscaled, answerDelay, [this, onCompleted] {
         const std::string id = Settings::GetString("signInId");
-        user = id.empty() ? std::nullopt : std::optional(User{id, Settings::GetString("signInName")});
+        std::string name = Settings::GetString("signInName");
+        if (name.empty()) name = GameCommon::playerNameDefault;
+        user = id.empty() ? std::nullopt : std::optional(User{id, name});
         onCompleted(user.has_value());
     });
 }

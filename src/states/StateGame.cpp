@@ -7,6 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "foundation/GameCommon.h"
 #include "foundation/SharedData.h"
+#include "foundation/TamselUtilsTools.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "foundation/text/Localization.h"
 #include "foundation/util/SetSubscribed.h"
@@ -241,6 +242,8 @@ void StateGame::Quit() {
 
 void StateGame::Exit() {
     SetListening(false);
+    // A skip that was chosen for this level must not be spent on another.
+    TamselUtilsTools::canGo2NextFirstFlag = false;
     shared->gameRecorder->ResetRecording();
     shared->gameRecordPlayer->UnloadGameRecords();
     sound().ExitLevel();

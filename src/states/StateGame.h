@@ -96,6 +96,7 @@ private:
     void OnSphereDeath() { Die(false); }
     void OnRespawnButton();
     void Die(bool userUsedUIRespawnButton);
+    void ShowRespawnAd();
     bool HasNextSpawnpoint() const;
     bool IsSkipOfferDue() const;
     void OnGo2NextSpawn();

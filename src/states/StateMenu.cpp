@@ -15,13 +15,25 @@
 #include "foundation/shell/StateLoading.h"
 #include "foundation/storage/UserPrefs.h"
 #include "foundation/text/Localization.h"
+#include "foundation/util/SetSubscribed.h"
+#include "menus/AdBreaks.h"
 #include "menus/MenuUI.h"
 #include "menus/UI.h"
+#include "menus/account/MediatorAccount.h"
+#include "menus/account/MediatorConflict.h"
 #include "menus/details/LevelDetailsWindowNew.h"
+#include "menus/help/FeedbackWindow.h"
+#include "menus/help/MediatorShowHelp.h"
+#include "menus/leaderboard/LeaderboardWindow.h"
 #include "menus/map/MapScreen.h"
 #include "menus/map/MediatorMap.h"
+#include "menus/settings/SettingsWindow.h"
+#include "menus/shop/MediatorCoinShop.h"
+#include "menus/shop/RemoveAdsWindow.h"
 #include "menus/spheres/MediatorSphereSelect.h"
 #include "menus/spheres/SpheresMediatorsHelper.h"
+#include "menus/startup/ConsentErrorWindow.h"
+#include "menus/startup/ConsentWindow.h"
 #include "menus/startup/MediatorLoadWithConsent.h"
 #include "services/KelvorUtils.h"
 #include "services/analytics/AnalyticsController.h"
@@ -36,17 +48,6 @@
 #include "ui/items/UIButtonAngledIcon.h"
 #include "ui/widgets/PlayerSphereDisplay.h"
 #include "ui/widgets/PlayerStatsDisplay.h"
-#include "menus/AdBreaks.h"
-#include "menus/startup/ConsentErrorWindow.h"
-#include "menus/startup/ConsentWindow.h"
-#include "menus/account/MediatorConflict.h"
-#include "menus/account/MediatorAccount.h"
-#include "menus/leaderboard/LeaderboardWindow.h"
-#include "menus/shop/RemoveAdsWindow.h"
-#include "menus/shop/MediatorCoinShop.h"
-#include "menus/settings/SettingsWindow.h"
-#include "menus/help/FeedbackWindow.h"
-#include "menus/help/MediatorShowHelp.h"
 #include "ui/windows/UIWindowManager.h"
 
 namespace Brimo {
@@ -104,7 +105,9 @@ IEconomy& StateMenu::economy() const {
 
 void StateMenu::Enter() {
     SessionManager::SetSessionStatus(GameSessionStatus::Map);
-    mediatorMap = MediatorMap::Create(*shared, {this, &StateMenu::StartLevel}, {this, &StateMenu::StartWatchRace}, watchingRecording ? watchingLevelID : -1);
+    mediatorMap =
+        MediatorMap::Create(*shared, {this, &StateMenu::StartLevel}, {this, &StateMenu::StartWatchRace},
+                            watchingRecording ? watchingLevelID : -1);
     Time::SetScale(1.0f);
     ShowHud();
     SetListening(true);
@@ -135,7 +138,9 @@ void StateMenu::Exit() {
 
 std::vector<Ref<UIItem>> StateMenu::HudItems() const {
     const UI& root = ui();
-    return {root.playerStatsDisplay, root.playerSphereDisplay, root.buttonSettings, root.recommandButton, root.buttonHelp, root.coinsDisplay, root.nextSpawnCoinDisplay, menuUI().buttonRemoveAds, menuUI().buttonRestorePurchases};
+    return {root.playerStatsDisplay,   root.playerSphereDisplay, root.buttonSettings,
+            root.recommandButton,      root.buttonHelp,          root.coinsDisplay,
+            root.nextSpawnCoinDisplay, menuUI().buttonRemoveAds, menuUI().buttonRestorePurchases};
 }
 
 void StateMenu::ShowHud() {
@@ -161,7 +166,7 @@ void StateMenu::CheckPlayerName() {
 }
 
 void StateMenu::SetListening(bool isListening) {
-    const auto bind = [&](auto& event, auto handler) { isListening ? event.Add(this, handler) : event.Remove(this, handler); };
+    const auto bind = [&](auto& event, auto handler) { SetSubscribed(event, isListening, this, handler); };
     const auto orNone = [&](auto handler) { return isListening ? Callback<>(this, handler) : Callback<>(); };
     const UI& root = ui();
     bind(economy().OnCoinsUpdated, &StateMenu::OnCoinsUpdated);
@@ -177,10 +182,12 @@ void StateMenu::SetListening(bool isListening) {
     root.playerStatsDisplay->SetListeners(orNone(&StateMenu::OnAccountButton));
     root.playerSphereDisplay->SetListeners(orNone(&StateMenu::OnSphereButton));
     root.removeAdsWindow->SetListener(orNone(&StateMenu::OnBuyRemoveAds));
-    
+
     SettingsWindow& settings = *menuUI().settingsWindow;
     if (!isListening) return settings.ResetListeners();
-    settings.SetListeners({shared->soundController, &SoundController::SetSoundVolume}, {shared->soundController, &SoundController::SetMusicVolume}, {this, &StateMenu::OnFeedback}, ReviewView::Show, nullptr);
+    settings.SetListeners({shared->soundController, &SoundController::SetSoundVolume},
+                          {shared->soundController, &SoundController::SetMusicVolume},
+                          {this, &StateMenu::OnFeedback}, ReviewView::Show, nullptr);
     settings.SetCloseListener({this, &StateMenu::OnSettingsClosed});
 }
 
@@ -211,24 +218,32 @@ bool StateMenu::CheckForAdOnFinishLevel(bool wasWatching) {
         Log::Info("看回放，不播插屏------");
         return false;
     }
-    Log::Info("一局结束，判断是否可以显示插屏.lastUnlockedLevel is : {}", economy().GetHighestUnlockedLevelID());
+    Log::Info("一局结束，判断是否可以显示插屏.lastUnlockedLevel is : {}",
+              economy().GetHighestUnlockedLevelID());
     const auto onOver = [this](ShowResult result) {
-        Tween::DelayedCall(this, TweenClock::Unscaled, 0.1f, [this] { menuUI().buttonRemoveAds->StartHightlight(); });
-        if (shared->analyticsController) shared->analyticsController->LogInterstitialAd(InterstitialAdPlacement::FinishLevel, result);
+        Tween::DelayedCall(this, TweenClock::Unscaled, 0.1f,
+                           [this] { menuUI().buttonRemoveAds->StartHightlight(); });
+        if (shared->analyticsController)
+            shared->analyticsController->LogInterstitialAd(InterstitialAdPlacement::FinishLevel, result);
     };
-    const bool isShown = AdBreaks::TryShowInterstitial(economy(), InterstitialAdPlacement::FinishLevel, {this, onOver});
-    Log::Info("{}", isShown ? "可以播插屏。CheckForAdOnFinishLevel->CanShowInterstitial" : "CheckForAdOnFinishLevel->Can NOT ShowInterstitial");
+    const bool isShown =
+        AdBreaks::TryShowInterstitial(economy(), InterstitialAdPlacement::FinishLevel, {this, onOver});
+    Log::Info("{}", isShown ? "可以播插屏。CheckForAdOnFinishLevel->CanShowInterstitial"
+                            : "CheckForAdOnFinishLevel->Can NOT ShowInterstitial");
     return isShown;
 }
 
 void StateMenu::StartLevel(int levelID) {
-    if (economy().StartSession(levelID, {economy().GetMissionForLevel(levelID)}) != StartSessionStatus::SUCCESS) return;
+    if (economy().StartSession(levelID, {economy().GetMissionForLevel(levelID)}) !=
+        StartSessionStatus::SUCCESS)
+        return;
     if (shared->progressManager) shared->progressManager->SaveInventory(economy().GetUserInventoryJson());
     GoToGame();
 }
 
 void StateMenu::StartWatchRace(const BackendRace& race) {
-    if (economy().StartSession(race.Track, {MissionTypes::watchRace, race}) != StartSessionStatus::SUCCESS) return;
+    if (economy().StartSession(race.Track, {MissionTypes::watchRace, race}) != StartSessionStatus::SUCCESS)
+        return;
     watchingRecording = true;
     watchingLevelID = race.Track;
     GoToGame();
@@ -251,16 +266,19 @@ void StateMenu::CheckConsent() {
 }
 
 void StateMenu::OnHaveConsent() {
-    if (shared->analyticsController) shared->analyticsController->UpdateUserStats(economy().GetHighestUnlockedLevelID(), economy().GetUnlockedLevelsCount(), economy().GetTotalNumberOfStars());
+    if (shared->analyticsController)
+        shared->analyticsController->UpdateUserStats(economy().GetHighestUnlockedLevelID(),
+                                                     economy().GetUnlockedLevelsCount(),
+                                                     economy().GetTotalNumberOfStars());
     CheckPlayerName();
     MediatorConflict::Create(*shared, true);
 }
 
 void StateMenu::ShowConsentWindow() {
     ConsentWindow& window = *menuUI().consentWindow;
-window.Show(false);
-window.SetListeners({this, &StateMenu::OnConsentOk});
-window.SetInteractable(true);
+    window.Show(false);
+    window.SetListeners({this, &StateMenu::OnConsentOk});
+    window.SetInteractable(true);
     ui().SetInteractable(true);
 }
 
@@ -274,8 +292,9 @@ void StateMenu::OnConsentResponse(GDPR::ConsentStatus status) {
     ui().SetScreenLocked(false);
     if (status != GDPR::ConsentStatus::success) {
         menuUI().consentErrorWindow->Show(false);
-menuUI().consentErrorWindow->SetDetails("Operation failed!\n\nPlease make sure you are connected to the internet and try again.");
-menuUI().consentWindow->SetInteractable(true);
+        menuUI().consentErrorWindow->SetDetails(Localization::Translate(
+            "Operation failed!\n\nPlease make sure you are connected to the internet and try again."));
+        menuUI().consentWindow->SetInteractable(true);
         return;
     }
     MediatorLoadWithConsent::Create(*shared);
@@ -293,7 +312,8 @@ void StateMenu::OnEnteredBackground(GameSessionStatus) {
 }
 
 void StateMenu::OnResumed(GameSessionStatus) {
-    if (shared->analyticsController) shared->analyticsController->ResumedGame(economy().GetHighestUnlockedLevelID());
+    if (shared->analyticsController)
+        shared->analyticsController->ResumedGame(economy().GetHighestUnlockedLevelID());
     MediatorConflict::Create(*shared, false);
 }
 
@@ -311,7 +331,8 @@ void StateMenu::OnSphereButton() {
 
 void StateMenu::OnSettingsButton() {
     menuUI().settingsWindow->Show(false);
-menuUI().settingsWindow->SetDetails(shared->soundController->SoundVolume(), shared->soundController->MusicVolume());
+    menuUI().settingsWindow->SetDetails(shared->soundController->SoundVolume(),
+                                        shared->soundController->MusicVolume());
 }
 
 void StateMenu::OnSettingsClosed() {
@@ -320,14 +341,18 @@ void StateMenu::OnSettingsClosed() {
 
 void StateMenu::OnFeedback() {
     menuUI().feedbackWindow->SetActions({this, &StateMenu::OnSendFeedback});
-menuUI().feedbackWindow->Show(false);
+    menuUI().feedbackWindow->Show(false);
 }
 
 void StateMenu::OnSendFeedback() {
     UIPublicEvents::FireOnUIButtonClicked();
     if (shared->analyticsController) shared->analyticsController->LogUIFeedback();
-    const std::string body = fmt::format("\r\n\r\n\r\n\r\n---------------\r\nId: {}\r\n(we use this information so we can identify\r\nyour device in our database)", shared->backend ? shared->backend->GetLoginData().InstallID : "");
-    Application::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Settings::GetString("feedbackAddress"), MyEscapeURL("Brimo Trail - Feedback"), MyEscapeURL(body)));
+    const std::string body = fmt::format(
+        "\r\n\r\n\r\n\r\n---------------\r\nId: {}\r\n(we use this information so we can identify\r\nyour "
+        "device in our database)",
+        shared->backend ? shared->backend->GetLoginData().InstallID : "");
+    Application::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Settings::GetString("feedbackAddress"),
+                                     MyEscapeURL("Brimo Trail - Feedback"), MyEscapeURL(body)));
 }
 
 void StateMenu::OnMoreGamesButton() {
@@ -363,7 +388,8 @@ void StateMenu::OnBuyRemoveAds() {
     hasRestoreClick = false;
     if (economy().HasPurchasedRemoveAds()) return UpdatePurchaseButtons();
     SetPurchasePending(true);
-    if (shared->analyticsController) shared->analyticsController->LogIAPStarted(IAPProductType::RemoveAds, IAPSource::User);
+    if (shared->analyticsController)
+        shared->analyticsController->LogIAPStarted(IAPProductType::RemoveAds, IAPSource::User);
     IAPWrapper::Instance()->PurchaseProduct(IAPProductType::RemoveAds);
 }
 

@@ -4,15 +4,29 @@
 #include "drive/Playthrough.h"
 #include "drive/Sight.h"
 #include "economy/IEconomy.h"
+#include "engine/assets/Resources.h"
+#include "engine/canvas/controls/Slider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "foundation/SharedData.h"
+#include "foundation/TamselUtilsTools.h"
+#include "foundation/shell/MainScene.h"
+#include "foundation/text/Localization.h"
 #include "gameplay/mapcamera/ScrollCamera.h"
 #include "menus/MenuUI.h"
+#include "menus/UI.h"
+#include "menus/help/HelpGameplayWindow.h"
+#include "menus/help/ReviewWindow.h"
+#include "menus/map/ArenaWindow.h"
 #include "menus/map/MapScreen.h"
+#include "menus/settings/SettingsWindow.h"
+#include "menus/shop/MediatorNotEnoughCoins.h"
+#include "menus/shop/NotEnoughCoinsWindow.h"
+#include "menus/shop/NotEnoughCoinsWindowNew.h"
 #include "menus/spheres/SpheresMediatorsHelper.h"
-#include "foundation/shell/MainScene.h"
 #include "menus/spheres/old/MediatorSphereSelect_old.h"
+#include "menus/spheres/old/SphereSelectWindow.h"
+#include "services/views/ReviewView.h"
 
 namespace Brimo {
 namespace {
@@ -24,7 +38,8 @@ protected:
 
     void Tap(std::string_view path) { Hands::Tap(game, Hands::Reach(game, path)); }
     IEconomy& economy() const { return *game.Shared()->economy; }
-    MapScreen& map() const { return *game.Shared()->menuUI->mapScreen; }
+    MenuUI& menu() const { return *game.Shared()->menuUI; }
+    MapScreen& map() const { return *menu().mapScreen; }
 
     /// Whether a drag across the middle of the screen moves the map.
     bool DragMovesMap() {
@@ -68,7 +83,8 @@ TEST_F(MapFlowTest, FeedbackOpensAnEscapedMailLink) {
     Tap("SettingsButton");
     Tap("SettingsWindow/Feedback");
     Tap("FeedbackWindow/Write");
-    EXPECT_THAT(link, testing::StartsWith("mailto:team@example.org?subject=Brimo%20Trail%20-%20Feedback&body=%0D%0A"));
+    EXPECT_THAT(link, testing::StartsWith(
+                          "mailto:team@example.org?subject=Brimo%20Trail%20-%20Feedback&body=%0D%0A"));
     EXPECT_EQ(link.find_first_of(" +\r\n"), std::string::npos);
 }
 
@@ -80,7 +96,8 @@ TEST_F(MapFlowTest, AnArenaUnlockTakesTheCameraThere) {
 }
 
 TEST_F(MapFlowTest, ThePreviousSphereScreenPreviewsALockedSkinAndPutsThePlayersBack) {
-    const Ref<MediatorSphereSelect_old> flow = MediatorSphereSelect_old::Create(*game.Shared(), UpgradeSource_obsolete::User);
+    const Ref<MediatorSphereSelect_old> flow =
+        MediatorSphereSelect_old::Create(*game.Shared(), UpgradeSource_obsolete::User);
     Tap("SkinsButton");
     game.RunSeconds(0.5);
     Tap("Skin 2");
@@ -89,6 +106,121 @@ TEST_F(MapFlowTest, ThePreviousSphereScreenPreviewsALockedSkinAndPutsThePlayersB
     Tap("SphereSelectWindow/OK");
     EXPECT_FALSE(flow);
     EXPECT_TRUE(GameObject::Find("[SphereView] Ovi"));
+}
+
+TEST_F(MapFlowTest, ThePreviousSphereScreenAnimatesAnUpgrade) {
+    MediatorSphereSelect_old::Create(*game.Shared(), UpgradeSource_obsolete::Auto);
+    SphereSelectWindow& window = *menu().sphereSelectWindow;
+    game.RunSeconds(1.0);
+    const float speed = window.sliderTopSpeed->GetValue();
+    window.SetTierDetails(2, 14, true);
+    EXPECT_EQ(window.sliderTopSpeed->GetValue(), speed);
+    game.RunSeconds(1.5);
+    EXPECT_GT(window.sliderTopSpeed->GetValue(), speed);
+    EXPECT_FALSE(Sight::IsShown(window.skins[1]->descriptionIcon->GetGameObject()));
+    EXPECT_TRUE(Sight::IsShown(window.skins[2]->descriptionIcon->GetGameObject()));
+
+    // The economy no longer grants upgrades.
+    Tap("SphereSelectWindow/Upgrade");
+    EXPECT_TRUE(window.skins[1]->IsLocked());
+}
+
+TEST_F(MapFlowTest, ThePreviousShortageWindowLeadsToTheShop) {
+    const auto flow =
+        MediatorNotEnoughCoins::Create(*game.Shared(), NotEnoughCoinsSource::BuyLevel, 420, {}, {});
+    menu().notEnoughCoinsWindowNew->Hide(true);
+    menu().notEnoughCoinsWindow->Show(false);
+    menu().notEnoughCoinsWindow->SetDetails(420);
+    menu().notEnoughCoinsWindow->SetListeners({flow, &MediatorNotEnoughCoins::OnOldBuy}, {});
+    EXPECT_TRUE(Sight::ShowsText("420", "NotEnoughCoinsWindow"));
+    Tap("NotEnoughCoinsWindow/Buy");
+    EXPECT_FALSE(flow);
+    Tap("CoinShopWindow/CloseButton");
+}
+
+TEST_F(MapFlowTest, TheArenaNoticesNameTheirArenaAndClose) {
+    const auto open = [&](const std::string& name) {
+        const auto object = Resources::Instantiate("Prefabs/_MenuUI/" + name,
+                                                   menu().settingsWindow->GetTransform().GetParent());
+        game.RunFrames(2);
+        object->GetComponent<UIWindow>()->Show(false);
+        return object;
+    };
+    open("LockedArenaWindow")->GetComponent<LockedArenaWindow>()->SetDetails(2, 25);
+    EXPECT_TRUE(Sight::ShowsText("to unlock Arena 2."));
+    Tap("LockedArenaWindow/OK");
+    open("UnlockedArenaWindow")->GetComponent<UnlockedArenaWindow>()->SetDetails(6, 25);
+    EXPECT_TRUE(Sight::ShowsText("unknown full name"));
+    Tap("UnlockedArenaWindow/OK");
+    game.RunSeconds(0.5);
+    EXPECT_TRUE(DragMovesMap());
+}
+
+TEST_F(MapFlowTest, TheHelpCanGrowOutOfAPoint) {
+    HelpGameplayWindow& window = *menu().helpGameplayWindow;
+    window.SetScreenPointForTransition({100.0f, 360.0f});
+    window.Show(false);
+    game.RunFrames(2);
+    EXPECT_LT(window.GetTransform().GetLocalPosition().x, -100.0f);
+    game.RunSeconds(1.0);
+    EXPECT_NEAR(window.GetTransform().GetLocalPosition().x, 0.0f, 0.1f);
+}
+
+TEST_F(MapFlowTest, RatingAndMoreGamesOpenTheirPages) {
+    std::vector<std::string> links;
+    Application::SetUrlOpener([&](const std::string& url) { links.push_back(url); });
+    Settings::Set("applicationId", "org.example.trail");
+    Settings::Set("moreGamesUrl", "https://example.org/more");
+
+    for (const char* answer : {"ReviewWindow/Refuse", "ReviewWindow/Rate"}) {
+        menu().reviewWindow->Show(false);
+        Tap(answer);
+        EXPECT_FALSE(menu().reviewWindow->isVisible);
+    }
+    // The game never shows this button, so it has yet to start, which hides it.
+    game.Shared()->UI->recommandButton->GetGameObject().SetActive(true);
+    game.RunFrames(2);
+    game.Shared()->UI->recommandButton->Show(true);
+    Tap("MoreGames");
+    EXPECT_THAT(links,
+                testing::ElementsAre("market://details?id=org.example.trail", "https://example.org/more"));
+
+    Tap("SettingsButton");
+    Tap("SettingsWindow/Review");
+    EXPECT_TRUE(Scene::FindComponent<ReviewView>());
+}
+
+TEST_F(MapFlowTest, TheReviewIsAskedForOnlyOnce) {
+    for (const bool isAsked : {true, false}) {
+        TamselUtilsTools::isFinishHigherThan4 = true;
+        Scene::Reload();
+        game.RunFrames(2);
+        ASSERT_TRUE(game.RunUntil([&] { return !TamselUtilsTools::isFinishHigherThan4; }, 20.0));
+        const Ref<ReviewView> view = Scene::FindComponent<ReviewView>();
+        EXPECT_EQ(static_cast<bool>(view), isAsked);
+        if (view) Scene::Destroy(view->GetGameObject());
+    }
+}
+
+TEST_F(MapFlowTest, AdRemovalOutlivesAResetOfProgressByBeingRestored) {
+    Settings::Set("platform", "OSXPlayer");
+    const auto restore = [&](const char* outcome) {
+        menu().buttonRestorePurchases->Show(true);
+        Tap("MenuHud/Restore");
+        game.RunSeconds(0.5);
+        EXPECT_TRUE(Sight::ShowsText(Localization::Translate(outcome))) << outcome;
+        Tap("Panel/OK");
+    };
+    restore("RestoreFail");
+    for (const char* control : {"MenuHud/RemoveAds", "RemoveAdsWindow/Buy", "Accept", "Panel/OK"})
+        Tap(control);
+
+    menu().settingsWindow->OnResetProgressionButton();
+    game.RunSeconds(10.0);
+    ASSERT_FALSE(economy().HasPurchasedRemoveAds());
+    restore("RestoreSuccess");
+    EXPECT_TRUE(economy().HasPurchasedRemoveAds());
+    EXPECT_TRUE(DragMovesMap());
 }
 
 }  // namespace

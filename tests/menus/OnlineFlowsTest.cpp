@@ -6,11 +6,16 @@
 #include "economy/Economy.h"
 #include "economy/backend/Backend.h"
 #include "economy/save/Crypto.h"
+#include "foundation/shell/BrimoGDPR.h"
 #include "menus/MenuUI.h"
+#include "menus/account/AccountWindow.h"
+#include "menus/account/ConflictComparisonWindow.h"
 #include "menus/account/MediatorAccount.h"
 #include "menus/account/MediatorConflict.h"
+#include "menus/leaderboard/LeaderboardWindow.h"
+#include "menus/leaderboard/LoadingRaceWindow.h"
 #include "menus/shop/CoinAdvice.h"
-#include "menus/startup/ConsentWindow.h"
+#include "ui/items/UIButtonAngled.h"
 
 namespace Brimo {
 namespace {
@@ -96,6 +101,16 @@ TEST_F(OnlineFlowsTest, ARaceThatCannotBePlayedFailsToLoad) {
     EXPECT_EQ(game.StateName(), "StateMenu");
 }
 
+TEST_F(OnlineFlowsTest, NamesFromElsewhereAreNotTakenForMarkup) {
+    const MenuUI& menu = *Shared().menuUI;
+    menu.accountWindow->Show(true);
+    menu.accountWindow->SetSocialDetails(true, "<i>Ada");
+    EXPECT_TRUE(Sight::ShowsText("Connected: <i>Ada"));
+    menu.conflictUserChangeWindow->Show(true);
+    menu.conflictUserChangeWindow->SetInventoryDetails({DateTime::Now(), "Bob"}, {DateTime::Now(), "<i>Eve"});
+    EXPECT_TRUE(Sight::ShowsText("<i>Eve"));
+}
+
 TEST_F(OnlineFlowsTest, AdviceFollowsTheShortage) {
     using enum CoinAdvice::Selection;
     UserInventory& inventory = static_cast<Economy&>(*Shared().economy).Debug_GetUserInvetory();
@@ -127,22 +142,72 @@ TEST_F(OnlineFlowsTest, AdviceFollowsTheShortage) {
     EXPECT_EQ(CoinAdvice::For(*Shared().economy, 501, true, 0).selectedOption, None);
 }
 
-TEST_F(OnlineFlowsTest, ConsentNeedsTheAgeConfirmedEachTime) {
-    ConsentWindow& window = *Shared().menuUI->consentWindow;
-    window.Show(false);
+TEST_F(OnlineFlowsTest, WithoutConsentNothingStartsUntilItIsGiven) {
+    struct Module : BrimoGDPR::IModule {
+        bool isGiven = false;
+        GDPR::DataProtection::ConsentResponse answer;
+
+        bool HaveConsent() const override { return isGiven; }
+        void GetConsent(const GDPR::DataProtection::ConsentResponse& onResponse) override {
+            answer = onResponse;
+        }
+    } consent;
+    BrimoGDPR::consentModule = consent;
+    StartOn("home");
+    EXPECT_FALSE(Shared().analyticsController);
+    EXPECT_FALSE(CanTap("Level 1"));
+    EXPECT_FALSE(CanTap("ConsentWindow/OK"));
+
     Tap("ConsentWindow/Age");
-    EXPECT_TRUE(CanTap("ConsentWindow/OK"));
-    window.SetInteractable(false);
+    Tap("ConsentWindow/OK");
     EXPECT_FALSE(CanTap("ConsentWindow/OK"));
-    window.Show(false);
-    window.SetInteractable(true);
-    EXPECT_FALSE(CanTap("ConsentWindow/OK"));
+    consent.answer(GDPR::ConsentStatus::fail);
+    EXPECT_TRUE(Sight::ShowsText("Operation failed!"));
+    Tap("ConsentErrorWindow/OK");
+
+    Tap("ConsentWindow/OK");
+    consent.isGiven = true;
+    consent.answer(GDPR::ConsentStatus::success);
+    EXPECT_TRUE(Shared().analyticsController);
+    Tap("Level 1");
+    Tap("LevelDetailsWindowNew/Play");
 }
 
 TEST(MediatorAccount, CountsUploadsUpToAHundredPercent) {
     EXPECT_EQ(MediatorAccount::SyncPercent(0, 0), 100);
     EXPECT_EQ(MediatorAccount::SyncPercent(4, 1), 75);
     EXPECT_EQ(MediatorAccount::SyncPercent(8, 3), 62);
+}
+
+TEST_F(OnlineFlowsTest, TheReplyForACancelledRaceIsNotTakenForTheNextOnes) {
+    Tap("Level 1");
+    Tap("LevelDetailsWindowNew/Leaderboard");
+    game.RunSeconds(0.5);
+    const MenuUI& menu = *Shared().menuUI;
+    const auto& watch = menu.leaderboardWindow->leaderboardUI->leaderboardList->OnWatchEvent;
+
+    // The server has neither race, so each reply is a failure.
+    watch.Raise(71);
+    ASSERT_TRUE(game.RunUntil([&] { return Shared().backend->IsBusy(); }, 2.0));
+    menu.loadingRaceWindow->button->button->OnClick.Raise();
+    watch.Raise(72);
+    game.RunSeconds(0.8);
+    EXPECT_TRUE(Sight::ShowsText("Loading race..."));
+    game.RunSeconds(0.8);
+    EXPECT_TRUE(Sight::ShowsText("Loading failed!"));
+}
+
+TEST_F(OnlineFlowsTest, APageAtAPercentThatTheBarLacksIsShownWithoutASelection) {
+    Tap("Level 1");
+    Tap("LevelDetailsWindowNew/Leaderboard");
+    game.RunSeconds(0.5);
+    Shared().menuUI->leaderboardWindow->leaderboardUI->SetLeaderboardData(
+        {.totalPlayers = 1,
+         .selectedPercent = 37,
+         .listEntries = {{1, 1, "Eve", 9000}},
+         .listSelectedPercentIndex = 0});
+    game.RunSeconds(1.0);
+    EXPECT_TRUE(Sight::ShowsText("Eve", "LeaderboardWindow/Row 1"));
 }
 
 }  // namespace

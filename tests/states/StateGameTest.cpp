@@ -8,11 +8,14 @@
 #include "drive/Sight.h"
 #include "economy/IEconomy.h"
 #include "economy/backend/BackendProgressManager.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "foundation/Cheats.h"
 #include "foundation/TamselUtilsTools.h"
 #include "foundation/shell/MainController.h"
 #include "gameplay/IGameplay.h"
+#include "gameplay/effects/HitEffects.h"
 #include "level/ILevel.h"
 #include "menus/finish/LevelFinishWindowNew.h"
 #include "menus/hud/GameUI.h"
@@ -131,6 +134,26 @@ TEST_F(StateGameTest, NextAsksTheMapForTheFollowingLevelIfThereIsOne) {
         window.nextButton->button->OnClick.Raise();
         EXPECT_EQ(KelvorAdManager::AutoLevelSelectecId, selected);
     }
+}
+
+TEST_F(StateGameTest, ASkipChosenForALevelThatIsLeftAtOnceIsNotSpentOnTheNext) {
+    TamselUtilsTools::AddNextSpawnCoinsNum(true);
+    TamselUtilsTools::canGo2NextFirstFlag = true;
+    Enter();
+    ASSERT_TRUE(WaitFor("Countdown"));
+    Hud().OnQuit.Raise();
+    game.RunSeconds(1.0);
+    StartRun();
+    EXPECT_EQ(TamselUtilsTools::GetNextSpawnCoinsNum(), 1);
+}
+
+TEST_F(StateGameTest, AHardHitWithoutAContactPointIsHarmless) {
+    StartRun();
+    Collision collision;
+    collision.relativeVelocity = Dir::up * 30.0f;
+    game.Shared()->gameplay->OnSphereCollision.Raise(collision, *Scene::FindComponent<Rigidbody>());
+    game.RunFrames();
+    EXPECT_FALSE(Scene::FindComponent<ParticleHit>());
 }
 
 }  // namespace

@@ -83,6 +83,26 @@ void LetPilotDrive(const Call& call) {
     Require(end == wanted, "the drive ended otherwise: " + EnumName(end));
 }
 
+void Compare(const Call& call, double actual) {
+    const double bound = call.Number(3);
+    Require(call.Choose<bool>(2, {{"=", actual == bound}, {"<", actual < bound}, {">", actual > bound}}),
+            fmt::format("{} is {}", call.Word(1), actual));
+}
+
+/// In decibels of full scale, over all that was heard since `listen`.
+void ExpectSound(const Call& call) {
+    Require(call.game.recording && !call.game.recording->samples.empty(), "nothing was listened to");
+    const std::vector<float>& samples = call.game.recording->samples;
+    double total = 0.0, greatest = 0.0;
+    for (const double sample : samples) {
+        total += sample * sample;
+        greatest = std::max(greatest, sample * sample);
+    }
+    constexpr double silence = 1e-12;
+    const double power = call.Choose<double>(1, {{"mean", total / samples.size()}, {"peak", greatest}});
+    Compare(call, 10.0 * std::log10(power + silence));
+}
+
 void Expect(const Call& call) {
     IEconomy& economy = call.Economy();
     const int actual = call.Choose<int>(1, {{"coins", economy.GetCoins()},
@@ -94,9 +114,7 @@ void Expect(const Call& call) {
                                             {"deaths", economy.GetDeathCount()},
                                             {"time", economy.GetGameTime()},
                                             {"ads-removed", economy.HasPurchasedRemoveAds()}});
-    const int bound = call.Integer(3);
-    Require(call.Choose<bool>(2, {{"=", actual == bound}, {"<", actual < bound}, {">", actual > bound}}),
-            fmt::format("{} is {}", call.Word(1), actual));
+    Compare(call, actual);
 }
 
 void Give(const Call& call) {
@@ -158,6 +176,7 @@ constexpr Command commands[] = {
     {"preference", 2, 2, [](const Call& c) { Preferences::SetInt(c.Word(1), c.Integer(2)); }},
     {"screenshot", 1, 1, [](const Call& c) { Graphics::SaveScreenshot(c.Word(1), Graphics::Edges::Smooth); }},
     {"listen", 0, 0, [](const Call& c) { c.game.recording.emplace(); }},
+    {"expect-sound", 3, 3, ExpectSound},
     {"save-sound", 1, 1, [](const Call& c) { Require(c.game.recording && c.game.recording->WriteWav(c.Word(1)), "no recording was saved"); }},
     {"look", 0, 0, [](const Call& c) { fmt::print("{}:\n{}", c.place, Sight::Describe()); }},
 };

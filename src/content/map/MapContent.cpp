@@ -76,7 +76,9 @@ void BuildLevelSelector(GameObject& object) {
     selector.backgroundImage = face;
     selector.levelNumberField = Label(face, "Number", "", {{0, 24}, {}}, {76.0f, Theme::titleFont});
     selector.starsDisplay = Stars(face, "Stars", {{0, -42}, {112, 38}});
-    Picture(*selector.starsDisplay, "Well", ShapeSprite(UIShape::Rounded), {{}, {122, 44}}, Theme::shadow).GetTransform().SetAsFirstSibling();
+    Picture(*selector.starsDisplay, "Well", ShapeSprite(UIShape::Rounded), {{}, {122, 44}}, Theme::shadow)
+        .GetTransform()
+        .SetAsFirstSibling();
     selector.coinsDisplay = Coins(face, "Price", {{0, -40}, {}}, UICoins::Style::PriceCoinsAvailable,
                                   UICoins::Alignment::Center, 32.0f);
     selector.labelBg =
@@ -146,6 +148,17 @@ void AddArenaSign(const RectTransform& parent, int arena, float x) {
     Label(plate, "Name", text, {{}, {580, 80}}, {50.0f, Theme::titleFont});
 }
 
+/// Continues a landscape to the left (-1) or the right (1), for a player who pulls the map past its end.
+void AddMirrorImage(const RectTransform& parent, const Image& backdrop, float side) {
+    constexpr float seam = 2.0f;
+    const RectTransform& original = backdrop.GetRectTransform();
+    const Vec2 position = original.GetAnchoredPosition() + Vec2(side * (original.Width() - seam), 0.0f);
+    Transform& mirror =
+        Picture(parent, "Beyond", backdrop.sprite, {position, original.GetSize()}).GetTransform();
+    mirror.SetLocalScale({-1.0f, 1.0f, 1.0f});
+    mirror.SetAsFirstSibling();
+}
+
 /// Backdrops, signs and camera markers. An arena ends halfway between its last level and the next.
 void AddArenas(MapScreen& screen, const RectTransform& parent, const std::vector<Vec2>& path) {
     constexpr float height = ArenaBackdrops::height;
@@ -167,6 +180,8 @@ void AddArenas(MapScreen& screen, const RectTransform& parent, const std::vector
             Box(parent, "Center", span(left, arena == 1 ? left : right)));
         left = right;
     }
+    AddMirrorImage(parent, *screen.environmentHolograms.front(), -1.0f);
+    AddMirrorImage(parent, *screen.environmentHolograms.back(), 1.0f);
     screen.cameraLimit = Box(parent, "CameraLimit", span(0.0f, left));
 }
 
@@ -189,6 +204,7 @@ void BuildMapScreen(UI& ui) {
 
     const RectTransform& arenas = Box(canvas, "Arenas", {});
     const RectTransform& trail = Box(canvas, "Trail", {});
+    canvas.GetGameObject().AddComponent<LevelLayerSeparator>().map = screen.map;
     auto& placer = canvas.GetGameObject().AddComponent<LevelScreenPlacer>();
     placer.map = screen.map;
     placer.selectorsHolder = Box(canvas, "Levels", {gridOrigin, {}});

@@ -71,9 +71,12 @@ void AccountWindow::Show(bool instant) {
 }
 
 void AccountWindow::PlaceNameButton(const std::string& name) {
+    // An empty field shows its hint, which the button must not cover.
+    const std::string& shown =
+        name.empty() ? playerNameInputField->placeholder->GetComponent<Text>()->text : name;
     const float fieldX = RectTransform::Of(*playerNameInputField).GetAnchoredPosition().x;
     playerNameButton->rectTransform().SetAnchoredX(
-        fieldX + playerNameInputField->textComponent->Measure(name).x + nameButtonGap);
+        fieldX + playerNameInputField->textComponent->Measure(shown).x + nameButtonGap);
 }
 
 }  // namespace Brimo

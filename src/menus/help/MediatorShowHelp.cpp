@@ -2,10 +2,10 @@
 
 #include "economy/IEconomy.h"
 #include "foundation/SharedData.h"
+#include "menus/AdBreaks.h"
 #include "menus/MenuUI.h"
 #include "menus/help/HelpGameplayWindow.h"
 #include "services/KelvorUtils.h"
-#include "services/ads/AdController.h"
 #include "services/analytics/KelvorAnalyticsManager.h"
 #include "ui/mediators/MediatorManager.h"
 
@@ -66,11 +66,7 @@ void MediatorShowHelp::OnClose() {
 }
 
 void MediatorShowHelp::ShowInterstitial() const {
-    constexpr auto placement = InterstitialAdPlacement::FinishLevel;
-    const int levelID = shared->economy->GetHighestUnlockedLevelID();
-    if (shared->economy->HasPurchasedRemoveAds() || !AdController::CanShowInterstitial(placement, levelID))
-        return;
-    AdController::ShowInterstitial(placement, {}, levelID);
+    AdBreaks::TryShowInterstitial(*shared->economy, InterstitialAdPlacement::FinishLevel);
 }
 
 }  // namespace Brimo

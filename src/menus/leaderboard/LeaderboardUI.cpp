@@ -34,9 +34,9 @@ void LeaderboardUI::SetLeaderboardData(LeaderboardUIData data) {
     leaderboardBar->SetMe(data.userPercent, true);
 
     connectLineBar->Hide();
-    if (const Ref<LeaderboardListItem> row = leaderboardList->GetPercentItem();
-        row && data.selectedPercent >= 0) {
-        connectLineBar->SetTargetFrom(leaderboardBar->GetSelectedButtonRect(), {1.0f, 0.0f});
+    const Ref<RectTransform> button = leaderboardBar->GetSelectedButtonRect();
+    if (const Ref<LeaderboardListItem> row = leaderboardList->GetPercentItem(); row && button) {
+        connectLineBar->SetTargetFrom(button, {1.0f, 0.0f});
         connectLineBar->SetTargetTo(RectTransform::Of(*row), {1.0f, -1.0f});
         connectLineBar->RefreshAnimated(lineSeconds);
     }

@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "foundation/SharedData.h"
+#include "menus/Funnel.h"
 #include "menus/MenuUI.h"
 #include "menus/shop/MediatorCoinShop.h"
 #include "menus/shop/NotEnoughCoinsWindow.h"
 #include "menus/shop/NotEnoughCoinsWindowNew.h"
 #include "services/ads/AdController.h"
 #include "services/analytics/AnalyticsController.h"
-#include "services/analytics/KelvorAnalyticsManager.h"
 #include "ui/mediators/MediatorManager.h"
 
 namespace Brimo {
@@ -31,10 +31,6 @@ std::string Gain(int coins) {
     return "+" + std::to_string(coins);
 }
 
-void ReportVideoStep(const std::string& step) {
-    KelvorAnalyticsManager::Instance()->LogEventByKelvor("Ad", "coin_free", step);
-}
-
 }  // namespace
 
 Ref<MediatorNotEnoughCoins> MediatorNotEnoughCoins::Create(SharedData& shared, ShowSource showSource,
@@ -51,7 +47,7 @@ Ref<MediatorNotEnoughCoins> MediatorNotEnoughCoins::Create(SharedData& shared, S
 
     Log::Info("!!!! show not enough coin window");
     flow.ShowWindow();
-    ReportVideoStep(flow.advice.rewardedAdEnabled ? "impression" : "fail");
+    Funnel::LogAdOffer("coin_free", flow.advice.rewardedAdEnabled ? "impression" : "fail");
     flow.Report(NotEnoughCoinsAction::Show);
     return flow;
 }
@@ -94,7 +90,7 @@ void MediatorNotEnoughCoins::ShowWindow() {
 }
 
 void MediatorNotEnoughCoins::OnWatch() {
-    ReportVideoStep("click");
+    Funnel::LogAdOffer("coin_free", "click");
     if (!AdController::CanShowRewarded(placement)) return;
     ++rewardedAdWatchCount;
     Report(NotEnoughCoinsAction::FreeCoins);

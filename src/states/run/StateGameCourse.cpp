@@ -9,6 +9,7 @@
 #include "menus/UI.h"
 #include "menus/hud/CirclesAnimation.h"
 #include "menus/hud/GameUI.h"
+#include "menus/settings/PauseScreen.h"
 #include "services/ads/KelvorAdManager.h"
 #include "sound/SoundController.h"
 #include "states/StateGame.h"
@@ -75,8 +76,16 @@ void StateGame::Die(bool userUsedUIRespawnButton) {
     gameplay().Respawn();
     shared->UI->circlesAnimation->Play();
     if (IsSkipOfferDue()) OnGo2NextSpawn();
-    AdBreaks::TryShowInterstitial(economy(), InterstitialAdPlacement::Respawn,
-                                  {this, [this](ShowResult result) { report.RespawnAdOver(result); }});
+    ShowRespawnAd();
+}
+
+void StateGame::ShowRespawnAd() {
+    const auto onOver = [this, wasWaiting = IsWaitingForPlayer()](ShowResult result) {
+        report.RespawnAdOver(result);
+        // The ad has sent the game to the background, but the player asked for no pause.
+        if (!wasWaiting && gameUI().pauseScreen->isVisible) OnResume(false);
+    };
+    AdBreaks::TryShowInterstitial(economy(), InterstitialAdPlacement::Respawn, {this, onOver});
 }
 
 bool StateGame::HasNextSpawnpoint() const {

@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/core/DataError.h"
 #include "foundation/input/ScrollRectController.h"
 
 namespace Brimo {
 
 void SphereModelDisplay::Init() {
+    if (targets.empty()) throw DataError("A SphereModelDisplay needs at least one target");
     const float viewWidth = RectTransform::Of(*controller).Width();
-    const auto paddingFor = [&](const SphereSelectScrollItem& end) { return std::max((viewWidth - end.rectTransform().Width()) / 2.0f, 0.0f); };
+    const auto paddingFor = [&](const SphereSelectScrollItem& end) {
+        return std::max((viewWidth - end.rectTransform().Width()) / 2.0f, 0.0f);
+    };
     leftPadding->SetWidth(paddingFor(*targets.front()));
     rightPadding->SetWidth(paddingFor(*targets.back()));
 }
@@ -19,11 +23,13 @@ void SphereModelDisplay::OnStart() {
 }
 
 void SphereModelDisplay::OnUpdate() {
-    for (const Ref<SphereSelectScrollItem>& target : targets) target->distanceToCenter = controller->GetDistanceFromCenter(target->rectTransform());
+    for (const Ref<SphereSelectScrollItem>& target : targets)
+        target->distanceToCenter = controller->GetDistanceFromCenter(target->rectTransform());
 }
 
 void SphereModelDisplay::OnScrollingFinished() {
-    const auto nearest = std::ranges::min_element(targets, {}, [](const auto& target) { return std::abs(target->distanceToCenter); });
+    const auto nearest = std::ranges::min_element(
+        targets, {}, [](const auto& target) { return std::abs(target->distanceToCenter); });
     ScrollTo(static_cast<int>(nearest - targets.begin()));
 }
 
