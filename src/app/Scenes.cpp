@@ -42,7 +42,7 @@ constexpr SceneEntry scenes[] = {
     {"visual", "Instruments, lines, sphere parts, item transitions and screenshots", BuildVisualScene, true},
     {"audio", "Sound filters, a test tone and the acceleration graph", BuildAudioScene, true},
     {"legacy", "The previous version's ball game", BuildLegacyScene},
-    {"UIGallery", "Each kind of window, button and widget", BuildUIGallery},
+    {"ui-gallery", "Each kind of window, button and widget", BuildUIGallery},
 };
 // clang-format on
 

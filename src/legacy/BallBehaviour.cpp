@@ -45,7 +45,8 @@ float ForwardShare(float speed) {
 
 void DrawPush(Vec3 from, Vec3 push, Color strongest) {
     if (Math::SqrLength(push) <= 0.0001f) return;
-    DebugLines::Draw(from, from + Math::Normalized(push) * 10.0f, Math::Lerp(Colors::white, strongest, Math::Length(push) / 1000.0f), 0.2f);
+    DebugLines::Draw(from, from + Math::Normalized(push) * 10.0f,
+                     Math::Lerp(Colors::white, strongest, Math::Length(push) / 1000.0f), 0.2f);
 }
 
 }  // namespace
@@ -122,7 +123,8 @@ void BallBehaviour::SetToNeutralPosition() {
 }
 
 bool BallBehaviour::IsGrounded() const {
-    return Physics::CheckSphere(GetRigidbodyPosition(), groundReach * theCollider->Radius(), obstaclesLayers | terrainLayers);
+    return Physics::CheckSphere(GetRigidbodyPosition(), groundReach * theCollider->Radius(),
+                                obstaclesLayers | terrainLayers);
 }
 
 bool BallBehaviour::IsOnSlippery() const {
@@ -134,7 +136,8 @@ void BallBehaviour::OnFixedUpdate() {
     isGrounded = IsGrounded();
     isOnSlippery = IsOnSlippery();
     TrackFlight();
-    if (initState ? std::hypot(velocity.x, velocity.z) > 0.01f : VelocityMagnitude() > 0.001f) heading = velocity;
+    if (initState ? std::hypot(velocity.x, velocity.z) > 0.01f : VelocityMagnitude() > 0.001f)
+        heading = velocity;
     if (rigidbody->IsKinematic()) return;
 
     rigidbody->mass = Config::ballMass;
@@ -143,7 +146,8 @@ void BallBehaviour::OnFixedUpdate() {
     SampleVelocities();
     if (autoBraking) ApplyAutoBrake();
     HandleTouch();
-    if (isGrounded) rigidbody->AddForce(Dir::down * 2.0f * std::min(VelocityMagnitude(), 10.0f), ForceMode::Acceleration);
+    if (isGrounded)
+        rigidbody->AddForce(Dir::down * 2.0f * std::min(VelocityMagnitude(), 10.0f), ForceMode::Acceleration);
 }
 
 void BallBehaviour::TrackFlight() {
@@ -214,14 +218,16 @@ void BallBehaviour::RecordTouch(Vec3 pos, UtilsOld::TouchState state) {
 
 std::optional<Vec3> BallBehaviour::TakeDrag() {
     if (!currentTouchPosition) return std::nullopt;
-    const std::optional<Vec3> from = std::exchange(prevTouchPosition, std::exchange(currentTouchPosition, std::nullopt));
+    const std::optional<Vec3> from =
+        std::exchange(prevTouchPosition, std::exchange(currentTouchPosition, std::nullopt));
     return from ? std::optional((*prevTouchPosition - *from) * screenTouchMultiplier) : std::nullopt;
 }
 
 void BallBehaviour::HandleTouch() {
     const std::optional<Vec3> drag = TakeDrag();
     const float dragLength = drag ? Math::Length(*drag) : 0.0f;
-    fingerStationary = fingerOnScreen && dragLength < fingerStationaryMagnitudeLimit ? fingerStationary + 1 : 0;
+    fingerStationary =
+        fingerOnScreen && dragLength < fingerStationaryMagnitudeLimit ? fingerStationary + 1 : 0;
     if (!drag) return;
 
     const Vec3 push = Math::Normalized(Math::ProjectOnPlane(getDirectionForTouchOffset(*drag), Dir::up)) *
@@ -237,7 +243,8 @@ void BallBehaviour::HandleTouch() {
     } else if (isGrounded) {
         force = LimitGroundForce(push * Config::forcePower, dragLength);
     }
-    if (isGrounded) fingerStationaryMagnitudeLimit = fingerStationaryMagnitudeLimitBeforeBrake * screenTouchMultiplier;
+    if (isGrounded)
+        fingerStationaryMagnitudeLimit = fingerStationaryMagnitudeLimitBeforeBrake * screenTouchMultiplier;
 
     rigidbody->AddForce(force);
     rigidbody->AddTorque(torque);
@@ -256,9 +263,11 @@ Vec3 BallBehaviour::LimitGroundForce(Vec3 force, float dragLength) const {
 Vec3 BallBehaviour::getDirectionForTouchOffset(Vec3 touchOffset) const {
     const Camera& camera = *OrbitCamera::GetInstance()->camera;
     const Transform& lens = camera.GetTransform();
-    const UtilsOld::Plane plane{.normal = lens.TransformDirection(Math::Euler(dragPlaneTilt, 0.0f, 0.0f) * Dir::up),
-                                .point = lens.TransformPoint(Dir::forward * camera.farClipPlane)};
-    const Ray ray = camera.ScreenPointToRay(Vec2(touchOffset) + Vec2(Screen::Width() / 2, Screen::Height() / 2));
+    const UtilsOld::Plane plane{
+        .normal = lens.TransformDirection(Math::Euler(dragPlaneTilt, 0.0f, 0.0f) * Dir::up),
+        .point = lens.TransformPoint(Dir::forward * camera.farClipPlane)};
+    const Ray ray =
+        camera.ScreenPointToRay(Vec2(touchOffset) + Vec2(Screen::Width() / 2, Screen::Height() / 2));
     const float distance = plane.DistanceAlong(ray);
     return (ray.At(distance) - plane.point) * Math::Sign(distance);
 }
@@ -267,13 +276,16 @@ void BallBehaviour::HandleKeyboard() {
     const auto push = [this](KeyCode key, float& power, float sign) {
         const bool isHeld = Input::GetKey(key);
         power = isHeld ? Math::Lerp(power, keyboardForcePowerMax, 0.1f) : Math::Lerp(power, 0.0f, 0.5f);
-        if (isHeld) rigidbody->AddForce(Math::Normalized(heading) * (sign * power * ForwardShare(VelocityMagnitude())));
+        if (isHeld)
+            rigidbody->AddForce(Math::Normalized(heading) *
+                                (sign * power * ForwardShare(VelocityMagnitude())));
     };
     push(KeyCode::UpArrow, keyboardForwardForcePower, 1.0f);
     push(KeyCode::DownArrow, keyboardBackwardForcePower, -1.0f);
 
     const float turn = Math::Clamp((30.0f - VelocityMagnitude()) / 5.0f, 0.0f, 10.0f);
-    for (const auto& [key, degrees] : {std::pair(KeyCode::LeftArrow, -turn), std::pair(KeyCode::RightArrow, turn)}) {
+    for (const auto& [key, degrees] :
+         {std::pair(KeyCode::LeftArrow, -turn), std::pair(KeyCode::RightArrow, turn)}) {
         if (!Input::GetKey(key)) continue;
         Log::Debug("{}", turn);
         rigidbody->SetVelocity(Math::AngleAxis(degrees, Dir::up) * rigidbody->GetVelocity());
@@ -294,7 +306,8 @@ void BallBehaviour::CheckFall() {
     if (!freeFallStartY) freeFallStartY = height;
 
     const float drop = *freeFallStartY - height;
-    const float fatalFall = Math::Lerp(fatalFallAtRest, fatalFallAtSpeed, std::hypot(velocity.x, velocity.z) / fastFallSpeed);
+    const float fatalFall =
+        Math::Lerp(fatalFallAtRest, fatalFallAtSpeed, std::hypot(velocity.x, velocity.z) / fastFallSpeed);
     if (dying) {
         if (drop > endOfFall && isActive) StopMovement();
     } else if (drop > fatalFall && !rigidbody->IsKinematic()) {
@@ -321,10 +334,12 @@ void BallBehaviour::OnCollisionBegin(const Collision& collision) {
     const Ref<GameObject> other = collision.gameObject;
     if (rigidbody->IsKinematic() || !other) return;
     currentContacts.TryToAddCollision(collision, false);
-    const bool canMove = other->GetLayer() == LayersOld::TerrainDynamic || other->GetLayer() == LayersOld::TerrainNoVertical;
+    const bool canMove =
+        other->GetLayer() == LayersOld::TerrainDynamic || other->GetLayer() == LayersOld::TerrainNoVertical;
     if (canMove && other->GetComponent<Rigidbody>()) brakeRelativeObject = other;
     if (!initState) ShakeCamera(collision);
-    if (UtilsOld::IsInLayerMask(*other, noVerticalCameraLayers) && std::ranges::count(noVerticalContacts, other) == 0)
+    if (UtilsOld::IsInLayerMask(*other, noVerticalCameraLayers) &&
+        std::ranges::count(noVerticalContacts, other) == 0)
         noVerticalContacts.push_back(other);
 
     const Ref<OrbitCamera> rig = OrbitCamera::GetInstance();
@@ -336,7 +351,8 @@ void BallBehaviour::OnCollisionEnd(const Collision& collision) {
     currentContacts.TryToRemoveCollision(collision);
     if (brakeRelativeObject == collision.gameObject) brakeRelativeObject = nullptr;
     std::erase(noVerticalContacts, collision.gameObject);
-    if (const Ref<OrbitCamera> rig = OrbitCamera::GetInstance()) rig->lockVertical = !noVerticalContacts.empty();
+    if (const Ref<OrbitCamera> rig = OrbitCamera::GetInstance())
+        rig->lockVertical = !noVerticalContacts.empty();
 }
 
 void BallBehaviour::ShakeCamera(const Collision& collision) const {
@@ -365,7 +381,9 @@ void BallBehaviour::SetRigidbodyPosition(Vec3 newPosition) {
 }
 
 BallBehaviour::RecordData BallBehaviour::GetRecordData() {
-    return {GetRigidbodyPosition(), rigidbody->GetRotation(), velocity, angularVelocity, std::exchange(recordTouch, false), recordTouchPosition, recordTouchState};
+    return {GetRigidbodyPosition(), rigidbody->GetRotation(),          velocity,
+            angularVelocity,        std::exchange(recordTouch, false), recordTouchPosition,
+            recordTouchState};
 }
 
 Routine BallBehaviour::DrawLine(Vec3 start, Vec3 finish) {

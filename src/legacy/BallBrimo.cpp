@@ -29,7 +29,8 @@ Routine BallBrimo::AppearAnimation() {
 }
 
 void BallBrimo::SetAspect(Vec3 velocity, Vec3 angularVelocity) {
-    if (!Math::Approximately(angularVelocity, {}) && Math::Length(velocity) > 0.01f) lookVelocity = angularVelocity;
+    if (!Math::Approximately(angularVelocity, {}) && Math::Length(velocity) > 0.01f)
+        lookVelocity = angularVelocity;
     if (!Math::Approximately(lookVelocity, {})) TurnToAxle(fastestTurn);
     Roll(Math::Length(angularVelocity));
 }
@@ -69,7 +70,8 @@ bool BallBrimo::IsFollowing() const {
 }
 
 void BallBrimo::TurnToAxle(float share) {
-    GetTransform().SetRotation(Math::Lerp(GetTransform().GetRotation(), Math::LookRotation(lookVelocity), share));
+    GetTransform().SetRotation(
+        Math::Lerp(GetTransform().GetRotation(), Math::LookRotation(lookVelocity), share));
 }
 
 void BallBrimo::Roll(float degrees) {

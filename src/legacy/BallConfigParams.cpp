@@ -29,10 +29,14 @@ constexpr StoredFloat storedFloats[] = {
     {"ballDrag", P::ballDrag, 0.1f},
 };
 
-constexpr std::pair<const char*, bool&> storedBools[] = {
-    {"applyTorque", P::applyTorque}, {"applyForce", P::applyForce}, {"applyGesturePower", P::applyGesturePower}};
+constexpr std::pair<const char*, bool&> storedBools[] = {{"applyTorque", P::applyTorque},
+                                                         {"applyForce", P::applyForce},
+                                                         {"applyGesturePower", P::applyGesturePower}};
 
-const StaticReset reset(P::camDistance, P::camAngleVertical, P::swipeForce, P::ballMass, P::touchSensitivity, P::forcePower, P::torquePower, P::gesturePower, P::forcePowerAir, P::torquePowerAir, P::forcePowerSlippery, P::torquePowerSlippery, P::applyTorque, P::applyForce, P::applyGesturePower, P::gravity, P::ballDrag);
+const StaticReset reset(P::camDistance, P::camAngleVertical, P::swipeForce, P::ballMass, P::touchSensitivity,
+                        P::forcePower, P::torquePower, P::gesturePower, P::forcePowerAir, P::torquePowerAir,
+                        P::forcePowerSlippery, P::torquePowerSlippery, P::applyTorque, P::applyForce,
+                        P::applyGesturePower, P::gravity, P::ballDrag);
 
 bool SavingButton(Rect rect, std::string_view text) {
     const bool isPressed = Gui::Button(rect, text);
@@ -47,7 +51,8 @@ void BallConfigParams::SaveValues() {
     for (const auto& [key, value] : storedBools) UserPrefs::SetBool(key, value);
 }
 
-void BallConfigParams::FloatControls(Vec2 pos, std::string_view label, float currentValue, float step, float& targetVar) {
+void BallConfigParams::FloatControls(Vec2 pos, std::string_view label, float currentValue, float step,
+                                     float& targetVar) {
     Gui::Skin().label.alignment = TextAlignment::Right;
     Gui::Label({pos.x, pos.y, 100, 40}, label);
     Gui::Skin().label.alignment = TextAlignment::Center;
@@ -63,7 +68,8 @@ void BallConfigParams::BoolControls(Vec2 pos, std::string_view label, bool curre
 }
 
 void BallConfigParams::OnStart() {
-    for (const auto& [key, value, atStart] : storedFloats) value = atStart ? *atStart : UserPrefs::GetFloat(key, value);
+    for (const auto& [key, value, atStart] : storedFloats)
+        value = atStart ? *atStart : UserPrefs::GetFloat(key, value);
     for (const auto& [key, value] : storedBools) value = UserPrefs::GetBool(key, value);
 }
 

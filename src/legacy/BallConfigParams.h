@@ -28,7 +28,8 @@ public:
 
     static void SaveValues();
     /// Controls for `OnGui`, 240 x 40 and 180 x 20. A press saves all values as they were before it.
-    static void FloatControls(Vec2 pos, std::string_view label, float currentValue, float step, float& targetVar);
+    static void FloatControls(Vec2 pos, std::string_view label, float currentValue, float step,
+                              float& targetVar);
     static void BoolControls(Vec2 pos, std::string_view label, bool currentValue, bool& targetVar);
 
 private:

@@ -69,10 +69,14 @@ void BallTouchHandler::RecordSample(bool isOneDown) {
 void BallTouchHandler::HandleMouse() {
     EndIfInProgress(Gesture::TwoFingers);
 
-    const auto report = [](int button, const auto& begin, const auto& move, const auto& end, auto... distance) {
+    const auto report = [](int button, const auto& begin, const auto& move, const auto& end,
+                           auto... distance) {
         const bool isHeld = Input::GetMouseButton(button);
         if (!isHeld && !Input::GetMouseButtonUp(button)) return;
-        (Input::GetMouseButtonDown(button) ? begin : isHeld ? move : end).Raise(Vec3(Input::MousePosition(), 0.0f), distance...);
+        (Input::GetMouseButtonDown(button) ? begin
+         : isHeld                          ? move
+                                           : end)
+            .Raise(Vec3(Input::MousePosition(), 0.0f), distance...);
         idleSince = Time::RealNow();
     };
     report(0, OneTouchBeginEvent, OneTouchMoveEvent, OneTouchEndEvent);
@@ -82,17 +86,22 @@ void BallTouchHandler::HandleMouse() {
 void BallTouchHandler::HandleOneFinger(const Touch& touch) {
     EndIfInProgress(Gesture::TwoFingers);
     const Vec3 position(touch.position, 0.0f);
-    if (touch.phase == TouchPhase::Began) FireOneTouchBegin(position);
-    else if (touch.phase == TouchPhase::Moved) FireOneTouchMove(position);
-    else if (!touch.IsActive()) FireOneTouchEnd(position);
+    if (touch.phase == TouchPhase::Began)
+        FireOneTouchBegin(position);
+    else if (touch.phase == TouchPhase::Moved)
+        FireOneTouchMove(position);
+    else if (!touch.IsActive())
+        FireOneTouchEnd(position);
     Remember(Gesture::OneFinger, touch.position);
 }
 
 void BallTouchHandler::HandleTwoFingers(Vec2 first, Vec2 second) {
     EndIfInProgress(Gesture::OneFinger);
     Remember(Gesture::TwoFingers, (first + second) * 0.5f, Math::Distance(first, second));
-    if (previousNumberOfTouches == 2) FireTwoTouchMove(previousTouchPosition, previousTouchDistance);
-    else FireTwoTouchBegin(previousTouchPosition, previousTouchDistance);
+    if (previousNumberOfTouches == 2)
+        FireTwoTouchMove(previousTouchPosition, previousTouchDistance);
+    else
+        FireTwoTouchBegin(previousTouchPosition, previousTouchDistance);
 }
 
 void BallTouchHandler::EndIfInProgress(Gesture gesture) {

@@ -38,9 +38,15 @@ public:
     static void FireOneTouchBegin(Vec3 touchPosition) { OneTouchBeginEvent.Raise(touchPosition); }
     static void FireOneTouchMove(Vec3 touchPosition) { OneTouchMoveEvent.Raise(touchPosition); }
     static void FireOneTouchEnd(Vec3 touchPosition) { OneTouchEndEvent.Raise(touchPosition); }
-    static void FireTwoTouchBegin(Vec3 touchPosition, float touchDistance) { TwoTouchBeginEvent.Raise(touchPosition, touchDistance); }
-    static void FireTwoTouchMove(Vec3 touchPosition, float touchDistance) { TwoTouchMoveEvent.Raise(touchPosition, touchDistance); }
-    static void FireTwoTouchEnd(Vec3 touchPosition, float touchDistance) { TwoTouchEndEvent.Raise(touchPosition, touchDistance); }
+    static void FireTwoTouchBegin(Vec3 touchPosition, float touchDistance) {
+        TwoTouchBeginEvent.Raise(touchPosition, touchDistance);
+    }
+    static void FireTwoTouchMove(Vec3 touchPosition, float touchDistance) {
+        TwoTouchMoveEvent.Raise(touchPosition, touchDistance);
+    }
+    static void FireTwoTouchEnd(Vec3 touchPosition, float touchDistance) {
+        TwoTouchEndEvent.Raise(touchPosition, touchDistance);
+    }
     static float GetIdleTime();
 
 private:

@@ -21,7 +21,8 @@ constexpr float startDelay = 0.2f;
 constexpr double physicsStep = 0.02;
 constexpr int framesBeforeUnload = 300;
 
-const StaticReset reset(Game::gameState, Game::gameStatePrevious, Game::currentLevelNumber, Game::currentLevelName, Game::currentGameMode);
+const StaticReset reset(Game::gameState, Game::gameStatePrevious, Game::currentLevelNumber,
+                        Game::currentLevelName, Game::currentGameMode);
 
 void SetTimeScale(float scale) {
     Time::SetScale(scale);
@@ -65,7 +66,8 @@ std::string Game::LevelPath(int levelNumber) {
 }
 
 void Game::LoadLevel(std::string path, int levelNumber) {
-    if (const Ref<Game> game = GetInstance()) game->StartRoutine(game->LoadLevelRoutine(std::move(path), levelNumber));
+    if (const Ref<Game> game = GetInstance())
+        game->StartRoutine(game->LoadLevelRoutine(std::move(path), levelNumber));
 }
 
 Routine Game::LoadLevelRoutine(std::string path, int levelNumber) {
@@ -92,8 +94,9 @@ void Game::InstantiateLevel(const std::string& path, int levelNumber) {
     level->name = "LEVEL " + currentLevelName;
     AdoptLevel(level);
     if (levelCurrentStart && levelCurrentFinish)
-        level->GetTransform().SetPosition((levelCurrentStart->GetPosition() - levelCurrentFinish->GetPosition()) / 2.0f);
-    ResetLevel();
+        level->GetTransform().SetPosition(
+            (levelCurrentStart->GetPosition() - levelCurrentFinish->GetPosition()) / 2.0f);
+    DoResetLevel();
 }
 
 void Game::AdoptLevel(Ref<GameObject> level) {
@@ -130,9 +133,11 @@ void Game::UnloadLevel() {
 }
 
 void Game::ResetLevel() {
-    const Ref<Game> game = GetInstance();
-    if (!game) return;
-    if (game->levelCurrentStart) return SpawnPointOld::SetToLevelStart(*game->levelCurrentStart);
+    if (const Ref<Game> game = GetInstance()) game->DoResetLevel();
+}
+
+void Game::DoResetLevel() {
+    if (levelCurrentStart) return SpawnPointOld::SetToLevelStart(*levelCurrentStart);
     SpawnPointOld::SetPosition({}, true);
     SpawnPointOld::SetRotation({});
 }
@@ -146,8 +151,10 @@ void Game::Respawn(bool restart, float delay) {
     const Ref<Game> game = GetInstance();
     if (!game) return;
     SetGameState(WillSpawn);
-    if (delay == 0.0f) game->RespawnNow(restart);
-    else game->StartRoutine(game->RespawnAfter(restart, delay));
+    if (delay == 0.0f)
+        game->RespawnNow(restart);
+    else
+        game->StartRoutine(game->RespawnAfter(restart, delay));
 }
 
 Routine Game::RespawnAfter(bool restart, float delay) {
@@ -159,14 +166,16 @@ void Game::RespawnNow(bool restart) {
     const bool isFromStart = restart || SpawnPointOld::isLevelStart;
     if (isFromStart) {
         gameStarted = gameFinished = false;
-        ResetLevel();
+        DoResetLevel();
     }
-    if (gameStatePrevious == LevelReady || gameStatePrevious == NoGame) SetGameState(SpawningForStart);
-    else SetGameState(isFromStart ? SpawningForRestart : SpawningForReset);
+    if (gameStatePrevious == LevelReady || gameStatePrevious == NoGame)
+        SetGameState(SpawningForStart);
+    else
+        SetGameState(isFromStart ? SpawningForRestart : SpawningForReset);
 
     orbitCamera->CustomBehaviourWatchSpawnPoint();
     ballBrimo->Hide();
-    WillRespawnEvent.Raise();
+    FireWillRespawnEvent();
     if (gameState != CanceledSpawn) ContinueRespawn();
 }
 
@@ -180,7 +189,8 @@ void Game::ContinueRespawn() {
     if (gameState == CanceledSpawn) Unpause(true);
     game->ball->Reset(game->ballBrimo->Appear());
     game->orbitCamera->CustomBehaviourEndAll(1.0f);
-    SetGameState(gameState == SpawningForStart || gameState == SpawningForRestart ? ReadyToStart : ReadyToContinue);
+    SetGameState(gameState == SpawningForStart || gameState == SpawningForRestart ? ReadyToStart
+                                                                                  : ReadyToContinue);
 }
 
 void Game::Pause() {
@@ -196,7 +206,7 @@ void Game::Unpause(bool restorePreviousState) {
 void Game::SetGameState(GameState state) {
     if (!GetInstance()) return;
     gameStatePrevious = std::exchange(gameState, state);
-    GameStateChangedEvent.Raise();
+    FireGameStateChangedEvent();
 }
 
 void Game::StopBall() {
@@ -204,17 +214,17 @@ void Game::StopBall() {
 }
 
 void Game::OnGameStart() {
-    if (!std::exchange(gameStarted, true)) GameStartEvent.Raise();
+    if (!std::exchange(gameStarted, true)) FireGameStartEvent();
     SetGameState(Playing);
 }
 
 void Game::OnGameFinish() {
-    if (!std::exchange(gameFinished, true)) GameWillFinishEvent.Raise();
+    if (!std::exchange(gameFinished, true)) FireGameWillFinishEvent();
     SetGameState(Finished);
 }
 
 void Game::OnBallWillDie() {
-    WillDieEvent.Raise();
+    FireWillDieEvent();
     Respawn(false, 0.0f);
 }
 
@@ -240,11 +250,23 @@ Routine Game::UnloadResourcesRoutine() {
     Resources::UnloadUnusedAssets();
 }
 
-bool Game::TouchActive() { return GetInstance()->ball->processTouch; }
-void Game::SetTouchActive(bool isActive) { GetInstance()->ball->processTouch = isActive; }
-bool Game::Dying() { return GetInstance()->ball->dying; }
-void Game::SetDying(bool isDying) { GetInstance()->ball->dying = isDying; }
-bool Game::BallActive() { return GetInstance()->ball->isActive; }
-bool Game::BallAirborne() { return GetInstance()->ball->isAirborne; }
+bool Game::TouchActive() {
+    return GetInstance()->ball->processTouch;
+}
+void Game::SetTouchActive(bool isActive) {
+    GetInstance()->ball->processTouch = isActive;
+}
+bool Game::Dying() {
+    return GetInstance()->ball->dying;
+}
+void Game::SetDying(bool isDying) {
+    GetInstance()->ball->dying = isDying;
+}
+bool Game::BallActive() {
+    return GetInstance()->ball->isActive;
+}
+bool Game::BallAirborne() {
+    return GetInstance()->ball->isAirborne;
+}
 
 }  // namespace Brimo::BrimoOld

@@ -11,15 +11,24 @@ class OrbitCamera;
 
 enum class GameState {
     NoGame = -1,
-    CanceledSpawn = 1, WillSpawn,
-    LevelLoading = 11, LevelReady,
-    Playing = 21, ReadyToStart, ReadyToContinue, Paused, Finished, SpawningForStart, SpawningForRestart, SpawningForReset,
+    CanceledSpawn = 1,
+    WillSpawn,
+    LevelLoading = 11,
+    LevelReady,
+    Playing = 21,
+    ReadyToStart,
+    ReadyToContinue,
+    Paused,
+    Finished,
+    SpawningForStart,
+    SpawningForRestart,
+    SpawningForReset,
 };
 
 enum class GameMode { Unknown = -1, Normal = 1, NormalWildcard };
 
-/// Loads levels, respawns the ball and keeps the game's state. Its static operations do nothing in a scene without
-/// one; those about the ball throw.
+/// Loads levels, respawns the ball and keeps the game's state. Its static operations do nothing in a scene
+/// without one; those about the ball throw.
 class Game : public Component {
 public:
     static constexpr const char* objectName = "_GAME_";
@@ -75,12 +84,20 @@ public:
     static bool BallAirborne();
     static float LevelTime() { return 0.0f; }
 
+    static void FireGameStartEvent() { GameStartEvent.Raise(); }
+    static void FireGameWillFinishEvent() { GameWillFinishEvent.Raise(); }
+    static void FireGameStateChangedEvent() { GameStateChangedEvent.Raise(); }
+    static void FireWillDieEvent() { WillDieEvent.Raise(); }
+    static void FireWillRespawnEvent() { WillRespawnEvent.Raise(); }
     static void FireGameFinishEvent() { GameFinishEvent.Raise(); }
-    static void FireCheckpointActivatedEvent(int checkPointNumber) { CheckpointActivatedEvent.Raise(checkPointNumber); }
+    static void FireCheckpointActivatedEvent(int checkPointNumber) {
+        CheckpointActivatedEvent.Raise(checkPointNumber);
+    }
 
     /// For the level's finish to call.
     void OnGameFinish();
     void StartGameForDebug();
+    void DoResetLevel();
 
 private:
     void OnWake() override;

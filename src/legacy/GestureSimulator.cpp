@@ -17,7 +17,8 @@ constexpr float acrossScreen = 0.7f;
 void GestureSimulator::createTouchList() {
     const float step = pointSpacing / UtilsOld::GetScreenTouchMultiplier();
     touches.clear();
-    for (int i = 0; i < pointCount; ++i) touches.emplace_back(acrossScreen * Screen::Size().x, step * static_cast<float>(i), 0.0f);
+    for (int i = 0; i < pointCount; ++i)
+        touches.emplace_back(acrossScreen * Screen::Size().x, step * static_cast<float>(i), 0.0f);
 }
 
 void GestureSimulator::TwoTouchEnd(Vec3, float) {
@@ -33,8 +34,10 @@ void GestureSimulator::OnStart() {
 }
 
 void GestureSimulator::OnUpdate() {
-    if (simulate) AdvanceSwipe();
-    else guiTexture->SetEnabled(false);
+    if (simulate)
+        AdvanceSwipe();
+    else
+        guiTexture->SetEnabled(false);
     if (Input::GetMouseButtonUp(1) && CanStart()) StartSwipe();
 }
 

@@ -4,8 +4,8 @@
 
 namespace Brimo::BrimoOld {
 
-/// In the editor, releasing the right mouse button plays one upward swipe, always the same. The graphic on this
-/// object marks the finger; its canvas must measure in pixels.
+/// In the editor, releasing the right mouse button plays one upward swipe, always the same. The graphic on
+/// this object marks the finger; its canvas must measure in pixels.
 class GestureSimulator : public Component {
 public:
     float markerWidth = 80.0f;  ///< Reference pixels.

@@ -17,7 +17,9 @@ constexpr float liftHeight = 1.2f;
 
 void CheckpointZone::OnWake() {
     unlitColor = lamps->GetMaterial()->GetColor();
-    BallBehaviour::BallResetEvent.Add(this, [this] { if (SpawnPointOld::isLevelStart) SetReached(false); });
+    BallBehaviour::BallResetEvent.Add(this, [this] {
+        if (SpawnPointOld::isLevelStart) SetReached(false);
+    });
 }
 
 void CheckpointZone::OnTriggerBegin(Collider& other) {
@@ -34,7 +36,8 @@ void CheckpointZone::SetReached(bool reached) {
 }
 
 void CameraViewZone::OnTriggerBegin(Collider& other) {
-    if (other.GetComponent<BallBehaviour>()) OrbitCamera::GetInstance()->OnCameraViewTriggerEnter(viewType, GetTransform());
+    if (other.GetComponent<BallBehaviour>())
+        OrbitCamera::GetInstance()->OnCameraViewTriggerEnter(viewType, GetTransform());
 }
 
 void CameraViewZone::OnTriggerEnd(Collider& other) {

@@ -9,7 +9,8 @@ template <class T>
 Ref<T> FindNamedInstance(std::string_view objectName) {
     static constinit Ref<T> instance;
     if (!instance) {
-        if (const Ref<GameObject> parentObject = GameObject::Find(objectName)) instance = parentObject->GetComponent<T>();
+        if (const Ref<GameObject> parentObject = GameObject::Find(objectName))
+            instance = parentObject->GetComponent<T>();
     }
     return instance;
 }

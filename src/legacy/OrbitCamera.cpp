@@ -50,8 +50,12 @@ void OrbitCamera::OnStart() {
 
     BallBehaviour::BallLiftOffEvent.Add(this, &OrbitCamera::OnBallLiftOff);
     BallBehaviour::BallResetEvent.Add(this, &OrbitCamera::OnCameraViewTriggerExit);
-    BallBehaviour::BallInAirPeakedEvent.Add(this, [this] { if (inAirView) inAirViewAscending = false; });
-    BallBehaviour::BallLandedEvent.Add(this, [this] { if (inAirView) EndAirView(); });
+    BallBehaviour::BallInAirPeakedEvent.Add(this, [this] {
+        if (inAirView) inAirViewAscending = false;
+    });
+    BallBehaviour::BallLandedEvent.Add(this, [this] {
+        if (inAirView) EndAirView();
+    });
 }
 
 void OrbitCamera::OnLateUpdate() {
@@ -60,19 +64,26 @@ void OrbitCamera::OnLateUpdate() {
     const float climb = Math::Clamp(90.0f - Math::Angle(Dir::up, targetDirection), -60.0f, 90.0f);
     targetDirection.y = 0.0f;
 
-    if (lateralView) FrameFromSide();
-    else FrameFromBehind(velocity, climb);
+    if (lateralView)
+        FrameFromSide();
+    else
+        FrameFromBehind(velocity, climb);
     if (inAirView) FrameFlight(velocity, climb);
     FrameCustom();
 
-    if (lerpUpdate) UpdateCurrentValuesLerped();
-    if (std::exchange(instantToTarget, false) || !lerpUpdate) ApplyTargetValues();
+    if (lerpUpdate)
+        UpdateCurrentValuesLerped();
+    else
+        UpdateCurrentValues();
+    if (std::exchange(instantToTarget, false)) ApplyTargetValues();
     UpdateCamera();
 }
 
 Vec3 OrbitCamera::Aim() {
     if (customBehaviour == CustomBehaviour::none) {
-        targetDirection = horizontalFollow == CameraHorizontalFollowMode::fix ? customTargetDirection : Math::Normalized(ball->heading);
+        targetDirection = horizontalFollow == CameraHorizontalFollowMode::fix
+                              ? customTargetDirection
+                              : Math::Normalized(ball->heading);
         wanted.point = ball->GetTransform().GetPosition();
         return ball->velocity;
     }
@@ -90,7 +101,8 @@ void OrbitCamera::FrameFromBehind(Vec3 velocity, float climb) {
     wanted.distance = Config::camDistance + speed * (speed + 8.0f) / 100.0f;
 
     const float slowestTurn = horizontalFollow == CameraHorizontalFollowMode::slow ? 0.2f : 0.0f;
-    lerpFactor.angleHorizontal = Math::Clamp(0.5f * Math::SqrLength(Vec2(velocity.x, velocity.z)), slowestTurn, 5.0f);
+    lerpFactor.angleHorizontal =
+        Math::Clamp(0.5f * Math::SqrLength(Vec2(velocity.x, velocity.z)), slowestTurn, 5.0f);
     lerpFactor.angleVertical = std::min(speed + 0.1f, 2.0f);
     lerpFactor.distance = 4.0f;
     if (speed < 0.01f && ball->initState) lerpFactor.angleHorizontal = lerpFactor.angleVertical = 5.0f;
@@ -98,7 +110,8 @@ void OrbitCamera::FrameFromBehind(Vec3 velocity, float climb) {
 
 void OrbitCamera::FrameFromSide() {
     wanted.angleHorizontal = YawOf(targetDirection) + lateralYaw;
-    Time::SetScale(Time::RealNow() < slowMotionEnd ? Math::Lerp(Time::Scale(), 0.1f, 0.2f) : Math::Lerp(Time::Scale(), 1.0f, 0.08f));
+    Time::SetScale(Time::RealNow() < slowMotionEnd ? Math::Lerp(Time::Scale(), 0.1f, 0.2f)
+                                                   : Math::Lerp(Time::Scale(), 1.0f, 0.08f));
 }
 
 void OrbitCamera::FrameFlight(Vec3 velocity, float climb) {
@@ -127,8 +140,11 @@ void OrbitCamera::FrameCustom() {
 void OrbitCamera::UpdateCurrentValuesLerped() {
     const float step = Time::Delta() * acceleration;
     EaseYaw(Time::Delta());
-    current.point = customBehaviour == CustomBehaviour::fly ? Math::Lerp(current.point, wanted.point, step * lerpFactor.targetPosition) : wanted.point;
-    current.angleVertical = Math::Lerp(current.angleVertical, wanted.angleVertical, step * lerpFactor.angleVertical);
+    current.point = customBehaviour == CustomBehaviour::fly
+                        ? Math::Lerp(current.point, wanted.point, step * lerpFactor.targetPosition)
+                        : wanted.point;
+    current.angleVertical =
+        Math::Lerp(current.angleVertical, wanted.angleVertical, step * lerpFactor.angleVertical);
     current.distance = Math::Lerp(current.distance, wanted.distance, step * lerpFactor.distance);
     current.height = Math::Lerp(current.height, wanted.height, step * lerpFactor.height);
     acceleration = std::min(acceleration + Time::Delta(), 1.0f);
@@ -136,10 +152,12 @@ void OrbitCamera::UpdateCurrentValuesLerped() {
 
 void OrbitCamera::EaseYaw(float deltaTime) {
     float& yaw = current.angleHorizontal;
-    if (std::abs(wanted.angleHorizontal - yaw) > 180.0f) yaw += 360.0f * Math::Sign(wanted.angleHorizontal - yaw);
+    if (std::abs(wanted.angleHorizontal - yaw) > 180.0f)
+        yaw += 360.0f * Math::Sign(wanted.angleHorizontal - yaw);
 
     if (lerpFactor.angleHorizontal > 0.0f) {
-        const float eased = Math::Lerp(yaw, wanted.angleHorizontal, deltaTime * acceleration * lerpFactor.angleHorizontal);
+        const float eased =
+            Math::Lerp(yaw, wanted.angleHorizontal, deltaTime * acceleration * lerpFactor.angleHorizontal);
         yaw = Math::MoveTowards(yaw, eased, maxYawPerFrame);
         return;
     }
@@ -150,7 +168,8 @@ void OrbitCamera::EaseYaw(float deltaTime) {
 
 void OrbitCamera::UpdateCamera() {
     const Quat rotation = Math::Euler(current.angleVertical, current.angleHorizontal, 0.0f);
-    GetTransform().SetPose(current.point + rotation * Vec3(0.0f, 1.0f, -current.distance) + Dir::up * current.height, rotation);
+    GetTransform().SetPose(
+        current.point + rotation * Vec3(0.0f, 1.0f, -current.distance) + Dir::up * current.height, rotation);
     if (light) light->GetTransform().SetEulerAngles({lightPitch, current.angleHorizontal, 0.0f});
 }
 
@@ -209,10 +228,12 @@ void OrbitCamera::CustomBehaviourOnBallResetEndDelayed(float delay) {
 }
 
 void OrbitCamera::CustomBehaviourGateOpenStart(const Transform& gate) {
-    const bool isPastGate = Math::Angle(gate.GetPosition() - ball->GetTransform().GetPosition(), gate.Forward()) > 90.0f;
+    const bool isPastGate =
+        Math::Angle(gate.GetPosition() - ball->GetTransform().GetPosition(), gate.Forward()) > 90.0f;
     inAirView = false;
     customBehaviour = CustomBehaviour::gateopen;
-    custom = {{}, gate.GetEulerAngles().y + (isPastGate ? 180.0f : 0.0f), Config::camAngleVertical, gateDistance};
+    custom = {
+        {}, gate.GetEulerAngles().y + (isPastGate ? 180.0f : 0.0f), Config::camAngleVertical, gateDistance};
     acceleration = 0.3f;
     wanted.height = current.height = 0.0f;
 }
@@ -262,7 +283,8 @@ void OrbitCamera::EndLateralView() {
 void OrbitCamera::OnCameraViewTriggerEnter(CameraHorizontalFollowMode viewType, const Transform& trigger) {
     horizontalFollow = viewType;
     if (viewType != CameraHorizontalFollowMode::fix) return;
-    const bool isBallInFront = Math::Angle(trigger.Forward(), ball->GetTransform().GetPosition() - trigger.GetPosition()) < 90.0f;
+    const bool isBallInFront =
+        Math::Angle(trigger.Forward(), ball->GetTransform().GetPosition() - trigger.GetPosition()) < 90.0f;
     customTargetDirection = isBallInFront ? -trigger.Forward() : trigger.Forward();
 }
 
@@ -274,7 +296,8 @@ Routine OrbitCamera::ShakeRoutine(float duration, float magnitude) {
     for (float elapsed = 0.0f; elapsed < duration && !ball->isAirborne && shaking;) {
         elapsed += Time::Delta();
         const float reach = magnitude * (1.0f - Math::Clamp01(4.0f * elapsed / duration - 3.0f));
-        camera->GetTransform().SetLocalPosition({Random::Cosmetic().Range(-reach, reach), Random::Cosmetic().Range(-reach, reach), 0.0f});
+        camera->GetTransform().SetLocalPosition(
+            {Random::Cosmetic().Range(-reach, reach), Random::Cosmetic().Range(-reach, reach), 0.0f});
         co_await Wait::NextFrame();
     }
     shaking = false;
@@ -284,8 +307,10 @@ Routine OrbitCamera::ShakeRoutine(float duration, float magnitude) {
 Routine OrbitCamera::RenderOnce() {
     co_await Wait::EndOfFrame();
     Log::Info("RenderOnce");
-    if (camera->targetTexture) Graphics::Render(*camera);
-    else Graphics::DrawFrame();
+    if (camera->targetTexture)
+        Graphics::Render(*camera);
+    else
+        Graphics::DrawFrame();
 }
 
 void OrbitCamera::OnGameFreeze() {

@@ -9,7 +9,8 @@ class BallBehaviour;
 
 enum class CameraHorizontalFollowMode { normal, fix, slow };
 
-/// The rig that carries the camera behind the ball. Each frame it picks the orbit that it wants and eases towards it.
+/// The rig that carries the camera behind the ball. Each frame it picks the orbit that it wants and eases
+/// towards it.
 class OrbitCamera : public Component {
 public:
     static constexpr const char* objectName = "Z Camera";
@@ -50,6 +51,7 @@ public:
     /// Places the rig on the current orbit.
     void UpdateCamera();
     void ApplyTargetValues() { current = wanted; }
+    void UpdateCurrentValues() { ApplyTargetValues(); }
     void ApplyCustomValues();
     void UpdateCurrentValuesLerped();
     void SetDefaultLerpFactors() { lerpFactor = {.height = 6.0f}; }

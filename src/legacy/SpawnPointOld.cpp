@@ -14,7 +14,8 @@ const StaticReset reset(SpawnPointOld::isLevelStart);
 
 void PlaceForEditor(Transform& spawnPoint) {
     if (const Ref<GameObject> debugSpawn = GameObject::Find("DEBUG Spawn")) {
-        spawnPoint.SetPose(debugSpawn->GetTransform().GetPosition(), debugSpawn->GetTransform().GetRotation());
+        spawnPoint.SetPose(debugSpawn->GetTransform().GetPosition(),
+                           debugSpawn->GetTransform().GetRotation());
         return;
     }
     Ref<GameObject> start = GameObject::Find(SpawnPointOld::levelStartName);

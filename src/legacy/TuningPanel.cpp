@@ -25,8 +25,8 @@ struct TunedValue {
 };
 
 constexpr TunedValue tunedValues[] = {
-    {"Distance ", Config::camDistance, 0.5f, 1.0f}, {"Angle ", Config::camAngleVertical, 2.0f, 0.0f},
-    {"Mass ", Config::ballMass, 0.5f, 0.5f}, {"Force ", Config::forcePower, 0.25f, 0.0f},
+    {"Distance ", Config::camDistance, 0.5f, 1.0f},    {"Angle ", Config::camAngleVertical, 2.0f, 0.0f},
+    {"Mass ", Config::ballMass, 0.5f, 0.5f},           {"Force ", Config::forcePower, 0.25f, 0.0f},
     {"Air force ", Config::forcePowerAir, 0.1f, 0.0f}, {"Air torque ", Config::torquePowerAir, 0.1f, 0.0f},
     {"Drag ", Config::ballDrag, 0.05f, 0.0f},
 };

@@ -5,7 +5,8 @@
 
 namespace Brimo::BrimoOld {
 
-/// The tuning values, and a button for each thing that the ball and the camera can do but play never asks for.
+/// The tuning values, and a button for each thing that the ball and the camera can do but play never asks
+/// for.
 class TuningPanel : public GuiComponent {
 public:
     int levelNumber = 1;

@@ -145,21 +145,28 @@ Color lightenColor(Color col, float amount) {
     return std::max({light.r, light.g, light.b}) > 1.0f ? col : light;
 }
 
-Color32 HexToColor(std::string_view hex) {
+std::optional<Color32> HexToColor(std::string_view hex) {
     const std::string_view digits = hex.substr(0, 6);
     std::uint32_t rgb = 0;
-    if (digits.size() < 6 || std::from_chars(digits.begin(), digits.end(), rgb, 16).ptr != digits.end())
-        throw DataError(fmt::format("'{}' is not a colour", hex));
-    return Color::Hex(rgb);
+    if (digits.size() < 6 || std::from_chars(digits.begin(), digits.end(), rgb, 16).ptr != digits.end()) {
+        Log::Warning("'{}' is not a colour", hex);
+        return std::nullopt;
+    }
+    return Color32(Color::Hex(rgb));
 }
 
 float roundZecimals(float number, int zecimals) {
-    const float steps = zecimals == 0 ? 1.0f : 10.0f * static_cast<float>(zecimals);
+    if (zecimals == 0) {
+        Log::Warning("{} cannot be rounded to 0 zecimals", number);
+        return number;
+    }
+    const float steps = 10.0f * static_cast<float>(zecimals);
     return Math::Round(number * steps) / steps;
 }
 
 Vec3 roundZecimals(Vec3 vector, int zecimals) {
-    return {roundZecimals(vector.x, zecimals), roundZecimals(vector.y, zecimals), roundZecimals(vector.z, zecimals)};
+    return {roundZecimals(vector.x, zecimals), roundZecimals(vector.y, zecimals),
+            roundZecimals(vector.z, zecimals)};
 }
 
 Vec3 ClampVector3(Vec3 vector, Vec3 minim, Vec3 maxim) {
@@ -196,7 +203,8 @@ SplitTime GetSplitedTime(float time) {
 std::string EncodeTimeSpan(TimeSpan span) {
     const std::int64_t seconds = span.count() / 1000;
     const std::int64_t milliseconds = span.count() % 1000;
-    const std::string text = fmt::format("{},{},{},{}", seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    const std::string text =
+        fmt::format("{},{},{},{}", seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
     return milliseconds == 0 ? text : fmt::format("{},{}", text, milliseconds);
 }
 
@@ -222,8 +230,10 @@ bool DecodeTimeSpanList(std::string_view encoded, std::vector<TimeSpan>& list, c
     list.clear();
     bool isWhole = true;
     for (const std::string_view piece : Strings::Split(encoded, separator)) {
-        if (const std::optional<TimeSpan> span = DecodeTimeSpan(piece)) list.push_back(*span);
-        else if (!piece.empty()) isWhole = false;
+        if (const std::optional<TimeSpan> span = DecodeTimeSpan(piece))
+            list.push_back(*span);
+        else if (!piece.empty())
+            isWhole = false;
     }
     return isWhole;
 }

@@ -15,12 +15,12 @@ auto Parse(std::vector<const char*> arguments) {
 
 TEST(OptionsTest, ReadsEveryOption) {
     const auto options = std::get<Options>(Parse({"--size", "800x450", "--fullscreen", "--data-dir", "/a b",
-                                                  "--server", "http://host:1", "--scene", "UIGallery"}));
+                                                  "--server", "http://host:1", "--scene", "ui-gallery"}));
     EXPECT_EQ(std::pair(options.window.width, options.window.height), std::pair(800, 450));
     EXPECT_TRUE(options.window.isFullscreen);
     EXPECT_EQ(options.dataFolder, "/a b");
     EXPECT_EQ(options.server, "http://host:1");
-    EXPECT_EQ(options.scene, "UIGallery");
+    EXPECT_EQ(options.scene, "ui-gallery");
 }
 
 TEST(OptionsTest, ABadOptionGetsOneLineThatNamesIt) {

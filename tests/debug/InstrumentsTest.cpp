@@ -115,6 +115,9 @@ TEST_F(InstrumentsTest, BarsAndLinesShowWhatTheyAreGiven) {
     for (int i = 1; i < 50; ++i) lines.GetLine({}, {}, 1, Colors::red);
     EXPECT_EQ(lines.GetLine({1, 1}, {4, 5}, 1, Colors::red), first);
     EXPECT_THAT(first->GetTransform().TransformPoint(Dir::right), IsNear(Vec3(4, 5, 0)));
+    first->SetStart({4, 1});
+    first->SetWidth(3);
+    EXPECT_THAT(first->GetTransform().GetLocalScale(), IsNear(Vec3(2, 3, 1)));
 }
 
 TEST_F(InstrumentsTest, ScreenshotsLeaveTheCamerasAsTheyWereAndStopAtAFailedWrite) {

@@ -19,6 +19,7 @@
 #include "gameplay/camera/CameraOperator.h"
 #include "gameplay/sphere/BrimoTarget.h"
 #include "gameplay/sphere/PhysicalSphere.h"
+#include "gameplay/visual/SphereManager.h"
 #include "level/Level.h"
 #include "support/EngineTest.h"
 
@@ -121,6 +122,21 @@ TEST_F(PlaytestTest, TheRespawnerFollowsTheLevelAndMarksCheatingUntilTheNext) {
     Respawner().OnSpawnButtonSelected(Selector::finishId);
     RunSeconds(3);
     EXPECT_TRUE(LabelsOf(*Respawner().spawnSelector).empty());
+}
+
+TEST_F(PlaytestTest, AViewPlacedInTheSceneBecomesThePlayersSphere) {
+    Ref<VisualSphereView> view;
+    Scene::Register("custom", [&] {
+        view = SphereManager::CreateVisualSphere(DuravOdadidModels::Nova9, false);
+        GameObject& harness = GameObject::Create("Harness");
+        harness.SetActive(false);
+        harness.AddComponent<DebugController>().customSphereView = view;
+        harness.SetActive(true);
+    });
+    Open("custom");
+    Choose(1);
+    Steer(1);
+    EXPECT_THAT(view->GetTransform().GetPosition(), IsNear(gameplay->GetBrimoTarget()->position, 0.5f));
 }
 
 TEST_F(PlaytestTest, TheStoredProfileIsAppliedAndABadOneGivesDefaults) {

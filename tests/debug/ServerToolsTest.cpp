@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include "debug/backend/DebugSocialData.h"
 #include "debug/backend/InventoryMakerV4.h"
 #include "debug/backend/ValidateWorldRecords.h"
 #include "debug/bundles/AssetBundlesTest.h"
@@ -55,6 +56,7 @@ TEST_F(ServerToolsTest, MakerFillsTheGapsAndGrantsTheSpheresOfTheLevelsReached) 
     EXPECT_EQ(maker.status, "Done! \nLast Unlocked: Level 7\nTotal Stars: 6\nMissing levels: 5 (2,3,4,5,6)");
     const auto inventory = BrimoV4::v4_UserInventory::CreateInstance(maker.generatedInventory, true);
     EXPECT_EQ(inventory.playerName, "Ada");
+    EXPECT_EQ(DebugSocialData::userName(), "Ada");
     EXPECT_EQ(inventory.spheresCount, 2);
     EXPECT_EQ(inventory.lastUsedSphereIndex, 1);
     EXPECT_EQ(*inventory.levelData.Find(3), UserLevelData{.levelID = 3});

@@ -5,9 +5,12 @@
 #include "engine/platform/Screen.h"
 #include "foundation/storage/UserPrefs.h"
 #include "legacy/BallBehaviour.h"
+#include "legacy/BallBrimo.h"
 #include "legacy/BallConfigParams.h"
 #include "legacy/BallTouchHandler.h"
 #include "legacy/Game.h"
+#include "legacy/GestureSimulator.h"
+#include "legacy/LevelZones.h"
 #include "legacy/OrbitCamera.h"
 #include "legacy/SpawnPointOld.h"
 #include "support/EngineTest.h"
@@ -54,7 +57,8 @@ protected:
             const Vec3 here = ball->GetRigidbodyPosition();
             const Vec3 way(goal.x - here.x, 0.0f, goal.y - here.z);
             if (Math::Length(way) < 2.5f || Game::gameState == Finished) return true;
-            const Vec3 change = Math::Euler(0.0f, -rig->current.angleHorizontal, 0.0f) * (Math::Normalized(way) * pace - ball->velocity);
+            const Vec3 change = Math::Euler(0.0f, -rig->current.angleHorizontal, 0.0f) *
+                                (Math::Normalized(way) * pace - ball->velocity);
             Swipe(Math::ClampLength(Vec2(change.x, change.z) * 50.0f, 150.0f));
         }
         return false;
@@ -73,12 +77,13 @@ TEST_F(LegacyGameTest, TheMouseRollsTheBallToTheFinish) {
     EXPECT_THAT(ball->GetRigidbodyPosition(), IsNear(start, 0.05f));
     Note(Game::GameWillFinishEvent, "line");
     Note(Game::GameFinishEvent, "finish");
-    Game::CheckpointActivatedEvent.Add(this, [this](int number) { events.push_back(std::to_string(number)); });
+    Game::CheckpointActivatedEvent.Add(this,
+                                       [this](int number) { events.push_back(std::to_string(number)); });
     bool hasSlid = false, hasLockedPitch = false, hasFixedView = false;
 
-    const Vec2 course[] = {{0, 14}, {1, 18.5f}, {3, 21.5f}, {6.5f, 23.5f}, {11, 24.2f}, {18, 24.2f}, {27, 24.2f},
-                           {36, 24.2f}, {42.5f, 25}, {45.5f, 27.2f}, {47.7f, 31}, {48.4f, 36}, {48.4f, 45},
-                           {48.4f, 55.5f}, {48.4f, 65}, {48.4f, 80}};
+    const Vec2 course[] = {{0, 14},     {1, 18.5f},     {3, 21.5f},  {6.5f, 23.5f},  {11, 24.2f}, {18, 24.2f},
+                           {27, 24.2f}, {36, 24.2f},    {42.5f, 25}, {45.5f, 27.2f}, {47.7f, 31}, {48.4f, 36},
+                           {48.4f, 45}, {48.4f, 55.5f}, {48.4f, 65}, {48.4f, 80}};
     for (const Vec2& goal : course) {
         ASSERT_TRUE(RollTo(goal)) << testing::PrintToString(goal);
         hasSlid |= ball->isOnSlippery;
@@ -111,7 +116,8 @@ TEST_F(LegacyGameTest, AFallRespawnsAtTheCheckpointUnlessAListenerHoldsIt) {
     RunSeconds(1.0);
     Game::ContinueRespawn();
     RunSeconds(0.5);
-    EXPECT_THAT(states, ElementsAre(Playing, WillSpawn, SpawningForReset, CanceledSpawn, SpawningForReset, ReadyToContinue));
+    EXPECT_THAT(states, ElementsAre(Playing, WillSpawn, SpawningForReset, CanceledSpawn, SpawningForReset,
+                                    ReadyToContinue));
     EXPECT_THAT(ball->GetRigidbodyPosition(), IsNear(Vec3(0, 0.5f, 10), 0.05f));
 
     Note(Game::GameStartEvent, "start");
@@ -151,6 +157,43 @@ TEST_F(LegacyGameTest, LoadingReplacesTheLevelAndAMissingOneLeavesNone) {
     EXPECT_EQ(Game::gameState, NoGame);
     EXPECT_EQ(Game::currentLevelNumber, -1);
     EXPECT_FALSE(Game::IsLevelLoading());
+}
+
+TEST_F(LegacyGameTest, OverlappingLoadsLeaveOneLevel) {
+    Game::LoadLevel(1);
+    Game::LoadLevel(1);
+    RunFrames(6);
+    EXPECT_EQ(Scene::FindComponents<FinishZone>().size(), 1u);
+}
+
+TEST_F(LegacyGameTest, InTheEditorANewSpawnPointGoesToTheDebugSpawn) {
+    Application::SetEditor(true);
+    Scene::DestroyImmediate(SpawnPointOld::GetSceneObject());
+    GameObject& bare = GameObject::Create("SpawnPoint");
+    GameObject::Create("DEBUG Spawn").GetTransform().SetPosition({1, 2, 3});
+    EXPECT_EQ(&SpawnPointOld::GetSceneObject(), &bare);
+    EXPECT_EQ(bare.GetTransform().GetPosition(), Vec3(1, 2, 3));
+}
+
+TEST_F(LegacyGameTest, AShakeIgnoresASecondAndPutsTheCameraBack) {
+    const Transform& lens = rig->camera->GetTransform();
+    rig->Shake(0.2f, 0.1f);
+    rig->Shake(5.0f, 9.0f);
+    RunFrames(3);
+    EXPECT_THAT(Math::Length(lens.GetLocalPosition()), testing::AllOf(testing::Gt(0.0f), testing::Lt(0.15f)));
+    RunSeconds(0.3);
+    EXPECT_EQ(lens.GetLocalPosition(), Vec3(0.0f));
+}
+
+TEST_F(LegacyGameTest, TheVisualBallCanBeTurnedFromOutside) {
+    BallBrimo& visual = *BallBrimo::GetInstance();
+    visual.isActive = false;
+    visual.SetDirection(Dir::forward);
+    for (int i = 0; i < 40; ++i) visual.SetAspect({}, Dir::right);
+    EXPECT_THAT(visual.GetTransform().Forward(), IsNear(Dir::forward, 0.01f))
+        << "at rest the spin does not turn it";
+    for (int i = 0; i < 40; ++i) visual.SetAspect(Dir::forward, Dir::right);
+    EXPECT_THAT(visual.GetTransform().Forward(), IsNear(Dir::right, 0.01f));
 }
 
 TEST_F(LegacyGameTest, AtTopSpeedADragOnlySteers) {
@@ -225,11 +268,17 @@ TEST_F(LegacyGameTest, TheRightButtonSwipesInTheEditorOnly) {
     RunFrames(15);
     EXPECT_EQ(moves, 10);
     EXPECT_GT(ball->velocity.z, 8.0f);
+
+    Scene::FindComponent<GestureSimulator>()->TwoTouchEnd({}, 0.0f);
+    RunFrames(15);
+    EXPECT_EQ(moves, 20);
 }
 
 TEST_F(LegacyGameTest, ASecondFingerCountsOnlyWithMultiTouch) {
-    BallTouchHandler::OneTouchEndEvent.Add(this, [this](Vec3 at) { events.push_back(fmt::format("end {}", at.x)); });
-    BallTouchHandler::TwoTouchBeginEvent.Add(this, [this](Vec3 at, float gap) { events.push_back(fmt::format("two {} {}", at.x, gap)); });
+    BallTouchHandler::OneTouchEndEvent.Add(
+        this, [this](Vec3 at) { events.push_back(fmt::format("end {}", at.x)); });
+    BallTouchHandler::TwoTouchBeginEvent.Add(
+        this, [this](Vec3 at, float gap) { events.push_back(fmt::format("two {} {}", at.x, gap)); });
     const Ref<BallTouchHandler> handler = Scene::FindComponent<BallTouchHandler>();
     InputFeed::FingerDown(1, {500, 300});
     RunFrames(3);

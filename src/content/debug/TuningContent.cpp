@@ -55,7 +55,7 @@ void AddJumpPowerField(const Component& panel, int row) {
 }
 
 void AddButtons(SettingsHolder& panel, SettingsController& controller) {
-    constexpr int presetCount = std::ssize(PersistentSettings::PresetValues);
+    constexpr int presetCount = std::ssize(PersistentSettings::presets);
     const auto place = [](int column, int columns, float y) {
         const float stride = (width + margin) / static_cast<float>(columns);
         return UiKit::Place{{inset + stride * static_cast<float>(column), y},

@@ -2,6 +2,7 @@
 
 #include "content/debug/DebugKit.h"
 #include "content/kit/MeshBuilder.h"
+#include "debug/controls/SceneSwitches.h"
 #include "debug/visual/Draw3DParametricEquations.h"
 #include "debug/visual/ForceVisualizer.h"
 #include "debug/visual/HightlightTest.h"
@@ -137,6 +138,7 @@ Orbit& AddStage() {
     ribbon.startColor = Theme::action;
     ribbon.endColor = Theme::gold;
     curve.AddComponent<Draw3DParametricEquations>();
+    curve.AddComponent<DeleteMe>();
     return orbit;
 }
 

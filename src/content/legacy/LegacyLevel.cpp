@@ -19,7 +19,9 @@ constexpr Color ink = Color::Hex(0x23283a);
 std::shared_ptr<Material> MakeTileMaterial() {
     const Figure tile = Figure::Box({2, 2, 124, 124}, 7);
     Painter glaze(128, 128, Color::Hex(0x9a8f8a));
-    glaze.Fill(tile, Colors::white).Fill(tile.Grown(-6), Brush::Linear({0, 0}, {128, 128}, {Color::Hex(0xe6e6e6), Color::Hex(0xfafafa)}));
+    glaze.Fill(tile, Colors::white)
+        .Fill(tile.Grown(-6),
+              Brush::Linear({0, 0}, {128, 128}, {Color::Hex(0xe6e6e6), Color::Hex(0xfafafa)}));
     return Material::Create(Shaders::lit, Colors::white, glaze.ToTexture());
 }
 
@@ -40,18 +42,22 @@ void MakeTrigger(GameObject& object, Vec3 size) {
 MeshRenderer& AddArch(GameObject& object, float radius, Color color, Color lampColor) {
     constexpr float legHeight = 1.2f;
     std::vector<Vec3> path{{radius, -0.6f, 0.0f}};
-    for (const Vec2& point : MeshBuilder::Arc({0.0f, legHeight}, radius, 0.0f, 180.0f, 20)) path.emplace_back(point, 0.0f);
+    for (const Vec2& point : MeshBuilder::Arc({0.0f, legHeight}, radius, 0.0f, 180.0f, 20))
+        path.emplace_back(point, 0.0f);
     path.emplace_back(-radius, -0.6f, 0.0f);
 
     MeshBuilder arch;
     arch.Paint(color).Tube(path, 0.14f, 10);
-    arch.BothSides([&] { arch.At({radius, -0.2f, 0.0f}).Paint(TiledTrack::slate).Box({0.6f, 0.9f, 0.6f}, 0.08f); });
+    arch.BothSides([&] {
+        arch.At({radius, -0.2f, 0.0f}).Paint(TiledTrack::slate).Box({0.6f, 0.9f, 0.6f}, 0.08f);
+    });
     // Its shadow would lie far down the track, with nothing in view to cast it.
     TiledTrack::Show(object.AddChild("Arch"), arch).castShadows = false;
 
     MeshBuilder lamps;
     for (std::size_t i = 1; i < path.size(); i += 2) lamps.At(path[i]).Sphere(0.22f, 12);
-    MeshRenderer& renderer = MeshRenderer::AddTo(object.AddChild("Lamps"), lamps.Build("Lamps"), {Material::Create(Shaders::unlit, lampColor)});
+    MeshRenderer& renderer = MeshRenderer::AddTo(object.AddChild("Lamps"), lamps.Build("Lamps"),
+                                                 {Material::Create(Shaders::unlit, lampColor)});
     renderer.castShadows = false;
     return renderer;
 }
@@ -108,7 +114,8 @@ void BuildFirstLevel(GameObject& level) {
     track.Lay({.length = 8, .rise = -0.8f, .dark = teal, .layer = LayersOld::TerrainNoVertical});
     AddCheckpoint(track.Place("Checkpoint 1", {0, 0, 1}), 1);
     track.Lay({.length = 4});
-    track.Lay({.length = 8, .light = Color::Hex(0xe4f8ff), .dark = Color::Hex(0x9fdcff), .tag = TagsOld::slippery});
+    track.Lay(
+        {.length = 8, .light = Color::Hex(0xe4f8ff), .dark = Color::Hex(0x9fdcff), .tag = TagsOld::slippery});
     track.Lay({.length = 16, .turn = -90, .hasRails = true});
 
     AddCheckpoint(track.Place("Checkpoint 2", {0, 0, 1}), 2);

@@ -34,7 +34,8 @@ GameObject& BuildBall() {
     object.AddComponent<SphereCollider>();
     auto& ball = object.AddComponent<BallBehaviour>();
     ball.obstaclesLayers = Layers::MaskOf(LayersOld::Obstacles);
-    ball.terrainLayers = Layers::MaskOf(LayersOld::Terrain, LayersOld::TerrainDynamic, LayersOld::TerrainNoVertical);
+    ball.terrainLayers =
+        Layers::MaskOf(LayersOld::Terrain, LayersOld::TerrainDynamic, LayersOld::TerrainNoVertical);
     ball.noVerticalCameraLayers = Layers::MaskOf(LayersOld::TerrainNoVertical, LayersOld::TerrainDynamic);
     return object;
 }
@@ -44,10 +45,14 @@ void BuildVisualBall() {
     constexpr Color gores[] = {Color::Hex(0x1f7fe0), Colors::white, Color::Hex(0x16336e), Colors::white};
     MeshBuilder shell;
     shell.Around(Dir::forward, 8, [&](int gore) {
-        shell.At({}, {90, 0, 0}).Paint(gores[gore % 4]).Lathe(MeshBuilder::Arc({}, 0.5f, -90.0f, 90.0f, 20), 5, 0.0f, 45.0f);
+        shell.At({}, {90, 0, 0})
+            .Paint(gores[gore % 4])
+            .Lathe(MeshBuilder::Arc({}, 0.5f, -90.0f, 90.0f, 20), 5, 0.0f, 45.0f);
     });
     shell.Around(Dir::up, 2, [&](int) {
-        shell.At({}, {90, 0, 0}).Paint(TiledTrack::brass).Lathe(MeshBuilder::Arc({}, 0.508f, 58.0f, 90.0f, 5));
+        shell.At({}, {90, 0, 0})
+            .Paint(TiledTrack::brass)
+            .Lathe(MeshBuilder::Arc({}, 0.508f, 58.0f, 90.0f, 5));
     });
 
     GameObject& object = GameObject::Create(BallBrimo::objectName);
@@ -86,10 +91,12 @@ void BuildHud() {
     const Ref<TuningPanel> tuning = canvas.GetGameObject().AddComponent<TuningPanel>();
 
     const UIAngledImage& clock = Panel(canvas, "Clock", {{0, -margin}, {230, 64}, Anchor::top}, Theme::scrim);
-    hud->clock = Label(clock, "Time", "", {{}, {190, 56}}, {.size = Theme::titleSize, .font = Theme::numberFont});
+    hud->clock =
+        Label(clock, "Time", "", {{}, {190, 56}}, {.size = Theme::titleSize, .font = Theme::numberFont});
     const UIAngledImage& banner = Panel(canvas, "Banner", {{0, 50}, {440, 68}, Anchor::bottom}, Theme::scrim);
     hud->banner = banner.GetGameObject();
-    hud->message = Label(banner, "Message", "", {{}, {390, 56}}, {.size = Theme::headingSize, .font = Theme::titleFont});
+    hud->message =
+        Label(banner, "Message", "", {{}, {390, 56}}, {.size = Theme::headingSize, .font = Theme::titleFont});
 
     constexpr ButtonLook look{.size = Size::Medium};
     IconButton(canvas, "Tuning", Icon::Settings, {{margin, -margin}, {100, 0}, Anchor::topLeft}, look)

@@ -30,7 +30,8 @@ std::vector<Mat4> TiledTrack::Advance(const Stretch& stretch) {
     std::vector<Mat4> joints;
     for (int joint = 0;; ++joint) {
         const float along = static_cast<float>(joint) / rows;
-        position.y = base + stretch.rise * (stretch.isRamp ? along * along : Math::SmoothStep(0.0f, 1.0f, along));
+        position.y =
+            base + stretch.rise * (stretch.isRamp ? along * along : Math::SmoothStep(0.0f, 1.0f, along));
         joints.push_back(Math::TRS(position, Math::Euler(0.0f, yaw, 0.0f), Vec3(1.0f)));
         if (joint == stretch.length) return joints;
         yaw += stretch.turn / rows * 0.5f;
@@ -42,7 +43,9 @@ std::vector<Mat4> TiledTrack::Advance(const Stretch& stretch) {
 void TiledTrack::Lay(const Stretch& stretch) {
     const std::vector<Mat4> joints = Advance(stretch);
     const float edge = static_cast<float>(stretch.width) * 0.5f;
-    const auto at = [&](int joint, float x, float y = 0.0f) { return Math::MultiplyPoint(joints[joint], {x, y, 0.0f}); };
+    const auto at = [&](int joint, float x, float y = 0.0f) {
+        return Math::MultiplyPoint(joints[joint], {x, y, 0.0f});
+    };
 
     MeshBuilder slab;
     for (int near = 0, far = 1; far <= stretch.length; ++near, ++far, ++rowsLaid) {
@@ -54,10 +57,12 @@ void TiledTrack::Lay(const Stretch& stretch) {
         slab.Paint(slate)
             .Face({at(near, edge, -thickness), at(near, edge), at(far, edge), at(far, edge, -thickness)})
             .Face({at(far, -edge, -thickness), at(far, -edge), at(near, -edge), at(near, -edge, -thickness)})
-            .Face({at(near, edge, -thickness), at(far, edge, -thickness), at(far, -edge, -thickness), at(near, -edge, -thickness)});
+            .Face({at(near, edge, -thickness), at(far, edge, -thickness), at(far, -edge, -thickness),
+                   at(near, -edge, -thickness)});
     }
     for (const auto& [joint, side] : {std::pair(0, edge), std::pair(stretch.length, -edge)})
-        slab.Face({at(joint, -side, -thickness), at(joint, -side), at(joint, side), at(joint, side, -thickness)});
+        slab.Face(
+            {at(joint, -side, -thickness), at(joint, -side), at(joint, side), at(joint, side, -thickness)});
 
     GameObject& object = root.AddChild("Track");
     object.SetLayer(stretch.layer);

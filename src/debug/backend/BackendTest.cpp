@@ -14,6 +14,7 @@ constexpr const char* noData = "null (no data)";
 
 constexpr float rowHeight = 25.0f;
 constexpr float logWidth = 350.0f;
+constexpr Vec2 raceDetailsSize{300.0f, 400.0f};
 
 Ref<BackendTest> instance;
 const StaticReset reset(BackendTest::isPresent, BackendTest::operationUrl, BackendTest::operationRequest,
@@ -126,6 +127,7 @@ void BackendTest::OnGui() {
         if (Gui::Button({screen.x - 150, screen.y - rowHeight, 150, rowHeight}, "set custom credentials"))
             SetCustomCredentials();
     }
+    if (showRaceDetails) DrawRaceDetails(0.5f * (screen - raceDetailsSize));
     if (showGUILog) {
         const Gui::Style blue{.color = Colors::blue};
         Gui::Label({0, rowHeight, screen.x, rowHeight}, "URL: " + operationUrl, blue);
@@ -136,13 +138,14 @@ void BackendTest::OnGui() {
 }
 
 void BackendTest::DrawRaceDetails(Vec2 position) {
-    Gui::Box({position.x, position.y, 300, 400}, "Race Details");
+    Gui::Box({position.x, position.y, raceDetailsSize.x, raceDetailsSize.y}, "Race Details");
     const auto edit = [&](float y, const char* name, int value) {
         Gui::Label({position.x + 10, position.y + y, 130, rowHeight}, name);
         const Rect field{position.x + 150, position.y + y, 140, rowHeight};
         return Strings::ParseInt(Gui::TextField(field, name, std::to_string(value))).value_or(value);
     };
-    race.RaceType = static_cast<MissionTypes>(edit(40, "Race Type", static_cast<int>(race.RaceType)));
+    const int type = edit(40, "Race Type", static_cast<int>(race.RaceType));
+    race.RaceType = static_cast<MissionTypes>(std::clamp(type, 0, static_cast<int>(MissionTypes::PVP)));
     Gui::Label({position.x + 10, position.y + 70, 280, 2 * rowHeight},
                "0-normal 1-finish 2-key 3-coin 4-energy 5-pvp");
     race.Track = edit(130, "Level ID", race.Track);
@@ -152,6 +155,7 @@ void BackendTest::DrawRaceDetails(Vec2 position) {
 void BackendTest::DescribeFields(Fields& fields) {
     fields("showGUI", showGUI);
     fields("showGUILog", showGUILog);
+    fields("showRaceDetails", showRaceDetails);
     fields("customGUID", customGUID);
     fields("customInstallID", customInstallID);
     fields("customPlayerName", customPlayerName);

@@ -16,6 +16,7 @@ public:
 
     bool showGUI = true;
     bool showGUILog = true;
+    bool showRaceDetails = false;
 
     /// The client's, as of this frame.
     BackendCredentials::Snapshot current;
@@ -58,15 +59,14 @@ public:
     void SolveConflict();
     void SetCustomCredentials();
 
-    /// For `OnGui`: a box that edits the race's type, level and version.
-    void DrawRaceDetails(Vec2 position);
-
     void DescribeFields(Fields& fields) override;
 
 private:
     void OnStart() override;
     void OnUpdate() override;
     void OnGui() override;
+    /// A box that edits the race's type, level and version.
+    void DrawRaceDetails(Vec2 position);
 
     /// Clears the log. False, with a warning, without a client.
     bool BeginOperation() const;

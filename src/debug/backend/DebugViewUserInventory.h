@@ -5,13 +5,10 @@
 
 namespace Brimo {
 
-class UserInventory;
-
 /// Holds an inventory for an `Inspector` to show.
 class DebugViewUserInventory : public Component {
 public:
     Ref<IEconomy> economy;
-    std::shared_ptr<UserInventory> userInventory;
     std::string userInventoryJson;
 
     void DescribeFields(Fields& fields) override { fields("userInventoryJson", userInventoryJson); }

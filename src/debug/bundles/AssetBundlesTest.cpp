@@ -164,9 +164,13 @@ void AssetBundlesTest::ClearScene() {
     UpdateLoadedAssetBundles();
 }
 
+Http::Request AssetBundlesTest::CreateRequest(std::string url) {
+    return {.url = std::move(url), .timeout = downloadTimeout};
+}
+
 void AssetBundlesTest::BackendCall(const std::string& url, const std::string& localFile) {
     request = std::make_unique<Object>();
-    Http::Send({.url = url, .timeout = downloadTimeout},
+    Http::Send(CreateRequest(url),
                {request.get(), [this, localFile, start = Now()](const Http::Reply& reply) {
                     OnOperationCompleted(localFile, reply);
                     downloadTime = Now() - start;

@@ -43,6 +43,7 @@ public:
     void UnloadLevel(const LevelSlot& slot);
     static void UnloadAssetBundle(const Ref<Bundle>& assetBundle);
 
+    static Http::Request CreateRequest(std::string url);
     /// Fetches a bundle and stores it under that name, in place of any download that is running.
     void BackendCall(const std::string& url, const std::string& localFile);
 

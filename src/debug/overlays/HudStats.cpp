@@ -71,7 +71,7 @@ void HudStats::CountMesh(const GameObject& object) {
     if (!renderer) return;
     if (const Mesh* const batch = Graphics::StaticBatchOf(*renderer)) {
         ++stats["static"];
-        stats["verticesStatic"] = batch->VertexCount();
+        if (stats["verticesStatic"] == 0) stats["verticesStatic"] = batch->VertexCount();
     } else if (const Mesh* const mesh = renderer->GetMesh()) {
         stats["vertices"] += mesh->VertexCount();
         if (!mesh->subMeshes.empty()) stats["faces"] += static_cast<int>(mesh->subMeshes.front().size() / 3);

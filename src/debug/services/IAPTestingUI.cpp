@@ -5,9 +5,13 @@
 namespace Brimo {
 namespace {
 
+void logDebugMessage(std::string_view messageString) {
+    Log::Info("IAP WRAPPER: IAP TESTING UI: {}", messageString);
+}
+
 void LogOutcome(IAPProductType productType, IAPPurchaseResult result, std::string_view listener) {
-    Log::Info("IAP WRAPPER: IAP TESTING UI: purchased {} result {} {}", EnumName(productType),
-              EnumName(result), listener);
+    logDebugMessage(
+        fmt::format("purchased {} result {} {}", EnumName(productType), EnumName(result), listener));
 }
 
 }  // namespace

@@ -34,9 +34,8 @@ void PersistentSettings::LoadSettings() {
 
 void PersistentSettings::LoadPresetValues(int version) {
     Log::Info("Load Settings {}", version);
-    if (version < 0 || version >= std::ssize(PresetValues))
-        return Log::Warning("There is no preset {}", version);
-    *this = {PresetValues[version]};
+    if (version < 0 || version >= std::ssize(presets)) return Log::Warning("There is no preset {}", version);
+    *this = {presets[version]};
 }
 
 void PersistentSettings::SaveSettings() const {

@@ -14,7 +14,14 @@ struct TuningValues {
     float magnetPower = 80.0f;
 };
 
-/// One of those values: its key in the preferences, and the name of its control on the panel.
+inline constexpr TuningValues PresetValues0{23.187023f, 1.0f, 0.9f, 0.0f, 0.25f, 0.0f};
+inline constexpr TuningValues PresetValues1{8.0f, 0.25f, 0.9f, 0.0f, 0.25f, 0.0f};
+inline constexpr TuningValues PresetValues2{35.0f, 0.25f, 0.9f, 5.0f, 0.5f, 80.0f};
+inline constexpr TuningValues PresetValues3 = PresetValues2;
+inline constexpr TuningValues PresetValues4 = PresetValues2;
+inline constexpr TuningValues PresetValues5{50.0f, 1.5f, 0.9f, 0.0f, 0.25f, 0.0f};
+
+/// A tuning value: its key in the preferences, and the name of its control on the panel.
 struct TuningField {
     const char* key;
     const char* control;
@@ -32,14 +39,8 @@ inline constexpr std::array<TuningField, 6> tuningFields{{
 
 /// The tuning values as they are stored.
 struct PersistentSettings : TuningValues {
-    static constexpr std::array<TuningValues, 6> PresetValues{{
-        {23.187023f, 1.0f, 0.9f, 0.0f, 0.25f, 0.0f},
-        {8.0f, 0.25f, 0.9f, 0.0f, 0.25f, 0.0f},
-        {35.0f, 0.25f, 0.9f, 5.0f, 0.5f, 80.0f},
-        {35.0f, 0.25f, 0.9f, 5.0f, 0.5f, 80.0f},
-        {35.0f, 0.25f, 0.9f, 5.0f, 0.5f, 80.0f},
-        {50.0f, 1.5f, 0.9f, 0.0f, 0.25f, 0.0f},
-    }};
+    static constexpr std::array presets{PresetValues0, PresetValues1, PresetValues2,
+                                        PresetValues3, PresetValues4, PresetValues5};
 
     static PersistentSettings instance;
 

@@ -12,17 +12,24 @@ Ref<IField> SettingsHolder::FindField(const char* name) const {
     return field;
 }
 
+void SettingsHolder::setFieldValue(const char* field, float value) {
+    if (const Ref<IField> control = FindField(field)) control->SetValue(value);
+}
+
+std::optional<float> SettingsHolder::getFieldValue(const char* field) const {
+    const Ref<IField> control = FindField(field);
+    return control ? std::optional(control->GetValue()) : std::nullopt;
+}
+
 void SettingsHolder::LoadSettings() {
-    for (const TuningField& field : tuningFields) {
-        if (const Ref<IField> control = FindField(field.control))
-            control->SetValue(PersistentSettings::instance.*field.value);
-    }
+    for (const TuningField& field : tuningFields)
+        setFieldValue(field.control, PersistentSettings::instance.*field.value);
 }
 
 void SettingsHolder::SaveSettings() {
     for (const TuningField& field : tuningFields) {
-        if (const Ref<IField> control = FindField(field.control))
-            PersistentSettings::instance.*field.value = control->GetValue();
+        float& value = PersistentSettings::instance.*field.value;
+        value = getFieldValue(field.control).value_or(value);
     }
     PersistentSettings::instance.SaveSettings();
 }

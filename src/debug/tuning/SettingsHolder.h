@@ -16,9 +16,12 @@ public:
     void ReturnToDefaults() { LoadPresets(0); }
     void LoadPresets(int version);
 
+    /// By the control's name. One that the panel lacks is logged as an error.
+    void setFieldValue(const char* field, float value);
+    std::optional<float> getFieldValue(const char* field) const;
+
 private:
     void OnStart() override { LoadSettings(); }
-    /// Unset, with an error logged, when the panel lacks it.
     Ref<IField> FindField(const char* name) const;
 };
 

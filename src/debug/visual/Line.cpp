@@ -8,7 +8,8 @@ namespace Brimo {
 void Line::Initialise(Vec2 start, Vec2 end, float width, Color color) {
     startPosition = start;
     endPosition = end;
-    SetWidth(width);
+    lineWidth = width;
+    UpdatePosition();
     SetColor(color);
 }
 
@@ -24,11 +25,16 @@ void Line::SetEnd(Vec2 end) {
 
 void Line::SetWidth(float width) {
     lineWidth = width;
-    UpdatePosition();
+    UpdateWidth();
 }
 
 void Line::SetColor(Color color) {
-    lineColor = GetComponent<SpriteRenderer>()->color = color;
+    lineColor = color;
+    UpdateColor();
+}
+
+void Line::UpdateWidth() {
+    GetTransform().SetLocalScale(Extensions::WithY(GetTransform().GetLocalScale(), lineWidth));
 }
 
 void Line::UpdatePosition() {

@@ -4,6 +4,12 @@
 
 namespace Brimo {
 
+namespace Extensions {
+constexpr Vec3 WithY(Vec3 a, float y) {
+    return {a.x, y, a.z};
+}
+}  // namespace Extensions
+
 /// A straight line in the xy plane: the sprite on its object, which is 2 units by 1, stretched and turned.
 class Line : public Component {
 public:
@@ -20,6 +26,8 @@ public:
 
 private:
     void UpdatePosition();
+    void UpdateWidth();
+    void UpdateColor() { GetComponent<SpriteRenderer>()->color = lineColor; }
 
     Vec2 startPosition;
     Vec2 endPosition;
