@@ -29,7 +29,7 @@ struct GameConfig {
     static float HANDLING_MIN;
     static float HANDLING_MAX;
 
-    static float VELOCITY_LIMIT;       ///< Not even a fall is faster.
+    static float VELOCITY_LIMIT;      ///< Not even a fall is faster.
     static float FORCE_LIMIT_GROUND;  ///< At the best handling.
 };
 

@@ -51,9 +51,7 @@ public:
     void SetGameRecorder(Ref<GameRecorder> value) { gameRecorder = value; }
     void SetGameRecordPlayer(Ref<GameRecordPlayer> value) { gameRecordPlayer = value; }
     void SetSoundController(Ref<SoundController> value) { soundController = value; }
-    void SetAnalyticsController(Ref<AnalyticsController> value) {
-        analyticsController = value;
-    }
+    void SetAnalyticsController(Ref<AnalyticsController> value) { analyticsController = value; }
     void SetVisualSphereViewManager(std::shared_ptr<SphereManager> value) {
         sphereManager = std::move(value);
     }

@@ -76,13 +76,16 @@ void Backbone::CalculateLength() {
     }
 }
 
-std::vector<BackboneNode> Backbone::GetNodes(float maxSegmentLength, float additionalStartNodeDistance, float additionalEndNodeDistance) {
+std::vector<BackboneNode> Backbone::GetNodes(float maxSegmentLength, float additionalStartNodeDistance,
+                                             float additionalEndNodeDistance) {
     if (!(maxSegmentLength > 0.0f)) throw DataError("the length resolution must be above 0");
     if (!IsValid()) return {};
-    return Split(Math::CeilToInt(length / maxSegmentLength), additionalStartNodeDistance, additionalEndNodeDistance);
+    return Split(Math::CeilToInt(length / maxSegmentLength), additionalStartNodeDistance,
+                 additionalEndNodeDistance);
 }
 
-std::vector<BackboneNode> Backbone::Split(int segmentCount, float additionalStartNodeDistance, float additionalEndNodeDistance) {
+std::vector<BackboneNode> Backbone::Split(int segmentCount, float additionalStartNodeDistance,
+                                          float additionalEndNodeDistance) {
     const float segment = Length() / static_cast<float>(std::max(segmentCount, 1));
     float startMark = additionalStartNodeDistance;
     float endMark = additionalEndNodeDistance;
@@ -134,18 +137,22 @@ Vec3 Backbone::GetNearestNonVerticalForward(float t) const {
 
 BackboneNode Backbone::GetNode(float t, float distanceTo0, Quat& previousUntwistedRotation) {
     const float along = Length() > 0.0f ? distanceTo0 / length : 0.0f;
-    const float twist = twistInitial + Wave::GetValue(along, twistWave, twistStart, twistFinish, arcDegrees) * twistScale;
-    const float width = widthInitial + Wave::GetValue(along, widthWave, widthStart, widthFinish, arcDegrees) * widthScale;
+    const float twist =
+        twistInitial + Wave::GetValue(along, twistWave, twistStart, twistFinish, arcDegrees) * twistScale;
+    const float width =
+        widthInitial + Wave::GetValue(along, widthWave, widthStart, widthFinish, arcDegrees) * widthScale;
 
     const Vec3 forward = GetForward(t);
-    const Vec3 up = (upLock ? Math::LookRotation(GetNearestNonVerticalForward(t)) : previousUntwistedRotation) * Dir::up;
+    const Vec3 up =
+        (upLock ? Math::LookRotation(GetNearestNonVerticalForward(t)) : previousUntwistedRotation) * Dir::up;
     previousUntwistedRotation = Math::LookRotation(forward, upLock ? Dir::up : up);
     const OrientedPoint pose{GetPosition(t), BackboneNode::CalculateRotation(forward, twist, up)};
     return {pose, t, distanceTo0, length - distanceTo0, width};
 }
 
 Vec3 Backbone::Sample(WaveFunction function, float t) const {
-    return {function(t, xWave, xStart, xFinish, arcDegrees) * xScale, function(t, yWave, yStart, yFinish, arcDegrees) * yScale,
+    return {function(t, xWave, xStart, xFinish, arcDegrees) * xScale,
+            function(t, yWave, yStart, yFinish, arcDegrees) * yScale,
             function(t, zWave, zStart, zFinish, arcDegrees) * zScale};
 }
 

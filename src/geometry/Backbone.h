@@ -50,8 +50,11 @@ public:
 
     /// Nodes evenly spaced by arc length, with one more at each given distance from an end. Empty when the
     /// backbone is not valid. Throws `DataError` unless `maxSegmentLength` is positive.
-    std::vector<BackboneNode> GetNodes(float maxSegmentLength, float additionalStartNodeDistance = noExtraNode, float additionalEndNodeDistance = noExtraNode);
-    std::vector<BackboneNode> Split(int segmentCount, float additionalStartNodeDistance = noExtraNode, float additionalEndNodeDistance = noExtraNode);
+    std::vector<BackboneNode> GetNodes(float maxSegmentLength,
+                                       float additionalStartNodeDistance = noExtraNode,
+                                       float additionalEndNodeDistance = noExtraNode);
+    std::vector<BackboneNode> Split(int segmentCount, float additionalStartNodeDistance = noExtraNode,
+                                    float additionalEndNodeDistance = noExtraNode);
 
     Vec3 GetPosition(float t) const;
     Vec3 GetForward(float t) const;

@@ -12,8 +12,8 @@ BackboneNode BackboneNode::Lerp(const BackboneNode& nodeA, const BackboneNode& n
     if (t < 0.0f) return nodeA;
     if (t > 1.0f) return nodeB;
     return {OrientedPoint::Lerp(nodeA, nodeB, t), Math::Lerp(nodeA.t, nodeB.t, t),
-            Math::Lerp(nodeA.distanceTo0, nodeB.distanceTo0, t), Math::Lerp(nodeA.distanceTo1, nodeB.distanceTo1, t),
-            Math::Lerp(nodeA.width, nodeB.width, t)};
+            Math::Lerp(nodeA.distanceTo0, nodeB.distanceTo0, t),
+            Math::Lerp(nodeA.distanceTo1, nodeB.distanceTo1, t), Math::Lerp(nodeA.width, nodeB.width, t)};
 }
 
 void BackboneNode::DescribeFields(Fields& fields) {

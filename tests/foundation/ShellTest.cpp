@@ -52,7 +52,8 @@ protected:
 
 TEST_F(ShellTest, LoadsOneStepAFrameThenFadesTheSplashAndDoesSoAgainAfterAReload) {
     std::map<int, float> progressByFrame;
-    StateLoading::OnLoadProgressUpdate.Add(this, [&](float value) { progressByFrame[Time::FrameCount()] = value; });
+    StateLoading::OnLoadProgressUpdate.Add(this,
+                                           [&](float value) { progressByFrame[Time::FrameCount()] = value; });
     for (int launch = 0; launch < 2; ++launch) {
         progressByFrame.clear();
         engine->LoadScene(mainScene);
@@ -61,7 +62,8 @@ TEST_F(ShellTest, LoadsOneStepAFrameThenFadesTheSplashAndDoesSoAgainAfterAReload
 
         ASSERT_EQ(progressByFrame.size(), 12u);
         int step = 0;
-        for (const auto& [frame, value] : progressByFrame) EXPECT_FLOAT_EQ(value, ++step <= 11 ? step / 11.0f : 2.0f);
+        for (const auto& [frame, value] : progressByFrame)
+            EXPECT_FLOAT_EQ(value, ++step <= 11 ? step / 11.0f : 2.0f);
         EXPECT_EQ(splash->loading->GetTransform().GetLocalScale().x, 200.0f);
         EXPECT_TRUE(RunUntil([&] { return !splash; }, 0.7));
     }
@@ -73,7 +75,8 @@ TEST_F(ShellTest, ReachesTheMenuWithoutABackendAndWithEveryRecordDamaged) {
     Resources::Remove("Prefabs/Backend");
     ExpectError("Prefabs/Backend");
     ExpectError("Failed to load backend");
-    for (const char* key : {"ABTestingData", "StoredSessionManagerData", "StoredAdManagerData", "StoredAnalyticsData", "Kelvor_Fist_Time_Value"}) {
+    for (const char* key : {"ABTestingData", "StoredSessionManagerData", "StoredAdManagerData",
+                            "StoredAnalyticsData", "Kelvor_Fist_Time_Value"}) {
         UserPrefs::SetString(key, "{\"broken");
     }
     UserPrefs::SetInt("Kelvor_First_RUN_FLAG", 1);

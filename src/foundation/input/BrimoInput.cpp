@@ -26,7 +26,8 @@ void BrimoTouchInput::ProcessInput() {
 void BrimoTouchInput::End(const Touch& touch, InputPayload payload) {
     const auto press = mousePressedDetailsDictionary.extract(payload.Id);
     if (!press) return;
-    if (payload.frame - press.mapped().frame <= tapMaxFrameDuration && FingerRemainedStationary(press.mapped().Position, touch, TapRadius(touch))) {
+    if (payload.frame - press.mapped().frame <= tapMaxFrameDuration &&
+        FingerRemainedStationary(press.mapped().Position, touch, TapRadius(touch))) {
         DispatchTap(payload);
     }
     Log::Debug("touch.radius:{} - touch.radiusVariance:{}", touch.radius, touch.radiusVariance);
@@ -46,7 +47,8 @@ void BrimoMouseInput::ProcessInput() {
 void BrimoMouseInput::End(InputPayload payload) {
     const auto press = mousePressedDetailsDictionary.extract(payload.Id);
     if (!press) return;
-    if (payload.frame - press.mapped().frame <= tapMaxFrameDuration && MouseRemainedStationary(press.mapped().Position, payload.Position, static_cast<float>(radius))) {
+    if (payload.frame - press.mapped().frame <= tapMaxFrameDuration &&
+        MouseRemainedStationary(press.mapped().Position, payload.Position, static_cast<float>(radius))) {
         DispatchTap(payload);
     }
     DispatchInputEnd(payload);

@@ -24,13 +24,15 @@ void ScrollRectController::ScrollToChild(const RectTransform& childRect, bool cl
     isAutoScrolling = true;
 }
 
-float ScrollRectController::GetScrollPositionForChild(const RectTransform& childRect, bool closestVisible) const {
+float ScrollRectController::GetScrollPositionForChild(const RectTransform& childRect,
+                                                      bool closestVisible) const {
     const float scale = scrollRect->content->GetLocalScale().x;
     const float viewWidth = RectTransform::Of(*this).Width();
     const float travel = scale * scrollRect->content->Width() - viewWidth;
     if (travel <= 0.0f) return 0.0f;
     const float center = scale * (childRect.GetLocalPosition().x + childRect.GetRect().Center().x);
-    const float offset = closestVisible ? center + scale * childRect.Width() / 2.0f - viewWidth : center - viewWidth / 2.0f;
+    const float offset =
+        closestVisible ? center + scale * childRect.Width() / 2.0f - viewWidth : center - viewWidth / 2.0f;
     return Math::Clamp01(offset / travel);
 }
 
@@ -69,7 +71,9 @@ void ScrollRectController::OnWake() {
     ScrollHorizontalTo(0.0f);
 }
 
-void ScrollRectController::OnStart() { Scene::Destroy(scrollRect->content->GetComponent<Image>()); }
+void ScrollRectController::OnStart() {
+    Scene::Destroy(scrollRect->content->GetComponent<Image>());
+}
 
 void ScrollRectController::OnLateUpdate() {
     if (isAutoScrolling) Glide();
@@ -85,10 +89,12 @@ void ScrollRectController::OnLateUpdate() {
 }
 
 void ScrollRectController::Glide() {
-    const float position = Math::Lerp(scrollRect->GetNormalizedPosition().x, autoScrollingTargetPosition, lerpFactor * Time::Delta());
+    const float position = Math::Lerp(scrollRect->GetNormalizedPosition().x, autoScrollingTargetPosition,
+                                      lerpFactor * Time::Delta());
     ScrollHorizontalTo(position);
     const float step = scrollRect->content->GetLocalPosition().x - previousContentPosition.x;
-    if (std::abs(position - autoScrollingTargetPosition) < arrivalDistance && std::abs(step) < arrivalStep) isAutoScrolling = false;
+    if (std::abs(position - autoScrollingTargetPosition) < arrivalDistance && std::abs(step) < arrivalStep)
+        isAutoScrolling = false;
 }
 
 }  // namespace Brimo

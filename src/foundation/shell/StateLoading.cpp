@@ -1,5 +1,6 @@
 #include "foundation/shell/StateLoading.h"
 
+#include "economy/EconomyConfig.h"
 #include "economy/backend/Backend.h"
 #include "economy/save/UserDataHandler.h"
 #include "engine/assets/Resources.h"
@@ -12,12 +13,11 @@
 #include "gameplay/record/GameRecordPlayer.h"
 #include "gameplay/record/GameRecorder.h"
 #include "gameplay/sphere/BrimoTarget.h"
+#include "gameplay/visual/SphereManager.h"
 #include "menus/UI.h"
 #include "menus/startup/MediatorLoadWithConsent.h"
 #include "services/analytics/AnalyticsController.h"
 #include "sound/SoundController.h"
-#include "economy/EconomyConfig.h"
-#include "gameplay/visual/SphereManager.h"
 #include "states/StateMenu.h"
 #include "ui/mediators/MediatorManager.h"
 

@@ -15,7 +15,8 @@ void ListDirRecursive(const std::filesystem::path& path, std::size_t depth, std:
     try {
         for (const auto& entry : std::filesystem::directory_iterator(path)) {
             if (entry.is_directory() && !entry.is_symlink()) folders.insert(entry.path());
-            if (entry.is_regular_file()) total += megabytesByFile[entry.path().filename()] = entry.file_size() / 1e6;
+            if (entry.is_regular_file())
+                total += megabytesByFile[entry.path().filename()] = entry.file_size() / 1e6;
         }
     } catch (const std::filesystem::filesystem_error& error) {
         outputListDir += error.what();
@@ -24,7 +25,8 @@ void ListDirRecursive(const std::filesystem::path& path, std::size_t depth, std:
     const std::string indent(depth, '\t');
     outputListDir += fmt::format("{}{} : files size = {:.4f} MB\n", indent, path.filename().string(), total);
     for (const auto& folder : folders) ListDirRecursive(folder, depth + 1, outputListDir);
-    for (const auto& [name, size] : megabytesByFile) outputListDir += fmt::format("{}\t{} : size = {:.4f} MB\n", indent, name, size);
+    for (const auto& [name, size] : megabytesByFile)
+        outputListDir += fmt::format("{}\t{} : size = {:.4f} MB\n", indent, name, size);
 }
 
 }  // namespace

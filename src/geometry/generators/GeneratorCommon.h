@@ -26,11 +26,13 @@ namespace GeneratorCommon {
 
 /// Sets `uv` and `textureDirection` throughout the strip swept by `edge2D`, the cross-section's edge
 /// number `edgeIndex`.
-void CalculateStripUVs(Strip& strip, const Edge2D& edge2D, std::size_t edgeIndex, const TextureConnection& connection);
+void CalculateStripUVs(Strip& strip, const Edge2D& edge2D, std::size_t edgeIndex,
+                       const TextureConnection& connection);
 
 /// `rezolution` is the widest that a quad may be when the triangulation cuts it. Throws `DataError` unless
 /// it is positive.
-void AddStripToMesh(EditableMesh& editMesh, const Strip& strip, Triangulation triangulation = Triangulation::None, float rezolution = 1.0f);
+void AddStripToMesh(EditableMesh& editMesh, const Strip& strip,
+                    Triangulation triangulation = Triangulation::None, float rezolution = 1.0f);
 
 }  // namespace GeneratorCommon
 }  // namespace Brimo

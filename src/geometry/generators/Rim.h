@@ -30,7 +30,8 @@ public:
     const std::vector<Step>& Steps() const { return steps; }
 
     /// The four submeshes of track, and the first and last edge of each strip.
-    MeshStats GenerateRenderer(const TextureConnection& connection, Mesh& mesh, Slice3D& slice0, Slice3D& slice1) const;
+    MeshStats GenerateRenderer(const TextureConnection& connection, Mesh& mesh, Slice3D& slice0,
+                               Slice3D& slice1) const;
     /// The slab, open at its joints.
     MeshStats GenerateCollider(Mesh& mesh) const;
 
@@ -38,7 +39,8 @@ private:
     enum class Corner { Convex, Concave };
     enum class Band { Wall, Margin };
 
-    void AddCorner(Corner corner, Vec3 center, float radius, float rezolution, float straightBefore, float straightAfter);
+    void AddCorner(Corner corner, Vec3 center, float radius, float rezolution, float straightBefore,
+                   float straightAfter);
 
     Strip GenerateStripBand(const Edge2D& edge2D, Band band, float xSign) const;
     Strip GenerateStripTop(const Edge2D& edge2D) const;

@@ -36,11 +36,13 @@ void LevelCollectable::CheckSettings() {
 }
 
 CollectableTypes LevelCollectable::GetCollectableType() const {
-    return LevelController::ParentLevel().collectableGroupsTypes.at(static_cast<std::size_t>(collectableGroup));
+    return LevelController::ParentLevel().collectableGroupsTypes.at(
+        static_cast<std::size_t>(collectableGroup));
 }
 
 bool LevelCollectable::GetCollectableVisibility() const {
-    return LevelController::ParentLevel().collectableGroupsEnabledStates.at(static_cast<std::size_t>(collectableGroup));
+    return LevelController::ParentLevel().collectableGroupsEnabledStates.at(
+        static_cast<std::size_t>(collectableGroup));
 }
 
 CollectableContainer& LevelCollectable::Container() {

@@ -27,7 +27,8 @@ void StretchInto(Mesh& mesh, const Mesh& original, bool revertToOriginal, const 
     EditableMesh editMesh(original);
     if (!revertToOriginal) {
         editMesh.uvs.resize(editMesh.vertices.size());
-        for (std::size_t i = 0; i < editMesh.vertices.size(); ++i) stretch(editMesh.vertices[i], editMesh.uvs[i]);
+        for (std::size_t i = 0; i < editMesh.vertices.size(); ++i)
+            stretch(editMesh.vertices[i], editMesh.uvs[i]);
     }
     editMesh.ExportTo(mesh);
 }
@@ -86,7 +87,8 @@ void LevelConveyor::DescribeFields(Fields& fields) {
 }
 
 void LevelConveyor::CheckSettings() {
-    Require(width > 0.0f && length >= MIN_LENGTH, "a conveyor needs a width above 0 and a length of at least 1.1");
+    Require(width > 0.0f && length >= MIN_LENGTH,
+            "a conveyor needs a width above 0 and a length of at least 1.1");
 }
 
 std::vector<LevelObstacle::Surface> LevelConveyor::Surfaces() const {
@@ -127,7 +129,8 @@ void LevelConveyor::RefreshBeltMesh() {
         vertex.x = Math::Sign(vertex.x) * width * 0.5f;
         vertex.z = Math::Sign(vertex.z) * end;
         // The underside runs the other way.
-        uv = {vertex.x * repeatsPerUnit + 0.5f, Math::Sign(vertex.y + beltUpperSideDepth) * (vertex.z + end) * repeatsPerUnit};
+        uv = {vertex.x * repeatsPerUnit + 0.5f,
+              Math::Sign(vertex.y + beltUpperSideDepth) * (vertex.z + end) * repeatsPerUnit};
     });
     GetConveyor().visualBelt->GetComponent<MeshFilter>()->sharedMesh = meshForVisualBelt;
 }

@@ -16,8 +16,8 @@ public:
     static constexpr float MAX_SPEED = 20.0f;
 
     float width = 4.0f;
-    float length = 4.0f;  ///< Steps included.
-    float speed = 10.0f;  ///< Units a second; clamped to 0..`MAX_SPEED`.
+    float length = 4.0f;            ///< Steps included.
+    float speed = 10.0f;            ///< Units a second; clamped to 0..`MAX_SPEED`.
     bool revertToOriginal = false;  ///< Shows the two source meshes unstretched.
     float physicalStepHeight = 0.015f;
 

@@ -12,10 +12,12 @@ void LevelObstacle::Init() {
 
 OrientedPoint LevelObstacle::GetSurfacePoint(int surfaceIndex, Vec2 relativePosition, Space relativeTo) {
     const std::vector<Surface> surfaces = Surfaces();
-    if (surfaceIndex < 0 || surfaceIndex >= std::ssize(surfaces)) return InSpace(OrientedPoint::Zero(), relativeTo);
+    if (surfaceIndex < 0 || surfaceIndex >= std::ssize(surfaces))
+        return InSpace(OrientedPoint::Zero(), relativeTo);
     const Surface& surface = surfaces[surfaceIndex];
     const OrientedPoint center{surface.center, Math::LookRotation(surface.inwards, surface.up)};
-    return InSpace(GetRectangleSurfacePoint(relativePosition, center, surface.size.x, surface.size.y), relativeTo);
+    return InSpace(GetRectangleSurfacePoint(relativePosition, center, surface.size.x, surface.size.y),
+                   relativeTo);
 }
 
 SoundEmitter& LevelObstacle::AddSoundEmitter(GameObject& object, SoundEmitterType type) {

@@ -25,7 +25,8 @@ void LevelPlatform::DescribeSettings(Fields& fields) {
 
 void LevelPlatform::CheckSettings() {
     LevelBoxItem::CheckSettings();
-    Require(forwardDuration > 0.0f && backwardsDuration > 0.0f, "forwardDuration and backwardsDuration must be above 0");
+    Require(forwardDuration > 0.0f && backwardsDuration > 0.0f,
+            "forwardDuration and backwardsDuration must be above 0");
 }
 
 GameObject& LevelPlatform::PlatformObject() {

@@ -50,7 +50,8 @@ void LevelProjectileSpawner::DescribeSettings(Fields& fields) {
 
 void LevelProjectileSpawner::CheckSettings() {
     LevelSpawner::CheckSettings();
-    Require(std::min({size, length, projectileSpeed}) > 0.0f, "size, length and projectileSpeed must be above 0");
+    Require(std::min({size, length, projectileSpeed}) > 0.0f,
+            "size, length and projectileSpeed must be above 0");
 }
 
 std::vector<LevelObstacle::Surface> LevelProjectileSpawner::Surfaces() const {

@@ -37,10 +37,12 @@ void LevelPushBox::DescribeSettings(Fields& fields) {
 }
 
 std::vector<LevelObstacle::Surface> LevelPushBox::Surfaces() const {
-    const auto face = [&](Vec3 outwards, Vec2 faceSize, Vec3 up = Dir::up) { return Surface{outwards * size * 0.5f, -outwards, faceSize, up}; };
+    const auto face = [&](Vec3 outwards, Vec2 faceSize, Vec3 up = Dir::up) {
+        return Surface{outwards * size * 0.5f, -outwards, faceSize, up};
+    };
     return {face(Dir::down, {size.x, size.z}, Dir::back), face(Dir::up, {size.x, size.z}, Dir::forward),
-            face(Dir::forward, {size.x, size.y}), face(Dir::back, {size.x, size.y}),
-            face(Dir::right, {size.z, size.y}), face(Dir::left, {size.z, size.y})};
+            face(Dir::forward, {size.x, size.y}),         face(Dir::back, {size.x, size.y}),
+            face(Dir::right, {size.z, size.y}),           face(Dir::left, {size.z, size.y})};
 }
 
 MeshStats LevelPushBox::GenerateMesh(Mesh& mesh) const {

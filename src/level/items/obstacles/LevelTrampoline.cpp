@@ -21,7 +21,8 @@ void LevelTrampoline::Refresh() {
 void LevelTrampoline::RefreshShape() {
     const Trampoline& trampoline = *LevelObject()->GetComponent<Trampoline>();
     trampoline.trampoline->GetTransform().GetParent()->SetLocalScale({size, bodyHeightScale, size});
-    trampoline.triggerCollider->GetTransform().SetLocalScale({size * triggerShare, triggerHeight, size * triggerShare});
+    trampoline.triggerCollider->GetTransform().SetLocalScale(
+        {size * triggerShare, triggerHeight, size * triggerShare});
 }
 
 void LevelTrampoline::PrepareForGame() {
