@@ -21,7 +21,8 @@ constexpr int stopMilliseconds = 1000;
 std::optional<std::string> ReadLine(int descriptor, int patienceMilliseconds) {
     std::string text;
     pollfd input{.fd = descriptor, .events = POLLIN};
-    for (char next = 0; poll(&input, 1, patienceMilliseconds) > 0 && read(descriptor, &next, 1) == 1; text += next) {
+    for (char next = 0; poll(&input, 1, patienceMilliseconds) > 0 && read(descriptor, &next, 1) == 1;
+         text += next) {
         if (next == '\n') return text;
     }
     return std::nullopt;
@@ -52,7 +53,8 @@ bool LocalServer::Spawn() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    if (posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environ) != 0) process = 0;
+    if (posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environ) != 0)
+        process = 0;
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     return process != 0;

@@ -2,9 +2,9 @@
 
 #include "economy/EconomySettings.h"
 #include "engine/platform/Application.h"
-#include "foundation/time/GameTimer.h"
 #include "foundation/TamselUtilsTools.h"
 #include "foundation/storage/UserPrefs.h"
+#include "foundation/time/GameTimer.h"
 
 namespace Brimo {
 namespace {
@@ -42,7 +42,8 @@ void Economy::Save() {
 }
 
 StartSessionStatus Economy::StartSession(int levelID, GameObjective gameObjective) {
-    if (!GetUserLevelData(levelID) || !GetLevelSettings(levelID)) return StartSessionStatus::FAIL_LEVEL_LOCKED;
+    if (!GetUserLevelData(levelID) || !GetLevelSettings(levelID))
+        return StartSessionStatus::FAIL_LEVEL_LOCKED;
     sessionGameObjective = gameObjective;
     sessionLevelID = levelID;
     runTimer->ResetTimer();
@@ -98,17 +99,18 @@ void Economy::OnFinishRunStopTimer() {
 }
 
 LevelRewards Economy::HandleRewards(const RunFinishInfo& run) {
-    const LevelRewards rewards{
-        .finish = EconomySettings::levelFinishReward,
-        .star = RewardForStars(run.GetNumberOfStarsAtRunStart(), run.levelSettings.GetStarsCountForTime(run.time)),
-        .record = run.IsNewRecord() ? EconomySettings::levelNewRecordReward : 0};
+    const LevelRewards rewards{.finish = EconomySettings::levelFinishReward,
+                               .star = RewardForStars(run.GetNumberOfStarsAtRunStart(),
+                                                      run.levelSettings.GetStarsCountForTime(run.time)),
+                               .record = run.IsNewRecord() ? EconomySettings::levelNewRecordReward : 0};
     AddCoins(rewards.finish + rewards.star + rewards.record);
     return rewards;
 }
 
 void Economy::CheckForNewBestTime(const RunFinishInfo& run) {
     const LevelSettings& level = run.levelSettings;
-    userInventory.SetBestTime(level.levelID, level.levelVersion, run.time, level.GetStarsCountForTime(run.time));
+    userInventory.SetBestTime(level.levelID, level.levelVersion, run.time,
+                              level.GetStarsCountForTime(run.time));
 }
 
 int Economy::GetGameTime() const {

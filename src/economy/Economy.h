@@ -19,12 +19,15 @@ public:
     StartSessionStatus StartSession(int levelID, GameObjective gameObjective) override;
     void FinishSession() override;
     void ResetRun() override;
-    void StartRun(const std::map<CollectableTypes, int>& collectablesInTotal, Callback<> onCompleted) override;
+    void StartRun(const std::map<CollectableTypes, int>& collectablesInTotal,
+                  Callback<> onCompleted) override;
     void PauseRun(bool paused, Callback<bool> onCompleted) override;
     void FinishRun(bool allCheckpointsActivated, Callback<const RunFinishInfo&> onCompleted) override;
     const std::optional<RunFinishInfo>& GetLastRunFinishInfo() const override { return runFinishInfo; }
     int GetSessionLevelID() const override { return sessionLevelID; }
-    const std::optional<GameObjective>& GetSessionGameObjective() const override { return sessionGameObjective; }
+    const std::optional<GameObjective>& GetSessionGameObjective() const override {
+        return sessionGameObjective;
+    }
     void IncreaseDeathCount() override { ++runDeathCount; }
     int GetDeathCount() const override { return runDeathCount; }
     int GetGameTime() const override;

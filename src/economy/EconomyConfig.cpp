@@ -20,7 +20,8 @@ int GetSphereTierNeededForLevel(int levelID) {
 
 int GetSkinIndex(DuravOdadidModels model) {
     const auto skin = std::ranges::find(sphereProgressionSkins, model);
-    return skin == sphereProgressionSkins.end() ? -1 : static_cast<int>(skin - sphereProgressionSkins.begin());
+    return skin == sphereProgressionSkins.end() ? -1
+                                                : static_cast<int>(skin - sphereProgressionSkins.begin());
 }
 
 }  // namespace Brimo::EconomyConfig

@@ -20,7 +20,8 @@ inline constexpr std::array sphereLevelsAccess{6, 14, 22, 40};
 inline constexpr std::array sphereProgressionTopSpeed{0.0f, 0.333f, 0.667f, 0.833f, 1.0f};
 inline constexpr std::array sphereProgressionHandling{0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
 inline constexpr std::array sphereProgressionSkins{DuravOdadidModels::Ovi, DuravOdadidModels::Hornet,
-    DuravOdadidModels::Fireball, DuravOdadidModels::Nova9, DuravOdadidModels::Hexadrone};
+                                                   DuravOdadidModels::Fireball, DuravOdadidModels::Nova9,
+                                                   DuravOdadidModels::Hexadrone};
 /// The levels that gave a sphere in the days of version-4 saves.
 inline constexpr std::array duravOdadidsUnlockLevels_obsolete{1, 6, 14, 22, 30};
 

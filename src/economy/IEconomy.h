@@ -48,7 +48,8 @@ public:
     virtual void ResetRun() = 0;
     /// These three answer once the run timer has applied the request, within a frame. Without an open
     /// session, starting and finishing are refused and never answer.
-    virtual void StartRun(const std::map<CollectableTypes, int>& collectablesInTotal, Callback<> onCompleted) = 0;
+    virtual void StartRun(const std::map<CollectableTypes, int>& collectablesInTotal,
+                          Callback<> onCompleted) = 0;
     virtual void PauseRun(bool paused, Callback<bool> onCompleted) = 0;
     virtual void FinishRun(bool allCheckpointsActivated, Callback<const RunFinishInfo&> onCompleted) = 0;
     virtual const std::optional<RunFinishInfo>& GetLastRunFinishInfo() const = 0;
@@ -102,7 +103,8 @@ public:
     virtual bool UpgradeUserSphere_obsolete() = 0;
     virtual int GetUserSphereAvailableUpgrades_obsolete() const = 0;
 
-    /// Grants a completed purchase. True only once it is on the disk; otherwise the store must deliver it again.
+    /// Grants a completed purchase. True only once it is on the disk; otherwise the store must deliver it
+    /// again.
     virtual bool BuyIAPProduct(IAPProductType product) = 0;
 };
 

@@ -26,7 +26,8 @@ public:
 
     /// Replaces the scene now, from outside a frame.
     void LoadScene(const std::string& name);
-    /// Runs one frame, `realDelta` seconds after the last. `draw` is called when the frame is ready to be seen.
+    /// Runs one frame, `realDelta` seconds after the last. `draw` is called when the frame is ready to be
+    /// seen.
     void RunFrame(double realDelta = nominalFrame, const std::function<void()>& draw = {});
     /// The orderly end: tells every component and flushes the preferences. Without it the engine's end is
     /// that of a killed process, and what the scene saves while being destroyed never reaches the disk.

@@ -21,7 +21,8 @@ void Funnel::LogLevelEvent(int levelID, const std::string& action) {
 
 void Funnel::LogLevelEventWithNewer(int levelID, const std::string& action) {
     const std::string name = fmt::format("level{}_{}", levelID, action);
-    KelvorAnalyticsManager::Instance()->LogEventForFirebaseWithNewer(KelvorLogType::Firebase, name, name + "_new");
+    KelvorAnalyticsManager::Instance()->LogEventForFirebaseWithNewer(KelvorLogType::Firebase, name,
+                                                                     name + "_new");
 }
 
 }  // namespace Brimo

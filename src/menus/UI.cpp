@@ -1,13 +1,13 @@
 #include "menus/UI.h"
 
 #include "engine/canvas/EventSystem.h"
-#include "ui/BlackScreen.h"
 #include "gameplay/mapcamera/ScrollCamera.h"
 #include "menus/MenuUI.h"
 #include "menus/map/Map.h"
 #include "menus/map/MapScreen.h"
-#include "ui/windows/UIWindowManager.h"
+#include "ui/BlackScreen.h"
 #include "ui/items/UIButton.h"
+#include "ui/windows/UIWindowManager.h"
 
 namespace Brimo {
 

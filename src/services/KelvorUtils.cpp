@@ -49,9 +49,13 @@ void SaveFirstLoginTime() {
     UserPrefs::Save();
 }
 
-bool IsCN() { return Application::SystemLanguage() == Application::Language::Chinese; }
+bool IsCN() {
+    return Application::SystemLanguage() == Application::Language::Chinese;
+}
 
-bool isIpad() { return Strings::ToLower(Strings::Trim(Device::Model())).starts_with("ipad"); }
+bool isIpad() {
+    return Strings::ToLower(Strings::Trim(Device::Model())).starts_with("ipad");
+}
 
 void SetRemoveAdBought() {
     SavePlayerPrefsIntByKeyValue(removeAdsKey, 1);
@@ -59,7 +63,8 @@ void SetRemoveAdBought() {
 }
 
 void AddReviewLog() {
-    if (IfFirstCheckPlayerPrefs(reviewedKey)) KelvorAnalyticsManager::Instance()->LogMilestone("event_3", "adjustTokenRated");
+    if (IfFirstCheckPlayerPrefs(reviewedKey))
+        KelvorAnalyticsManager::Instance()->LogMilestone("event_3", "adjustTokenRated");
 }
 
 bool IfShowMoreGamesRedPot() {
@@ -71,13 +76,19 @@ bool IfShowMoreGamesRedPot() {
 
 void OpenMoreGames(bool _withRedPotActive) {
     SavePlayerPrefsIntByKeyValue(moreGamesKey, OnlineParametersInt(StaticOnlineParams::GET_MOREGAMES));
-    KelvorAnalyticsManager::Instance()->LogEvent(KelvorLogType::Umeng | KelvorLogType::Firebase, "getmoregames_click", _withRedPotActive ? "red" : "initiative");
+    KelvorAnalyticsManager::Instance()->LogEvent(KelvorLogType::Umeng | KelvorLogType::Firebase,
+                                                 "getmoregames_click",
+                                                 _withRedPotActive ? "red" : "initiative");
     Application::OpenUrl(Settings::GetString("moreGamesUrl"));
 }
 
-void OpenPrivacyURL() { Application::OpenUrl(Settings::GetString("privacyUrl")); }
+void OpenPrivacyURL() {
+    Application::OpenUrl(Settings::GetString("privacyUrl"));
+}
 
-void OpenKelvorURL() { Application::OpenUrl(Settings::GetString("publisherUrl")); }
+void OpenKelvorURL() {
+    Application::OpenUrl(Settings::GetString("publisherUrl"));
+}
 
 void OpenReviewURL() {
     const std::string applicationId = Settings::GetString("applicationId");
@@ -90,14 +101,18 @@ bool IfFirstCheckPlayerPrefs(const std::string& _key) {
     return isFirst;
 }
 
-int GetPlayerPrefsIntByKey(const std::string& _key, int _defaultValue) { return UserPrefs::GetInt(_key, _defaultValue); }
+int GetPlayerPrefsIntByKey(const std::string& _key, int _defaultValue) {
+    return UserPrefs::GetInt(_key, _defaultValue);
+}
 
 void SavePlayerPrefsIntByKeyValue(const std::string& _key, int _newValue) {
     UserPrefs::SetInt(_key, _newValue);
     UserPrefs::Save();
 }
 
-std::string OnlineStringParam(const std::string&) { return ""; }
+std::string OnlineStringParam(const std::string&) {
+    return "";
+}
 
 int OnlineParametersInt(KelvorOnlineParam _param) {
     const std::optional<int> parsed = Strings::ParseInt(OnlineValueOrDefault(_param));

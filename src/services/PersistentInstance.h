@@ -12,7 +12,9 @@ T& PersistentInstance() {
     const std::string name = TypeName(typeid(T));
     instance = Scene::FindComponent<T>();
     if (instance) {
-        Log::Warning("A {} object already exists in this scene - you should never have more than one per scene!", name);
+        Log::Warning(
+            "A {} object already exists in this scene - you should never have more than one per scene!",
+            name);
     } else {
         instance = GameObject::Create(name).AddComponent<T>();
     }

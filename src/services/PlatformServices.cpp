@@ -10,6 +10,8 @@ const StaticReset reset(services);
 
 }  // namespace
 
-PlatformServices& PlatformServices::Get() { return services; }
+PlatformServices& PlatformServices::Get() {
+    return services;
+}
 
 }  // namespace Brimo

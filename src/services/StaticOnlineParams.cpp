@@ -8,15 +8,27 @@
 namespace Brimo::StaticOnlineParams {
 
 void Init() {
-    constexpr KelvorOnlineParam all[]{
-        Intersitial_CD, Intersitial_ClickCountCD_BeforeRate, Intersitial_ClickCountCD_AfterRate, Intersitial_PatienceTime,
-        CROSS_SWITCH, CROSS_URL, GET_MOREGAMES, Advrecovery, InersitialAdSwitch, NativeAdSwitch, DeathsCount1, DeathsCount2,
-        FreeHintRetryCount, FreeSkipRetryCount, CrossCatAdd};
+    constexpr KelvorOnlineParam all[]{Intersitial_CD,
+                                      Intersitial_ClickCountCD_BeforeRate,
+                                      Intersitial_ClickCountCD_AfterRate,
+                                      Intersitial_PatienceTime,
+                                      CROSS_SWITCH,
+                                      CROSS_URL,
+                                      GET_MOREGAMES,
+                                      Advrecovery,
+                                      InersitialAdSwitch,
+                                      NativeAdSwitch,
+                                      DeathsCount1,
+                                      DeathsCount2,
+                                      FreeHintRetryCount,
+                                      FreeSkipRetryCount,
+                                      CrossCatAdd};
     Log::Info("Static Online Params");
     if (KelvorUtils::IsCN()) Log::Info("is cn : {}", NativeAdSwitch.DefaultValue);
     Log::Info("InitAllParams ———————————— count :{}", std::size(all));
     for (const KelvorOnlineParam& param : all) {
-        Log::Info("initAllParams onlineValue :{}, onlineKey :{}", KelvorUtils::OnlineStringParam(param.Key), param.Key);
+        Log::Info("initAllParams onlineValue :{}, onlineKey :{}", KelvorUtils::OnlineStringParam(param.Key),
+                  param.Key);
     }
 }
 
@@ -31,7 +43,8 @@ void ParseAPPOnlineParam(const std::string& extraData) {
 
     const std::optional<int> first = Strings::ParseInt(firstText);
     const std::optional<int> second = Strings::ParseInt(secondText);
-    if (!first || !second) return Log::Error("The death counts \"{}\" and \"{}\" are not both integers", firstText, secondText);
+    if (!first || !second)
+        return Log::Error("The death counts \"{}\" and \"{}\" are not both integers", firstText, secondText);
     TamselUtilsTools::DeathsCount01 = *first;
     TamselUtilsTools::DeathsCount02 = *second;
 }

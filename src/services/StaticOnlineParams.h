@@ -19,7 +19,8 @@ inline constexpr bool nativeAdSwitchOnFlag = false;
 inline constexpr KelvorOnlineParam Intersitial_CD{"ads_inter_limit", hasInterLimitFlag ? "120" : "0"};
 inline constexpr KelvorOnlineParam Intersitial_ClickCountCD_BeforeRate{"ads_inter_count_step1", "3"};
 inline constexpr KelvorOnlineParam Intersitial_ClickCountCD_AfterRate{"ads_inter_count_step2", "3"};
-inline constexpr KelvorOnlineParam Intersitial_PatienceTime{"ads_inter_time", hasInterPatienceLimitFlag ? "180" : "2147483647"};
+inline constexpr KelvorOnlineParam Intersitial_PatienceTime{"ads_inter_time",
+                                                            hasInterPatienceLimitFlag ? "180" : "2147483647"};
 inline constexpr KelvorOnlineParam CROSS_SWITCH{"cross_switch", "off"};
 inline constexpr KelvorOnlineParam CROSS_URL{"cross_param", ""};
 inline constexpr KelvorOnlineParam GET_MOREGAMES{"getmoregames", "1"};

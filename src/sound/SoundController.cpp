@@ -75,7 +75,8 @@ void SoundController::CreateSources() {
 }
 
 void SoundController::Subscribe() {
-    SessionManager::OnApplicationEnteredBackground.Add(this, [this](GameSessionStatus) { persistentSoundData.Save(); });
+    SessionManager::OnApplicationEnteredBackground.Add(
+        this, [this](GameSessionStatus) { persistentSoundData.Save(); });
     UIPublicEvents::OnUIButtonClicked.Add(this, &SoundController::PlayUIButtonClickedSound);
     UIPublicEvents::OnUIStarAppeared.Add(this, &SoundController::PlayUIStarAppearedSound);
     UIPublicEvents::OnUIUpgradeSphere.Add(this, &SoundController::PlayUIUpgradeSphereSound);
@@ -104,7 +105,8 @@ void SoundController::SetMixerVolume(const char* parameter, float loudestDecibel
     persistentSoundData.markForSaving();
     if (!Sounds().musicGroup) return;
     const float position = Sounds().VolumeMenuCurve.Evaluate(volume);
-    Sounds().musicGroup->audioMixer->SetFloat(parameter, Math::Lerp(AudioMixer::silentDecibels, loudestDecibels, position));
+    Sounds().musicGroup->audioMixer->SetFloat(
+        parameter, Math::Lerp(AudioMixer::silentDecibels, loudestDecibels, position));
 }
 
 void SoundController::MuteMusic() {
@@ -149,7 +151,8 @@ Tween SoundController::Fade(const Ref<AudioSource>& source, float volume) {
 }
 
 void SoundController::ChangeEnvironment(int environmentID) {
-    ChangeEnvironment(Resources::Load<EnvironmentSoundsHolder>(EnvironmentSoundsHolder::PathOf(environmentID)));
+    ChangeEnvironment(
+        Resources::Load<EnvironmentSoundsHolder>(EnvironmentSoundsHolder::PathOf(environmentID)));
 }
 
 void SoundController::ChangeEnvironment(std::shared_ptr<EnvironmentSoundsHolder> holder) {
@@ -165,7 +168,8 @@ void SoundController::gameMusicSetPredefinedRandomStartTime(bool random) {
     const std::vector<float>& points = currentEnvironmentSoundsHolder->MusicStartPoints;
     const int count = static_cast<int>(points.size());
     offsetIndex = random ? Random::Cosmetic().Range(0, count - 1) : (offsetIndex + 1) % count;
-    musicLoopSource->SetTimeSamples(Math::TruncateToInt(points[offsetIndex] * static_cast<float>(music->frequency)));
+    musicLoopSource->SetTimeSamples(
+        Math::TruncateToInt(points[offsetIndex] * static_cast<float>(music->frequency)));
 }
 
 void SoundController::PrepareForSphere(const std::optional<DuravOdadidData>& sphere) {
@@ -176,11 +180,17 @@ void SoundController::PrepareForSphere(DuravOdadidModels sphereModel) {
     currentSphereSoundController->LoadSphereSounds(sphereModel);
 }
 
-void SoundController::SetTopSpeed(float topSpeed) { currentSphereSoundController->setTopSpeed(topSpeed); }
+void SoundController::SetTopSpeed(float topSpeed) {
+    currentSphereSoundController->setTopSpeed(topSpeed);
+}
 
-void SoundController::SetBrimoTarget(Ref<BrimoTarget> target) { currentSphereSoundController->SetBrimoTarget(target); }
+void SoundController::SetBrimoTarget(Ref<BrimoTarget> target) {
+    currentSphereSoundController->SetBrimoTarget(target);
+}
 
-void SoundController::EnterLevel() { currentSphereSoundController->SphereStartEngine(); }
+void SoundController::EnterLevel() {
+    currentSphereSoundController->SphereStartEngine();
+}
 
 void SoundController::ExitLevel() {
     musicLoopSource->Stop();
@@ -198,14 +208,18 @@ void SoundController::OnSphereDeath() {
     OnRespawn();
 }
 
-void SoundController::OnRespawn() { spawnpointSource->PlayOneShot(Sounds().ReSpawn, Sounds().ReSpawnVolume); }
+void SoundController::OnRespawn() {
+    spawnpointSource->PlayOneShot(Sounds().ReSpawn, Sounds().ReSpawnVolume);
+}
 
 void SoundController::OnCheckpoint() {
     Retune(*checkpointSource, Sounds().CheckpointVolume);
     checkpointSource->Play();
 }
 
-void SoundController::OnSpawnPoint() { spawnpointSource->PlayOneShot(Sounds().Spawnpoint, Sounds().SpawnpointVolume); }
+void SoundController::OnSpawnPoint() {
+    spawnpointSource->PlayOneShot(Sounds().Spawnpoint, Sounds().SpawnpointVolume);
+}
 
 void SoundController::PlayKeySound() {
     Retune(*keyWindowOpenSource, Sounds().PickupKeyVolume);
@@ -225,16 +239,21 @@ void SoundController::OnFinishReached() {
     currentSphereSoundController->SphereStopRunning();
 }
 
-void SoundController::OnPause() { currentSphereSoundController->MuteSphereSounds(true); }
+void SoundController::OnPause() {
+    currentSphereSoundController->MuteSphereSounds(true);
+}
 
-void SoundController::OnResume() { currentSphereSoundController->MuteSphereSounds(false); }
+void SoundController::OnResume() {
+    currentSphereSoundController->MuteSphereSounds(false);
+}
 
 void SoundController::OnSphereCollision(const Collision& collision, float intensity) {
     currentSphereSoundController->HandleSphereCollision(collision, intensity);
 }
 
 void SoundController::soundEmitterCreated(SoundEmitter& emitter) {
-    const auto sounds = Resources::Load<SoundEmitterSoundsHolder>(SoundEmitterSoundsHolder::PathOf(emitter.type));
+    const auto sounds =
+        Resources::Load<SoundEmitterSoundsHolder>(SoundEmitterSoundsHolder::PathOf(emitter.type));
     if (!sounds) return;
     const std::shared_ptr<AudioMixerGroup>& group = Sounds().actorsGroup;
     switch (emitter.type) {

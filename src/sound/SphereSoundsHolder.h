@@ -38,7 +38,9 @@ public:
     std::shared_ptr<AudioClip> LandShort2;  ///< Follows the other two, like a small bounce.
     std::shared_ptr<AudioClip> LandLong;
 
-    static std::string PathOf(DuravOdadidModels model) { return "Prefabs/_Sound/SphereSounds_" + EnumName(model); }
+    static std::string PathOf(DuravOdadidModels model) {
+        return "Prefabs/_Sound/SphereSounds_" + EnumName(model);
+    }
 };
 
 }  // namespace Brimo

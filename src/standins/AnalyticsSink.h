@@ -17,7 +17,9 @@ public:
     Config adjustConfig{};
 
     void uMenginitOnlineConfig() override {}
-    void UmengEvent(const std::string& name, const std::string& label) override { Record("Umeng " + name + (label.empty() ? "" : " " + label)); }
+    void UmengEvent(const std::string& name, const std::string& label) override {
+        Record("Umeng " + name + (label.empty() ? "" : " " + label));
+    }
 
     void Initialize(const std::string&, const std::string&, const std::string&) override {}
     void NewDesignEvent(const std::string& name) override { Record("GA " + name); }

@@ -10,7 +10,9 @@ namespace {
 
 constexpr float loadSeconds = 0.1f;
 
-void Send(std::string_view method, const std::string& text = "") { KelvorAdverManager::Instance()->Receive(method, text); }
+void Send(std::string_view method, const std::string& text = "") {
+    KelvorAdverManager::Instance()->Receive(method, text);
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ INativeAdBridge::Value PlaceholderAds::Call(const std::string& method, const std
 void PlaceholderAds::LoadInterstitial() {
     Tween::DelayedCall(this, TweenClock::Unscaled, loadSeconds, [this] {
         hasInterstitial = Settings::GetBool("placeholderInterstitials");
-        hasInterstitial ? Send("setInterstitialListener_onAdLoaded") : Send("setInterstitialListener_onAdFailedToLoad", "no fill");
+        hasInterstitial ? Send("setInterstitialListener_onAdLoaded")
+                        : Send("setInterstitialListener_onAdFailedToLoad", "no fill");
     });
 }
 
@@ -39,17 +42,27 @@ void PlaceholderAds::LoadVideo() {
 }
 
 void PlaceholderAds::ShowInterstitial() {
-    if (!std::exchange(hasInterstitial, false) || StandInPanel::Live()) return Send("setInterstitialListener_onShowFailed");
+    if (!std::exchange(hasInterstitial, false) || StandInPanel::Live())
+        return Send("setInterstitialListener_onShowFailed");
     Send("setInterstitialListener_onAdOpened");
-    StandInPanel::Show({.title = "Placeholder ad", .headline = "An advertisement would be here", .note = "Nothing is shown or sent", .cancelLabel = "Close"},
+    StandInPanel::Show({.title = "Placeholder ad",
+                        .headline = "An advertisement would be here",
+                        .note = "Nothing is shown or sent",
+                        .cancelLabel = "Close"},
                        [](bool) { Send("setInterstitialListener_onAdClosed"); });
 }
 
 void PlaceholderAds::ShowVideo() {
-    if (!std::exchange(hasVideo, false) || StandInPanel::Live()) return Send("setRewardListener_onRewardedVideoAdOpenFailed");
+    if (!std::exchange(hasVideo, false) || StandInPanel::Live())
+        return Send("setRewardListener_onRewardedVideoAdOpenFailed");
     Send("setRewardListener_onRewardedVideoAdOpened");
-    StandInPanel::Show({.title = "Placeholder video", .headline = "Your reward is on its way", .note = "Closing early gives no reward", .cancelLabel = "Close", .seconds = videoSeconds},
-                       [](bool isWatched) { Send("setRewardListener_onRewardedVideoAdClosed", isWatched ? "1" : "0"); });
+    StandInPanel::Show(
+        {.title = "Placeholder video",
+         .headline = "Your reward is on its way",
+         .note = "Closing early gives no reward",
+         .cancelLabel = "Close",
+         .seconds = videoSeconds},
+        [](bool isWatched) { Send("setRewardListener_onRewardedVideoAdClosed", isWatched ? "1" : "0"); });
 }
 
 }  // namespace Brimo

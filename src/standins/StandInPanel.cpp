@@ -36,7 +36,9 @@ void StandInPanel::Show(const Content& content, Callback<bool> onClosed) {
     Application::SetCovered(true);
 }
 
-Ref<StandInPanel> StandInPanel::Live() { return live; }
+Ref<StandInPanel> StandInPanel::Live() {
+    return live;
+}
 
 void StandInPanel::OnUpdate() {
     // The input of that frame is what opened the panel.
@@ -53,14 +55,16 @@ void StandInPanel::OnUpdate() {
 Ref<RectTransform> StandInPanel::ClickedButton() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began) pressedButton = ButtonAt(touch.position);
-        if (touch.phase == TouchPhase::Ended && ButtonAt(touch.position) == pressedButton) return pressedButton;
+        if (touch.phase == TouchPhase::Ended && ButtonAt(touch.position) == pressedButton)
+            return pressedButton;
     }
     return {};
 }
 
 Ref<RectTransform> StandInPanel::ButtonAt(Vec2 screenPoint) const {
     for (const Ref<RectTransform>& button : {acceptButton, cancelButton}) {
-        if (button->GetGameObject().IsActiveSelf() && button->ContainsScreenPoint(screenPoint, nullptr)) return button;
+        if (button->GetGameObject().IsActiveSelf() && button->ContainsScreenPoint(screenPoint, nullptr))
+            return button;
     }
     return {};
 }

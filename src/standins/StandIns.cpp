@@ -8,7 +8,11 @@ namespace Brimo {
 
 std::shared_ptr<AnalyticsSink> InstallStandIns() {
     const auto sink = std::make_shared<AnalyticsSink>();
-    PlatformServices::Get() = {.store = std::make_shared<TestStore>(), .adBridge = std::make_shared<PlaceholderAds>(), .umeng = sink, .gameAnalytics = sink, .adjust = sink};
+    PlatformServices::Get() = {.store = std::make_shared<TestStore>(),
+                               .adBridge = std::make_shared<PlaceholderAds>(),
+                               .umeng = sink,
+                               .gameAnalytics = sink,
+                               .adjust = sink};
     return sink;
 }
 

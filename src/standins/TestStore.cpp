@@ -66,7 +66,8 @@ std::string TitleOf(IAPProductType type) {
 
 class TestStore::Session final : public Object, public IStoreController, public IStoreExtensionProvider {
 public:
-    Session(Ref<IStoreListener> listener, const std::vector<ProductDefinition>& definitions) : listener(listener) {
+    Session(Ref<IStoreListener> listener, const std::vector<ProductDefinition>& definitions)
+        : listener(listener) {
         for (const ProductDefinition& definition : definitions) {
             const IAPProductType type = TypeOf(definition.id);
             if (type == IAPProductType::Undefined) continue;
@@ -85,12 +86,16 @@ public:
 
     void InitiatePurchase(const StoreProduct& product) override {
         if (StandInPanel::Live()) return Fail(product, PurchaseFailureReason::ExistingPurchasePending);
-        StandInPanel::Show({.title = "Test store",
-                            .headline = fmt::format("{} for ${}", TitleOf(TypeOf(product.id)), product.localizedPrice.ToString()),
-                            .note = "Test purchase: no money is charged",
-                            .cancelLabel = "Cancel",
-                            .acceptLabel = "Buy"},
-                           {this, [this, product](bool isAccepted) { isAccepted ? Sell(product) : Fail(product, PurchaseFailureReason::UserCancelled); }});
+        StandInPanel::Show(
+            {.title = "Test store",
+             .headline =
+                 fmt::format("{} for ${}", TitleOf(TypeOf(product.id)), product.localizedPrice.ToString()),
+             .note = "Test purchase: no money is charged",
+             .cancelLabel = "Cancel",
+             .acceptLabel = "Buy"},
+            {this, [this, product](bool isAccepted) {
+                 isAccepted ? Sell(product) : Fail(product, PurchaseFailureReason::UserCancelled);
+             }});
     }
 
     void RestoreTransactions(Callback<bool> onFinished) override {
@@ -108,7 +113,8 @@ public:
 private:
     void Open() {
         if (!listener) return;
-        if (products.empty()) return listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
+        if (products.empty())
+            return listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
         listener->OnInitialized(this, this);
         for (const Transaction& transaction : Ledger::Load().transactions) {
             if (!transaction.isConfirmed && WithID(transaction.productId)) Deliver(transaction);
@@ -124,9 +130,12 @@ private:
 
     void Deliver(const Transaction& transaction) {
         if (!listener) return;
-        if (listener->ProcessPurchase({transaction.productId, transaction.id}) == PurchaseProcessingResult::Pending) return;
+        if (listener->ProcessPurchase({transaction.productId, transaction.id}) ==
+            PurchaseProcessingResult::Pending)
+            return;
         Ledger ledger = Ledger::Load();
-        std::erase_if(ledger.transactions, [&](const Transaction& entry) { return entry.id == transaction.id; });
+        std::erase_if(ledger.transactions,
+                      [&](const Transaction& entry) { return entry.id == transaction.id; });
         if (WithID(transaction.productId)->kind == ProductKind::NonConsumable) {
             ledger.transactions.push_back({transaction.id, transaction.productId, true});
         }

@@ -31,7 +31,9 @@ private:
     MenuUI& menuUI() const;
     IEconomy& economy() const;
     template <class State>
-    bool CameFrom() const { return dynamic_cast<State*>(stateMachine->PreviousState()) != nullptr; }
+    bool CameFrom() const {
+        return dynamic_cast<State*>(stateMachine->PreviousState()) != nullptr;
+    }
 
     /// All that stands round the map, but for the shop's button, which goes with the coins.
     std::vector<Ref<UIItem>> HudItems() const;

@@ -37,7 +37,8 @@ TEST(KitTest, SolidsAreClosedAndFaceOutwardsEvenInAMirror) {
         SCOPED_TRACE(volume);
         const auto mesh = solid.Build();
         const CombineEntry mirrored{mesh.get(), 0, Math::TRS({3, 2, 1}, Math::Euler(10, 20, 30), {-1, 1, 1})};
-        for (const auto& variant : {mesh, MeshBuilder().At(mirrored.matrix).Add(*mesh).Build(), Mesh::Combine({&mirrored, 1}, true)})
+        for (const auto& variant : {mesh, MeshBuilder().At(mirrored.matrix).Add(*mesh).Build(),
+                                    Mesh::Combine({&mirrored, 1}, true)})
             EXPECT_NEAR(Volume(*variant), volume, volume * 0.01f);
     }
 }

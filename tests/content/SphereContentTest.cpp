@@ -28,7 +28,8 @@ TEST_F(SphereContentTest, EveryModelDrawsAsABallThatTouchesTheGround) {
             EXPECT_THAT(bounds.min, IsNear(Vec3(-0.5f), 0.03f));
             RunFrames();
             Graphics::DrawFrame();
-            EXPECT_THAT(Graphics::LastFrame().triangles, testing::AllOf(testing::Gt(1000), testing::Lt(7000)));
+            EXPECT_THAT(Graphics::LastFrame().triangles,
+                        testing::AllOf(testing::Gt(1000), testing::Lt(7000)));
         }
         view.SetActive(false);
     }

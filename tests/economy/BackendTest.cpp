@@ -18,9 +18,10 @@ TEST_F(BackendTest, ARequestIsCompactJsonAndTheFirstReplyGivesTheIdentity) {
     Time::SetScale(0.0f);
     EXPECT_EQ(Leaderboard(25).UserPosition, -1);
     EXPECT_EQ(Requests().at(0).path, "api/getleaderboard");
-    EXPECT_EQ(Requests().at(0).body,
-              R"({"UserData":{"GameCenterId":"","GUID":"","InstallID":"I1","PlayerName":"PlayerName",)"
-              R"("AppVersion":"7","Segment":1},"OperationData":{"Track":1,"TrackVersion":1,"PositionAsPercent":25}})");
+    EXPECT_EQ(
+        Requests().at(0).body,
+        R"({"UserData":{"GameCenterId":"","GUID":"","InstallID":"I1","PlayerName":"PlayerName",)"
+        R"("AppVersion":"7","Segment":1},"OperationData":{"Track":1,"TrackVersion":1,"PositionAsPercent":25}})");
     EXPECT_NE(UserPrefs::GetString("UserGUID"), "");
     EXPECT_EQ(UserPrefs::GetString("UserInstallID"), "I1");
     EXPECT_GT(Ask<TimeData>(&Backend::GetTime).value().Ticks, DateTime::FromCalendar(2020, 1, 1).ticks);
@@ -30,8 +31,10 @@ TEST_F(BackendTest, ARaceComesBackAsItWasSent) {
     Boot();
     economy->StartSession(1, {MissionTypes::Star});
     GameRecord record;
-    record.positions = record.angularVelocities = record.groundNormals = std::vector(20000, Vec3(1.5f, -2, 3));
-    BackendRace race = BackendUtils::CreateBackendRace(*economy, record, 1234, 2, BackendRaceStatus::Finished);
+    record.positions = record.angularVelocities = record.groundNormals =
+        std::vector(20000, Vec3(1.5f, -2, 3));
+    BackendRace race =
+        BackendUtils::CreateBackendRace(*economy, record, 1234, 2, BackendRaceStatus::Finished);
     EXPECT_EQ(race.RaceType, MissionTypes::Star);
     EXPECT_EQ(race.SphereSpeed, GameCommon::GetPhysicalTopSpeed(0.0f));
     EXPECT_EQ(GameRecord(race.RaceData).sphereModel, DuravOdadidModels::Ovi);
@@ -74,7 +77,8 @@ TEST_F(BackendTest, EachKindOfReplyChangesOnlyWhatItMay) {
         SCOPED_TRACE(row.body);
         AnswerWith(row.body);
         Outcome outcome = NoCall;
-        backend->GetTime({this, [&](const std::optional<TimeData>& data) { outcome = data ? Result : NoResult; }});
+        backend->GetTime(
+            {this, [&](const std::optional<TimeData>& data) { outcome = data ? Result : NoResult; }});
         Settle();
         EXPECT_EQ(outcome, row.outcome);
         EXPECT_EQ(UserPrefs::GetString("UserGUID"), row.guid);
@@ -88,7 +92,9 @@ TEST_F(BackendTest, AnAbandonedRequestIsSentButNeverAnswered) {
     GameObject& indicator = GameObject::Create("Busy");
     backend->SetLoadingIndicator(indicator);
     std::vector<std::string> calls;
-    const auto note = [&](const char* name) { return [&calls, name](const auto&) { calls.push_back(name); }; };
+    const auto note = [&](const char* name) {
+        return [&calls, name](const auto&) { calls.push_back(name); };
+    };
     backend->SaveProgress({}, {this, note("progress")});
     backend->CheckConflict({this, note("abandoned")});
     backend->GetTime({this, [&](const auto&) { backend->GetLeaderboard(1, 1, 0, {this, note("chained")}); }});

@@ -27,7 +27,9 @@ protected:
     /// The same on the data folder of that name.
     void BootDevice(const std::string& name);
 
-    static void Store(const std::string& json) { UserPrefs::SetString("UserInventory", Crypto::ConvertToSecuredText(json)); }
+    static void Store(const std::string& json) {
+        UserPrefs::SetString("UserInventory", Crypto::ConvertToSecuredText(json));
+    }
     /// Plays level 1 in about that time, and leaves the session open.
     RunFinishInfo Play(double seconds, bool allCheckpoints = true);
     /// Saves and queues a finished run, as the finish flow does.

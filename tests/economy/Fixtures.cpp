@@ -12,7 +12,8 @@ namespace Brimo {
 void EconomyTest::SetUpEngine() {
     std::string levels;
     for (int id = 1; id <= EconomyConfig::levelsCount; ++id) {
-        levels += fmt::format(R"({}{{"levelID":{},"starTime":[1,2,3],"levelVersion":1}})", id > 1 ? "," : "", id);
+        levels +=
+            fmt::format(R"({}{{"levelID":{},"starTime":[1,2,3],"levelVersion":1}})", id > 1 ? "," : "", id);
     }
     Resources::AddText("Settings/LevelSettingsData", R"({"levels":[)" + levels + "]}");
     SocialManager::SetService(std::make_shared<LocalSignIn>());
@@ -36,7 +37,8 @@ void EconomyTest::Boot() {
 
 void EconomyTest::Reboot() {
     shared.reset();
-    engine.emplace(Engine::Options{.dataFolder = deviceFolder, .seed = std::filesystem::hash_value(deviceFolder)});
+    engine.emplace(
+        Engine::Options{.dataFolder = deviceFolder, .seed = std::filesystem::hash_value(deviceFolder)});
     RegisterContent();
     SetUpEngine();
     Boot();
@@ -62,7 +64,8 @@ bool EconomyTest::Queue(int time) {
     economy->StartSession(1, {MissionTypes::Finish});
     economy->Save();
     GameRecord record;
-    return uploads->AddProgress(BackendUtils::CreateBackendProgress(*economy, record, time, 0, BackendRaceStatus::Finished));
+    return uploads->AddProgress(
+        BackendUtils::CreateBackendProgress(*economy, record, time, 0, BackendRaceStatus::Finished));
 }
 
 OnlineTest::OnlineTest() {

@@ -1,7 +1,7 @@
 #include <climits>
 
-#include "economy/EconomyTest.h"
 #include "economy/EconomySettings.h"
+#include "economy/EconomyTest.h"
 #include "economy/social/SocialManager.h"
 #include "engine/platform/Files.h"
 
@@ -14,8 +14,17 @@ TEST(EconomyTables, ChangeAtTheirThresholds) {
     struct Row {
         int level, tier, arena, cost;
     };
-    for (const Row row : {Row{1, 1, 0, 0}, {2, 1, 0, 100}, {6, 1, 0, 140}, {7, 2, 0, 150}, {10, 2, 0, 180}, {11, 2, 1, 190},
-                          {15, 3, 1, 230}, {40, 4, 3, 480}, {41, 5, 4, 490}, {49, 5, -1, 570}, {INT_MAX, 5, -1, INT_MAX}}) {
+    for (const Row row : {Row{1, 1, 0, 0},
+                          {2, 1, 0, 100},
+                          {6, 1, 0, 140},
+                          {7, 2, 0, 150},
+                          {10, 2, 0, 180},
+                          {11, 2, 1, 190},
+                          {15, 3, 1, 230},
+                          {40, 4, 3, 480},
+                          {41, 5, 4, 490},
+                          {49, 5, -1, 570},
+                          {INT_MAX, 5, -1, INT_MAX}}) {
         SCOPED_TRACE(row.level);
         EXPECT_EQ(EconomyConfig::GetSphereTierNeededForLevel(row.level), row.tier);
         EXPECT_EQ(EconomyConfig::GetArenaIndexForLevel(row.level), row.arena);

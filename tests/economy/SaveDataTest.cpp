@@ -26,7 +26,8 @@ TEST_F(SaveDataTest, TheStoredTextKeepsItsFormat) {
     const std::string json =
         R"({"version":5,"appVersion":"","modified":639000000000000001,"playerName":"PlayerName",)"
         R"("adsRemoved":false,"coins":0,"spheres":[1],"selectedSphere":1,"serializedLevelData":[)"
-        R"({"levelID":1,"levelVersion":1,"stars":0,"bestTime":0},)" + Level(9, 0, 0, 2) + "," + Level(3, 0, 0) + "]}";
+        R"({"levelID":1,"levelVersion":1,"stars":0,"bestTime":0},)" +
+        Level(9, 0, 0, 2) + "," + Level(3, 0, 0) + "]}";
     // Another secret would turn every player's save into a damaged one.
     const std::string text = json + Cipher::Md5Hex(json + "r0ll!ng-Tr4il.Br1m0#");
     EXPECT_EQ(inventory.ToSecuredJson(), text);
@@ -49,7 +50,8 @@ TEST_F(SaveDataTest, EncryptionRoundTripsAndRefusesWhatIsMalformed) {
     };
     const std::string head = std::string(32, 'A') + "BrimoTrail:SealedText:01";
     EXPECT_EQ(Crypto::Decrypt(seal(head + "{3}ab\U0001F600é")), "ab");
-    for (const std::string& bad : {std::string("*"), std::string("AAAA"), seal(head), seal(head + "{9}ab"), seal(head + "{x}")}) {
+    for (const std::string& bad :
+         {std::string("*"), std::string("AAAA"), seal(head), seal(head + "{9}ab"), seal(head + "{x}")}) {
         EXPECT_THROW(Crypto::Decrypt(bad), DataError) << bad;
     }
     ExpectError("ERROR: could not decrypt properly");
@@ -57,7 +59,8 @@ TEST_F(SaveDataTest, EncryptionRoundTripsAndRefusesWhatIsMalformed) {
 }
 
 TEST_F(SaveDataTest, NonsenseUnderAGoodDigestIsRefusedOrPutRight) {
-    for (const char* json : {"{", "[]", R"({"version":5,"coins":7,"spheres":"all"})", R"({"version":4,"playerName":1})"}) {
+    for (const char* json :
+         {"{", "[]", R"({"version":5,"coins":7,"spheres":"all"})", R"({"version":4,"playerName":1})"}) {
         const UserInventory inventory = UserInventory::CreateInstance(json, false);
         EXPECT_TRUE(inventory.corrupted && inventory.IsEmpty()) << json;
     }
@@ -71,17 +74,19 @@ TEST_F(SaveDataTest, NonsenseUnderAGoodDigestIsRefusedOrPutRight) {
     EXPECT_EQ(economy->GetCurrentUserSphere().tier, 3);
     EXPECT_EQ(economy->GetHighestUnlockedLevelID(), 2);
     EXPECT_EQ(economy->StartSession(77, {}), StartSessionStatus::FAIL_LEVEL_LOCKED);
-    EXPECT_THAT(UserInventory::CreateInstance().levelData.Find(77), testing::Pointee(UserLevelData{77, 1, -999, 5}));
+    EXPECT_THAT(UserInventory::CreateInstance().levelData.Find(77),
+                testing::Pointee(UserLevelData{77, 1, -999, 5}));
     EXPECT_EQ(economy->GetUserLevelData(2)->bestTime, 900);
 }
 
 TEST_F(SaveDataTest, StartUpRecountsStarsAndForgetsTimesOfOtherLevelVersions) {
-    Store(Inventory(5, Level(1, 1, 900) + "," + Level(2, 3, 2500) + "," + Level(3, 3, 900, 2) + "," + Level(4, 0, 0, 2)));
+    Store(Inventory(
+        5, Level(1, 1, 900) + "," + Level(2, 3, 2500) + "," + Level(3, 3, 900, 2) + "," + Level(4, 0, 0, 2)));
     Boot();
     const LevelRecords& levels = economy->GetAllUserLevelData();
     EXPECT_THAT(std::vector(levels.begin(), levels.end()),
-                ElementsAre(UserLevelData{1, 1, 3, 900}, UserLevelData{2, 1, 1, 2500}, UserLevelData{3, 0, 0, 0},
-                            UserLevelData{4, 2, 0, 0}));
+                ElementsAre(UserLevelData{1, 1, 3, 900}, UserLevelData{2, 1, 1, 2500},
+                            UserLevelData{3, 0, 0, 0}, UserLevelData{4, 2, 0, 0}));
     EXPECT_EQ(economy->GetCoins(), 500) << "stars gained are paid, stars lost are not charged";
     Reboot();
     EXPECT_EQ(economy->GetCoins(), 500);
@@ -94,9 +99,12 @@ TEST_F(SaveDataTest, OldSavesAreConverted) {
         std::string json;
         int highestLevel, tier, coins;
     };
-    for (const Row& row : {Row{Inventory(4, five), 6, 2, 2600}, {Inventory(4, ""), 1, 1, 330},
-                           {Inventory(4, Level(4, 0, 0)), 4, 2, 420}, {Inventory(4, Level(48, 3, 900)), 48, 5, 0},
-                           {Inventory(4, Level(99, 3, 900)), 1, 1, 330}, {Inventory(3, five), 1, 1, 330}}) {
+    for (const Row& row : {Row{Inventory(4, five), 6, 2, 2600},
+                           {Inventory(4, ""), 1, 1, 330},
+                           {Inventory(4, Level(4, 0, 0)), 4, 2, 420},
+                           {Inventory(4, Level(48, 3, 900)), 48, 5, 0},
+                           {Inventory(4, Level(99, 3, 900)), 1, 1, 330},
+                           {Inventory(3, five), 1, 1, 330}}) {
         SCOPED_TRACE(row.json);
         Store(row.json);
         UserDataHandler::CheckUserData();

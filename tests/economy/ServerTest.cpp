@@ -11,18 +11,21 @@ namespace {
 
 class ServerTest : public OnlineTest {
 protected:
-    void Upload(const std::string& player, int time, BackendRaceStatus status = BackendRaceStatus::Finished, int version = 1) {
+    void Upload(const std::string& player, int time, BackendRaceStatus status = BackendRaceStatus::Finished,
+                int version = 1) {
         backend->SetGUID("");
         backend->Debug_SetInstallID(player);
         backend->SetPlayerName(player);
-        const BackendProgress progress{{.Track = 1, .TrackVersion = version, .Time = time, .RaceStatus = status}, player};
+        const BackendProgress progress{
+            {.Track = 1, .TrackVersion = version, .Time = time, .RaceStatus = status}, player};
         EXPECT_TRUE(Ask<ResponseContentSaveProgressData>(&Backend::SaveProgress, progress).value().Success);
     }
 
     /// The reply's status; 0 when there was none.
     int Post(const std::string& url, std::string body, const char* type = "application/json") {
         int status = 0;
-        Http::Send({url, std::move(body), type}, {this, [&](const Http::Reply& reply) { status = reply.status; }});
+        Http::Send({url, std::move(body), type},
+                   {this, [&](const Http::Reply& reply) { status = reply.status; }});
         Settle();
         return status;
     }
@@ -40,12 +43,14 @@ TEST_F(ServerTest, RanksEachPlayersBestFinishedRace) {
     Upload(name, 5, BackendRaceStatus::Finished, 2);
 
     const auto board = Leaderboard();
-    EXPECT_EQ(std::tuple(board.RaceCount, board.UserPosition, board.UserTime, board.UserRaceId), std::tuple(26, 21, 20500, raceId));
+    EXPECT_EQ(std::tuple(board.RaceCount, board.UserPosition, board.UserTime, board.UserRaceId),
+              std::tuple(26, 21, 20500, raceId));
     EXPECT_EQ(board.Races.at(10).PlayerName, name);
     EXPECT_EQ(CheckConflict().Inventory, name);
 
     // A quarter of 26 is 6.5 and three quarters 19.5; halves go to the even rank.
-    for (const auto& [percent, first, last] : {std::tuple(-1, 11, 26), {0, 1, 11}, {25, 1, 16}, {75, 10, 26}, {1000, 16, 26}}) {
+    for (const auto& [percent, first, last] :
+         {std::tuple(-1, 11, 26), {0, 1, 11}, {25, 1, 16}, {75, 10, 26}, {1000, 16, 26}}) {
         const auto races = Leaderboard(percent).Races;
         ASSERT_EQ(std::ssize(races), last - first + 1) << percent;
         EXPECT_EQ(races.front().Position, first) << percent;
@@ -57,11 +62,14 @@ TEST_F(ServerTest, ABadRequestIsRefusedAndChangesNothing) {
     Upload("ada", 900);
     const auto before = Files::Read(dataFolder / "server.db");
     const std::string url = serverAddress + "api/saveinventory";
-    const auto request = [](const std::string& data) { return R"({"UserData":{"InstallID":"new"})" + data + "}"; };
+    const auto request = [](const std::string& data) {
+        return R"({"UserData":{"InstallID":"new"})" + data + "}";
+    };
     const std::string valid = request(R"(,"OperationData":{"Inventory":"x"})");
 
-    for (const std::string& body : {std::string("{"), std::string("{}"), std::string(100000, '['), request(""),
-                                    request(R"(,"OperationData":{"Inventory":5})"), std::string("\"\xff\"")}) {
+    for (const std::string& body :
+         {std::string("{"), std::string("{}"), std::string(100000, '['), request(""),
+          request(R"(,"OperationData":{"Inventory":5})"), std::string("\"\xff\"")}) {
         EXPECT_EQ(Post(url, body), 400) << body.substr(0, 80);
     }
     EXPECT_EQ(Post(url, valid + std::string(LoopbackListener::maxRequestBytes, ' ')), 413);

@@ -23,7 +23,8 @@ std::shared_ptr<AudioClip> MakeClip(float seconds, const std::function<float(flo
     auto clip = std::make_shared<AudioClip>();
     clip->frequency = clipRate;
     for (int i = 0; i < Math::RoundToInt(seconds * clipRate); ++i)
-        clip->samples.push_back(static_cast<std::int16_t>(wave(static_cast<float>(i) / clipRate) * INT16_MAX));
+        clip->samples.push_back(
+            static_cast<std::int16_t>(wave(static_cast<float>(i) / clipRate) * INT16_MAX));
     return clip;
 }
 

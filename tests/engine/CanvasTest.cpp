@@ -286,7 +286,8 @@ TEST_F(CanvasTest, ARowFitsItsTextOnDemandWhileInactiveAndByItselfWhileActive) {
 }
 
 TEST_F(CanvasTest, MarkupChangesMeasuresAndOutsideTextStaysLiteral) {
-    Resources::AddAsset("Sprites/icons/star", [] { return Sprite::Create(std::make_shared<Texture>(128, 64)); });
+    Resources::AddAsset("Sprites/icons/star",
+                        [] { return Sprite::Create(std::make_shared<Texture>(128, 64)); });
     Text& label = Add<Text>(root);
     const auto width = [&](std::string_view text) { return label.Measure(text).x; };
     EXPECT_FLOAT_EQ(width("<color=#ff8800><link=\"x\">Go</link></color>"), width("Go"));

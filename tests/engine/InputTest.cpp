@@ -13,7 +13,8 @@ protected:
         std::vector<std::string> seen(frames);
         for (std::string& text : seen) {
             RunFrames();
-            for (const Touch& touch : Input::Touches()) text += fmt::format("{} {} {};", touch.fingerId, EnumName(touch.phase), touch.position.x);
+            for (const Touch& touch : Input::Touches())
+                text += fmt::format("{} {} {};", touch.fingerId, EnumName(touch.phase), touch.position.x);
         }
         return seen;
     }

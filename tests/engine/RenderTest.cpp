@@ -117,7 +117,8 @@ TEST_F(RenderTest, DrawsOnlyWhatIsInViewAndEqualThingsAtOnce) {
     Put({0, 0, -5}, Material::Create(Shaders::lit));
     Graphics::DrawFrame();
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
-    EXPECT_THAT(Graphics::LastFrame().triangles - skyTriangles, testing::AllOf(testing::Gt(300), testing::Lt(800)));
+    EXPECT_THAT(Graphics::LastFrame().triangles - skyTriangles,
+                testing::AllOf(testing::Gt(300), testing::Lt(800)));
 }
 
 TEST_F(RenderTest, ATextureShowsAnotherCameraAndFollowsEdits) {
@@ -143,8 +144,10 @@ TEST_F(RenderTest, ATextureShowsAnotherCameraAndFollowsEdits) {
 }
 
 TEST_F(RenderTest, APreparedSceneCompilesNothingLater) {
-    const auto material = Material::Create(Shaders::litTransparent, Colors::white, std::make_shared<Texture>(4, 4));
-    for (const char* property : {"_Gloss", "_Rim", "_Glow", "_Emission", "_Saturation", "_Clip", "_Haze"}) material->SetFloat(property, 1);
+    const auto material =
+        Material::Create(Shaders::litTransparent, Colors::white, std::make_shared<Texture>(4, 4));
+    for (const char* property : {"_Gloss", "_Rim", "_Glow", "_Emission", "_Saturation", "_Clip", "_Haze"})
+        material->SetFloat(property, 1);
     material->SetTexture("_OverlayTex", material->GetTexture());
     GameObject& object = Put({0, 0, 5}, material).GetGameObject();
     object.SetActive(false);

@@ -23,7 +23,8 @@ protected:
         Scene::DestroyImmediate(floor->GetGameObject());
         const std::string file = R"({"id": 7, "items": [{"straight": 40, "width": 7.2},
             {"class": "LevelStart", "at": [0.5, 0.1]},)" +
-                                 items + R"(, {"class": "LevelTerrain", "straight": 20}, {"class": "LevelFinish"}]})";
+                                 items +
+                                 R"(, {"class": "LevelTerrain", "straight": 20}, {"class": "LevelFinish"}]})";
         ASSERT_TRUE(Files::Write(dataFolder / "level.json", file));
         LevelBaker::Bake(dataFolder / "level.json", dataFolder);
         Application::SetStreamingAssetsFolder(dataFolder);
@@ -46,7 +47,9 @@ protected:
     }
 
     void RollTo(float z) {
-        ASSERT_TRUE(RunUntil([&] { return SetRolling({0, body->GetVelocity().y, 10}), target->position.z > z; }));
+        ASSERT_TRUE(RunUntil([&] {
+            return SetRolling({0, body->GetVelocity().y, 10}), target->position.z > z;
+        }));
         SetRolling({});
     }
 
@@ -55,12 +58,14 @@ protected:
 };
 
 TEST_F(CourseTest, PickupsAreCollectedOnceARunByRollingThroughThem) {
-    Load(R"({"class": "LevelCollectable", "at": [0.5, 0.3]}, {"class": "LevelCollectableKey", "at": [0.5, 0.5]},
+    Load(
+        R"({"class": "LevelCollectable", "at": [0.5, 0.3]}, {"class": "LevelCollectableKey", "at": [0.5, 0.5]},
             {"class": "LevelCollectable", "at": [0.95, 0.4]})");
     std::string collected;
     game->OnCollectableReached.Add(
         this, [&](Collider& trigger) { collected += EnumName(level->CollectCollectable(trigger)) + " "; });
-    game->OnKeyReached.Add(this, [&](Collider& trigger) { collected += std::to_string(level->CollectKey(trigger)) + " "; });
+    game->OnKeyReached.Add(
+        this, [&](Collider& trigger) { collected += std::to_string(level->CollectKey(trigger)) + " "; });
     const GameObject& key = *level->collectableKeys.at(0)->key;
     const Vec3 keyPosition = key.GetTransform().GetPosition();
 
@@ -81,8 +86,10 @@ TEST_F(CourseTest, PickupsAreCollectedOnceARunByRollingThroughThem) {
 TEST_F(CourseTest, AGateAndTheLatestSpawnpointStayLitUntilARestart) {
     Load(R"({"class": "LevelSpawnpoint", "at": [0.5, 0.3]}, {"class": "LevelCheckpointV2", "at": [0.5, 0.5]},
             {"class": "LevelSpawnpoint", "at": [0.5, 0.7]})");
-    game->OnCheckpointV2Reached.Add(this, [&](Collider& trigger) { level->SetCheckpointV2Activated(trigger, true); });
-    game->OnSpawnpointReached.Add(this, [&](Collider& trigger) { level->SetSpawnpointActivated(trigger, true); });
+    game->OnCheckpointV2Reached.Add(
+        this, [&](Collider& trigger) { level->SetCheckpointV2Activated(trigger, true); });
+    game->OnSpawnpointReached.Add(this,
+                                  [&](Collider& trigger) { level->SetSpawnpointActivated(trigger, true); });
     const auto expectGate = [&gate = *level->checkpointsV2.at(0)](bool isLit) {
         ASSERT_NE(gate.materialLedActivated, gate.materialLedNotActivated);
         EXPECT_EQ(gate.triggerCollider->IsEnabled(), !isLit);
@@ -133,7 +140,9 @@ TEST_F(CourseTest, TheStartsArrowsScrollAndWrap) {
     Load(R"({"straight": 1})");
     const Ref<StartPlatform> start = Scene::FindComponent<StartPlatform>();
     start->animationSpeed = 1.0f;
-    const auto offset = [&] { return start->platformRenderer->sharedMaterials.at(1)->GetTextureOffset("_MainTex").y; };
+    const auto offset = [&] {
+        return start->platformRenderer->sharedMaterials.at(1)->GetTextureOffset("_MainTex").y;
+    };
     const float before = offset();
     RunFrames(150);
     EXPECT_NEAR(offset(), before - 0.5f, 0.001f);

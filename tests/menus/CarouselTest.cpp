@@ -11,7 +11,8 @@ protected:
         carousel.isCircular = isCircular;
         RectTransform::Of(carousel).SetWidth(1000.0f);
         std::vector<Ref<CarouselItem>> items;
-        for (int i = 0; i < 5; ++i) items.push_back(GameObject::Create<RectTransform>("Item").AddComponent<CarouselItem>());
+        for (int i = 0; i < 5; ++i)
+            items.push_back(GameObject::Create<RectTransform>("Item").AddComponent<CarouselItem>());
         carousel.SetItems(items);
         carousel.SetIndex(0, true);
     }

@@ -22,7 +22,8 @@ TEST_F(MapLayoutTest, HasEveryLevelOnce) {
 }
 
 TEST_F(MapLayoutTest, MovesStopAtEdgesAndOtherLevels) {
-    Resources::AddText("Settings/MapLayout", R"({"rows":2,"columns":2,"mapData":{"rows":2,"columns":2,"array":[1,2,0,0]}})");
+    Resources::AddText("Settings/MapLayout",
+                       R"({"rows":2,"columns":2,"mapData":{"rows":2,"columns":2,"array":[1,2,0,0]}})");
     MapMatrix layout;
     layout.MoveUp(0, 0);
     layout.MoveLeft(0, 0);
@@ -41,7 +42,8 @@ TEST_F(MapLayoutTest, ThePlacerFollowsTheLayoutOnlyWhenItChanges) {
     Scene::SetEditMode(true);
     const GameObject& root = GameObject::Build("Map", [](GameObject& object) {
         object.AddComponent<Map>();
-        object.AddComponent<LevelScreenPlacer>().selectorsHolder = object.AddChild<RectTransform>("Levels").GetTransform();
+        object.AddComponent<LevelScreenPlacer>().selectorsHolder =
+            object.AddChild<RectTransform>("Levels").GetTransform();
     });
     const Map& map = *root.GetComponent<Map>();
     const Matrix grid(2, 2, {0, 1, 0, 2});

@@ -33,7 +33,8 @@ TEST(PilotTest, FinishesEveryKindOfTrackAndObstacleFromEverySpawnpoint) {
         const Circuit circuit(CourseFile(name));
         for (int spawnpoint = 0; spawnpoint <= circuit.SpawnpointCount(); ++spawnpoint) {
             const Outcome run = Practise(circuit, spawnpoint).outcome;
-            EXPECT_TRUE(run.finished) << name << " from " << spawnpoint << ": " << run.cause << " on " << circuit.GetCourse().KeyAt(run.place);
+            EXPECT_TRUE(run.finished) << name << " from " << spawnpoint << ": " << run.cause << " on "
+                                      << circuit.GetCourse().KeyAt(run.place);
         }
     }
 }
@@ -64,7 +65,8 @@ TEST(PilotTest, RefusesARouteThatMissesACheckpointAndHintsThatMakeNoSense) {
     };
     for (const auto& [from, to, message] : cases) {
         const AlteredCourse course("timing", from, to);
-        EXPECT_THAT([&] { Circuit circuit(course.file); }, testing::ThrowsMessage<DataError>(HasSubstr(message)));
+        EXPECT_THAT([&] { Circuit circuit(course.file); },
+                    testing::ThrowsMessage<DataError>(HasSubstr(message)));
     }
 }
 

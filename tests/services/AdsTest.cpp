@@ -19,7 +19,9 @@ protected:
         return {this, [this](ShowResult result) { results += EnumName(result) + ";"; }};
     }
     void ShowVideo() { AdController::ShowRewarded(RewardedAdPlacement::NotEnoughCoins, NoteResult()); }
-    void ShowInterstitial() { AdController::ShowInterstitial(InterstitialAdPlacement::FinishLevel, NoteResult(), 1); }
+    void ShowInterstitial() {
+        AdController::ShowInterstitial(InterstitialAdPlacement::FinishLevel, NoteResult(), 1);
+    }
 
     std::string results;
 };
@@ -32,7 +34,8 @@ TEST_F(AdsTest, OnlyAFinishedVideoRewardsAndTheSoundAlwaysComesBack) {
     } cases[]{
         {[this] { RunSeconds(PlaceholderAds::videoSeconds + 0.1); }, "Finished;", "_video_reward"},
         {[this] { Click("Cancel"); }, "Failed;", "_video_show break"},
-        {[] { KelvorAdverManager::Instance()->Receive("setRewardListener_onRewardedVideoAdOpenFailed"); }, "Failed;", "_video_show fail"},
+        {[] { KelvorAdverManager::Instance()->Receive("setRewardListener_onRewardedVideoAdOpenFailed"); },
+         "Failed;", "_video_show fail"},
     };
     Load();
     Time::SetScale(0.0f);
@@ -100,7 +103,8 @@ TEST_F(AdsTest, WithoutANetworkAVideoFailsAtOnceAndChangesNothing) {
     EXPECT_EQ(SessionManager::CurrentSessionStatus(), GameSessionStatus::Map);
     EXPECT_EQ(AdController::persistentAdData().InterstitialNotBefore, notBefore);
     Application::SetPaused(true);
-    EXPECT_THAT(UserPrefs::GetString("StoredAdManagerData"), testing::HasSubstr("\"InterstitialNotBefore\": 120"));
+    EXPECT_THAT(UserPrefs::GetString("StoredAdManagerData"),
+                testing::HasSubstr("\"InterstitialNotBefore\": 120"));
 }
 
 TEST_F(AdsTest, TheSeventhAdOfEitherKindIsReportedOnce) {
@@ -118,9 +122,11 @@ TEST_F(AdsTest, TheSeventhAdOfEitherKindIsReportedOnce) {
 TEST_F(AdsTest, ExtraDataSetsBothDeathCountsOrNeither) {
     Load();
     ExpectError("not both integers");
-    for (const char* data : {R"({"deaths_count_01":"4"})", R"({"deaths_count_01":9,"deaths_count_02":"many"})"}) {
+    for (const char* data :
+         {R"({"deaths_count_01":"4"})", R"({"deaths_count_01":9,"deaths_count_02":"many"})"}) {
         KelvorAdverManager::Instance()->Receive("ReceiveExtraData", data);
-        EXPECT_EQ(std::pair(TamselUtilsTools::DeathsCount01, TamselUtilsTools::DeathsCount02), std::pair(4, 5));
+        EXPECT_EQ(std::pair(TamselUtilsTools::DeathsCount01, TamselUtilsTools::DeathsCount02),
+                  std::pair(4, 5));
     }
 }
 

@@ -25,7 +25,8 @@ TEST_F(AnalyticsTest, AnEventReachesOnlyTheServicesThatItsFlagsName) {
         DateTime::SetNow(DateTime::Now().AddSeconds(minutes * 60));
         manager.LogEventForFirebaseWithNewer(GA, "home", "home_new");
     }
-    EXPECT_THAT(sink->events, testing::ElementsAre("Umeng a b", "GA ab", "Adjust ab", "GA Buy:coin:impression", "GA home_new", "GA home"));
+    EXPECT_THAT(sink->events, testing::ElementsAre("Umeng a b", "GA ab", "Adjust ab",
+                                                   "GA Buy:coin:impression", "GA home_new", "GA home"));
 }
 
 TEST_F(AnalyticsTest, OnlyASecondDayRightAfterTheFirstIsReported) {
@@ -45,10 +46,18 @@ TEST_F(AnalyticsTest, OnlyASecondDayRightAfterTheFirstIsReported) {
 
 TEST_F(AnalyticsTest, ValuesAreReportedInCoarseRanges) {
     using Controller = AnalyticsController;
-    for (const auto& [seconds, text] : {std::pair{59.5f, "59"}, {75.0f, "60"}, {4000.0f, "3900"}, {200000.0f, "172800"}}) {
-        EXPECT_EQ(Controller::FormatFloatForRangeWithIncrementFloored(seconds, Controller::TotalPlayTimeFormatter), text);
+    for (const auto& [seconds, text] :
+         {std::pair{59.5f, "59"}, {75.0f, "60"}, {4000.0f, "3900"}, {200000.0f, "172800"}}) {
+        EXPECT_EQ(
+            Controller::FormatFloatForRangeWithIncrementFloored(seconds, Controller::TotalPlayTimeFormatter),
+            text);
     }
-    for (const auto& [value, text] : {std::pair{-3, "-3"}, {10, "10"}, {45, "40"}, {999, "900"}, {1001, "1000"}, {INT32_MAX, "2100000000"}}) {
+    for (const auto& [value, text] : {std::pair{-3, "-3"},
+                                      {10, "10"},
+                                      {45, "40"},
+                                      {999, "900"},
+                                      {1001, "1000"},
+                                      {INT32_MAX, "2100000000"}}) {
         EXPECT_EQ(Controller::FormatIntRoundToOrder(value), text);
     }
 }
@@ -58,7 +67,8 @@ TEST_F(AnalyticsTest, CountersOutliveALaunchThatEndsInAPurchase) {
         DateTime::SetNow(DateTime::FromCalendar(2026, 3, dayOfMonth));
         shared->analyticsController->LogLevelStart(4, {.tier = 2}, MissionTypes::Finish, 0);
         shared->analyticsController->LogLevelStart(4, {.tier = 2}, MissionTypes::Record, 3);
-        shared->analyticsController->LogRewardedAd(RewardedAdPlacement::NotEnoughCoins, ShowResult::Failed, true);
+        shared->analyticsController->LogRewardedAd(RewardedAdPlacement::NotEnoughCoins, ShowResult::Failed,
+                                                   true);
     };
     Load();
     play(1);
@@ -70,7 +80,9 @@ TEST_F(AnalyticsTest, CountersOutliveALaunchThatEndsInAPurchase) {
     play(2);
     EXPECT_EQ(CountLogged("App Quit"), 0);
     EXPECT_EQ(CountLogged("Quit Source=IAP;"), 1);
-    EXPECT_EQ(CountLogged("Level=4; Mission Type=Record; Sphere=2; Stars=3; Last Unlocked Level=0; Total Stars=0; Replay Count=3;"), 1);
+    EXPECT_EQ(CountLogged("Level=4; Mission Type=Record; Sphere=2; Stars=3; Last Unlocked Level=0; Total "
+                          "Stars=0; Replay Count=3;"),
+              1);
     EXPECT_EQ(CountLogged("CountDay=2; CountSession=2; CountTotal=2;"), 1);
     EXPECT_EQ(CountLogged("CountDay=1; CountSession=1; CountTotal=3;"), 1);
 }

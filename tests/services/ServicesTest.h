@@ -48,7 +48,9 @@ protected:
         RunFrames(3);
     }
 
-    int CountSent(const std::string& event) const { return static_cast<int>(std::ranges::count(sink->events, event)); }
+    int CountSent(const std::string& event) const {
+        return static_cast<int>(std::ranges::count(sink->events, event));
+    }
 
     std::shared_ptr<AnalyticsSink> sink;
     std::unique_ptr<SharedData> shared;

@@ -1,6 +1,6 @@
-#include "sound/SoundTest.h"
 #include "economy/EconomyConfig.h"
 #include "sound/EnvironmentSoundsHolder.h"
+#include "sound/SoundTest.h"
 #include "sound/SphereSoundsHolder.h"
 
 namespace Brimo {
@@ -36,9 +36,11 @@ TEST_F(SoundTest, EveryLoopClosesAndTheMusicIsLongAndLoud) {
 
     ExpectSeamless(*Sounds().MapSoundLoop);
     for (int model = 0; IsEnumDefined(static_cast<DuravOdadidModels>(model)); ++model) {
-        const auto holder = Resources::Load<SphereSoundsHolder>(SphereSoundsHolder::PathOf(static_cast<DuravOdadidModels>(model)));
+        const auto holder = Resources::Load<SphereSoundsHolder>(
+            SphereSoundsHolder::PathOf(static_cast<DuravOdadidModels>(model)));
         ASSERT_TRUE(holder);
-        for (const auto& clip : {holder->RollingLoop, holder->EngineLoop, holder->AccelerateLoop}) ExpectSeamless(*clip);
+        for (const auto& clip : {holder->RollingLoop, holder->EngineLoop, holder->AccelerateLoop})
+            ExpectSeamless(*clip);
     }
 }
 

@@ -1,8 +1,8 @@
 #include <set>
 
-#include "sound/SoundTest.h"
 #include "engine/physics/Collision.h"
 #include "sound/EnvironmentSoundsHolder.h"
+#include "sound/SoundTest.h"
 #include "sound/SphereSoundsHolder.h"
 #include "ui/UIPublicEvents.h"
 
@@ -13,14 +13,25 @@ using namespace SoundMeter;
 
 TEST_F(SoundTest, EveryEventIsAudibleAndNoneIsHarsh) {
     using Events = UIPublicEvents;
-    const std::function<void()> events[] = {
-        Events::FireOnUIButtonClicked, Events::FireUIStarAppeared, Events::FireUIUpgradeSphere,
-        Events::FireUICoinsAdded, Events::FireUITicketsAdded, Events::FireUIXpAdded, Events::FireUISphereUnlocked,
-        Events::FireUIButtonHighlight, Events::FireUIStarCountNo, Events::FireUIStarCountGo,
-        [] { Events::FireOnUIWindowOpen({}); }, [] { Events::FireOnUIWindowClose({}); },
-        [&] { sound->OnCheckpoint(); }, [&] { sound->OnSpawnPoint(); }, [&] { sound->OnSphereDeath(); },
-        [&] { sound->OnKey(); }, [&] { sound->OnFinishReached(); },
-        [&] { sound->OnCollectable(CollectableTypes::coin); }, [&] { sound->OnCollectable(CollectableTypes::energy); }};
+    const std::function<void()> events[] = {Events::FireOnUIButtonClicked,
+                                            Events::FireUIStarAppeared,
+                                            Events::FireUIUpgradeSphere,
+                                            Events::FireUICoinsAdded,
+                                            Events::FireUITicketsAdded,
+                                            Events::FireUIXpAdded,
+                                            Events::FireUISphereUnlocked,
+                                            Events::FireUIButtonHighlight,
+                                            Events::FireUIStarCountNo,
+                                            Events::FireUIStarCountGo,
+                                            [] { Events::FireOnUIWindowOpen({}); },
+                                            [] { Events::FireOnUIWindowClose({}); },
+                                            [&] { sound->OnCheckpoint(); },
+                                            [&] { sound->OnSpawnPoint(); },
+                                            [&] { sound->OnSphereDeath(); },
+                                            [&] { sound->OnKey(); },
+                                            [&] { sound->OnFinishReached(); },
+                                            [&] { sound->OnCollectable(CollectableTypes::coin); },
+                                            [&] { sound->OnCollectable(CollectableTypes::energy); }};
     for (const auto& event : events) {
         SCOPED_TRACE(&event - events);
         capture.samples.clear();
@@ -122,7 +133,8 @@ TEST_F(SphereSoundTest, RollingRisesWithSpeedAndIsSilentInAPause) {
 TEST_F(SphereSoundTest, ALongFallSinksTheMusicAndLandingBringsItBack) {
     sound->ChangeEnvironment(1);
     sound->OnSphereStartMoving();
-    const AudioSource& music = SourceOf(Resources::Load<EnvironmentSoundsHolder>(EnvironmentSoundsHolder::PathOf(1))->MusicLoop);
+    const AudioSource& music =
+        SourceOf(Resources::Load<EnvironmentSoundsHolder>(EnvironmentSoundsHolder::PathOf(1))->MusicLoop);
     target.stateAir = BrimoTarget::StatesAir::AIR_DESCENDING;
     target.position = {1, -2, 3};
     RunFrames(101);

@@ -1,8 +1,8 @@
-#include "sound/SoundTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/objects/SoundEmitter.h"
 #include "level/Level.h"
+#include "sound/SoundTest.h"
 
 namespace Brimo {
 namespace {
@@ -54,7 +54,7 @@ TEST_F(SoundEmitterTest, ABallRollsAudiblyOnlyWhileItTouchesSomething) {
     AddEmitter(SoundEmitterType::PushBall);
     Level::OnLevelStart.Raise();
     const std::function<void(bool)> waysOut[] = {[&](bool isOut) { body.GetGameObject().SetActive(!isOut); },
-                                                [&](bool isOut) { body.SetKinematic(isOut); }};
+                                                 [&](bool isOut) { body.SetKinematic(isOut); }};
     for (const auto& takeOut : waysOut) {
         body.SetPosition({});
         body.SetVelocity({5, 0, 0});

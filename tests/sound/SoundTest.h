@@ -24,7 +24,8 @@ protected:
 
     AudioSource& SourceOf(const std::shared_ptr<AudioClip>& clip) const {
         const auto sources = sound->GetGameObject().GetComponents<AudioSource>();
-        const auto found = std::ranges::find(sources, clip, [](const auto& source) { return source->GetClip(); });
+        const auto found =
+            std::ranges::find(sources, clip, [](const auto& source) { return source->GetClip(); });
         return *sources.at(found - sources.begin());
     }
 

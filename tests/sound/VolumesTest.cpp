@@ -1,7 +1,7 @@
-#include "sound/SoundTest.h"
 #include "engine/platform/Application.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "foundation/storage/UserPrefs.h"
+#include "sound/SoundTest.h"
 #include "sound/SoundVolumesScreen.h"
 
 namespace Brimo {
@@ -27,8 +27,11 @@ protected:
             screen.sliderSound = object.AddChild<RectTransform>("Sound").AddComponent<Slider>();
             screen.sliderMusic = object.AddChild<RectTransform>("Music").AddComponent<Slider>();
         };
-        SoundVolumesScreen& screen = *GameObject::Build("Volumes", build, nullptr, ComponentType::Of<RectTransform>()).GetComponent<SoundVolumesScreen>();
-        screen.SetVolumeListeners({sound, &SoundController::SetSoundVolume}, {sound, &SoundController::SetMusicVolume});
+        SoundVolumesScreen& screen =
+            *GameObject::Build("Volumes", build, nullptr, ComponentType::Of<RectTransform>())
+                 .GetComponent<SoundVolumesScreen>();
+        screen.SetVolumeListeners({sound, &SoundController::SetSoundVolume},
+                                  {sound, &SoundController::SetMusicVolume});
         screen.SetVolumes(sound->SoundVolume(), sound->MusicVolume());
         return screen;
     }
@@ -84,7 +87,8 @@ TEST_F(VolumesTest, AVolumeOutlivesItsControllerAndADamagedRecordIsIgnored) {
     sound = SoundController::Init();
     EXPECT_EQ(sound->MusicVolume(), 0.25f);
 
-    for (const auto& [text, soundVolume] : {std::pair{R"({"soundVolume": 0.5})", 0.5f}, {R"({"musicVolume": 0.1, )", 1.0f}}) {
+    for (const auto& [text, soundVolume] :
+         {std::pair{R"({"soundVolume": 0.5})", 0.5f}, {R"({"musicVolume": 0.1, )", 1.0f}}) {
         Scene::DestroyImmediate(sound->GetGameObject());
         UserPrefs::SetString("StoredSoundData", text);
         sound = SoundController::Init();

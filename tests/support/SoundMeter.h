@@ -25,7 +25,8 @@ inline float Decibels(Samples samples) {
 /// The largest jump from one sample to the next: a click, if it stands out.
 inline float LargestStep(Samples samples) {
     float step = 0.0f;
-    for (std::size_t i = 2; i < samples.size(); ++i) step = std::max(step, std::abs(samples[i] - samples[i - 2]));
+    for (std::size_t i = 2; i < samples.size(); ++i)
+        step = std::max(step, std::abs(samples[i] - samples[i - 2]));
     return step;
 }
 

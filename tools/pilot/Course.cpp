@@ -6,7 +6,8 @@ OrientedPoint Deck::PoseAt(float time) const {
     const int last = static_cast<int>(poses.size()) - 1;
     const float sample = Math::Clamp(time / sampleInterval, 0.0f, static_cast<float>(last));
     const int index = static_cast<int>(sample);
-    return OrientedPoint::Lerp(poses[index], poses[std::min(index + 1, last)], sample - static_cast<float>(index));
+    return OrientedPoint::Lerp(poses[index], poses[std::min(index + 1, last)],
+                               sample - static_cast<float>(index));
 }
 
 int Course::Nearest(Vec3 position) const {

@@ -22,17 +22,21 @@ float Outside(const Deck& deck, const OrientedPoint& pose, Vec3 point) {
 Crossing::Crossing(const Deck& from, const Deck& to, float earliest) : from(&from), to(&to), start(earliest) {
     std::vector<std::pair<Crossing, float>> options;
     for (; start < earliest + longestWait; start += startInterval) {
-        const float distance = Math::Length(Flat(to.PoseAt(start + 0.7f).position - from.PoseAt(start + 0.7f).position));
+        const float distance =
+            Math::Length(Flat(to.PoseAt(start + 0.7f).position - from.PoseAt(start + 0.7f).position));
         // A smooth step is hardest at its ends, with six times its length over its duration squared.
         duration = std::sqrt(6.0f * std::max(distance, 1.0f) / acceleration);
         options.emplace_back(*this, Risk());
     }
     const float least = std::ranges::min(options, {}, &std::pair<Crossing, float>::second).second;
-    *this = std::ranges::find_if(options, [&](const auto& option) { return option.second <= least + acceptedRisk; })->first;
+    *this = std::ranges::find_if(options, [&](const auto& option) {
+                return option.second <= least + acceptedRisk;
+            })->first;
 }
 
 Vec3 Crossing::PositionAt(float time) const {
-    return Math::Lerp(from->PoseAt(time).position, to->PoseAt(time).position, Math::SmoothStep(0.0f, 1.0f, (time - start) / duration));
+    return Math::Lerp(from->PoseAt(time).position, to->PoseAt(time).position,
+                      Math::SmoothStep(0.0f, 1.0f, (time - start) / duration));
 }
 
 float Crossing::Risk() const {
@@ -49,7 +53,8 @@ float Crossing::Risk() const {
         const OrientedPoint far = to->PoseAt(time);
         const float offNear = Outside(*from, near, position);
         const float offFar = Outside(*to, far, position);
-        if (std::min(offNear, offFar) > -rim) unsafeLength += Math::Length(Flat(PositionAt(time + step) - position));
+        if (std::min(offNear, offFar) > -rim)
+            unsafeLength += Math::Length(Flat(PositionAt(time + step) - position));
         if (offNear <= 0.0f || time == start) {
             height = near.position.y;
         } else {

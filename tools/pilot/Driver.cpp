@@ -38,9 +38,14 @@ float SpeedPerInput(const BrimoTarget& sphere, bool isFlying) {
 }  // namespace
 
 Driver::Driver(const Plan& plan, const IGameplay& gameplay)
-    : plan(plan), sphere(gameplay.GetBrimoTarget()), camera(gameplay.GetCameraOperator()->theCamera->GetTransform()),
-      startTime(Time::FixedNow()), place(plan.GetCourse().Nearest(sphere->position)) {
-    const auto isBehind = [&](const Plan::Stop& stop) { return (stop.ferry ? stop.ferry->to - PointsIn(2.0f) : stop.at + 1) < place; };
+    : plan(plan),
+      sphere(gameplay.GetBrimoTarget()),
+      camera(gameplay.GetCameraOperator()->theCamera->GetTransform()),
+      startTime(Time::FixedNow()),
+      place(plan.GetCourse().Nearest(sphere->position)) {
+    const auto isBehind = [&](const Plan::Stop& stop) {
+        return (stop.ferry ? stop.ferry->to - PointsIn(2.0f) : stop.at + 1) < place;
+    };
     while (nextStop < plan.Stops().size() && isBehind(plan.Stops()[nextStop])) ++nextStop;
 }
 
@@ -63,7 +68,9 @@ void Driver::Update() {
 }
 
 void Driver::FollowProgress() {
-    const auto distance = [&](int index) { return Math::SqrLength(Flat(plan.PositionAt(index) - sphere->position)); };
+    const auto distance = [&](int index) {
+        return Math::SqrLength(Flat(plan.PositionAt(index) - sphere->position));
+    };
     const int last = std::min(place + PointsIn(4.0f), plan.GetCourse().Last());
     for (int i = std::max(place - PointsIn(1.0f), 0); i <= last; ++i) {
         if (distance(i) < distance(place)) place = i;
@@ -72,7 +79,8 @@ void Driver::FollowProgress() {
 
 Vec3 Driver::Reach(Vec3 velocity) const {
     // Friction is about to even out speed and spin, so what counts is the velocity that they will settle at.
-    const Vec3 slip = Math::Cross(sphere->angularVelocity, sphere->groundNormal) * sphereRadius - sphere->relativeVelocity;
+    const Vec3 slip =
+        Math::Cross(sphere->angularVelocity, sphere->groundNormal) * sphereRadius - sphere->relativeVelocity;
     const Vec3 settled = sphere->velocity + (IsFlying() ? Vec3() : slip * (1.0f - 1.0f / rollingInertia));
     const Vec3 normal = IsFlying() ? Dir::up : sphere->groundNormal;
     const float pull = -Physics::Gravity().y + 2.0f * std::min(sphere->velocityMagnitude, 10.0f);
@@ -82,14 +90,16 @@ Vec3 Driver::Reach(Vec3 velocity) const {
 
 Vec3 Driver::Pursue(Vec3 position, Vec3 velocity, Vec3 acceleration) const {
     const float gain = sphere->isOnSlippery ? icePositionGain : positionGain;
-    return Reach(velocity + Math::ClampLength(Flat(position - sphere->position) * gain, fastestSidestep)) + Flat(acceleration);
+    return Reach(velocity + Math::ClampLength(Flat(position - sphere->position) * gain, fastestSidestep)) +
+           Flat(acceleration);
 }
 
 Vec3 Driver::Roll() const {
     const float speed = Math::Length(Flat(sphere->velocity));
     const int from = std::max(place, released + 1);
     float wanted = plan.SpeedAt(from);
-    for (int i = from; i <= place + PointsIn(speed * (latency + 1.0f / velocityGain)); ++i) wanted = std::min(wanted, plan.SpeedAt(i));
+    for (int i = from; i <= place + PointsIn(speed * (latency + 1.0f / velocityGain)); ++i)
+        wanted = std::min(wanted, plan.SpeedAt(i));
 
     const Vec3 bend = plan.BendAt(place + PointsIn(speed * latency));
     const float past = Math::Dot(sphere->position - plan.PositionAt(place), plan.DirectionAt(place));
@@ -109,13 +119,15 @@ Vec3 Driver::Roll() const {
 Vec3 Driver::Glide() const {
     constexpr float widestChange = 8.0f;
     const Vec3 ahead = plan.DirectionAt(place);
-    const float at = static_cast<float>(place) + Math::Dot(sphere->position - plan.PositionAt(place), ahead) / spacing;
+    const float at =
+        static_cast<float>(place) + Math::Dot(sphere->position - plan.PositionAt(place), ahead) / spacing;
     const float speed = Math::Dot(sphere->velocity, ahead);
     const auto fly = [&](float tried) { return plan.Fly(at, sphere->position.y, tried, sphere->velocity.y); };
 
     // The speed nearest to the planned one that still lands well.
     float preferred = speed;
-    if (const auto landing = fly(speed)) preferred += Math::Clamp(plan.SpeedAt(landing->at) - speed, -0.5f, 0.5f);
+    if (const auto landing = fly(speed))
+        preferred += Math::Clamp(plan.SpeedAt(landing->at) - speed, -0.5f, 0.5f);
     for (float change = 0.0f; change < widestChange; change += 0.1f + 0.2f * change) {
         for (const float tried : {preferred + change, preferred - change}) {
             const auto landing = fly(tried);
@@ -153,8 +165,11 @@ Vec3 Driver::Ride(const Course::Ferry& ferry) {
     }
 
     constexpr float span = Deck::sampleInterval;
-    const auto velocityAt = [&](float time) { return (crossing->PositionAt(time + span) - crossing->PositionAt(time - span)) / (2.0f * span); };
-    const Vec3 acceleration = (velocityAt(now + latency + span) - velocityAt(now + latency - span)) / (2.0f * span);
+    const auto velocityAt = [&](float time) {
+        return (crossing->PositionAt(time + span) - crossing->PositionAt(time - span)) / (2.0f * span);
+    };
+    const Vec3 acceleration =
+        (velocityAt(now + latency + span) - velocityAt(now + latency - span)) / (2.0f * span);
     return Pursue(crossing->PositionAt(now), velocityAt(now), acceleration);
 }
 
@@ -163,8 +178,10 @@ void Driver::Push(Vec3 acceleration) {
     const float tilt = GameConfig::CAMERA_ANGLE_VERTICAL * Math::degToRad;
     const Vec3 right = camera->Right() * std::sin(tilt);
     const Vec3 up = Flat(camera->TransformDirection({0.0f, std::sin(tilt), std::cos(tilt)}));
-    const Vec2 direction(Math::Dot(acceleration, right) / Math::SqrLength(right), Math::Dot(acceleration, up) / std::max(Math::SqrLength(up), 1e-4f));
-    const float input = Math::Length(acceleration) * Time::UnscaledDelta() / SpeedPerInput(*sphere, IsFlying());
+    const Vec2 direction(Math::Dot(acceleration, right) / Math::SqrLength(right),
+                         Math::Dot(acceleration, up) / std::max(Math::SqrLength(up), 1e-4f));
+    const float input =
+        Math::Length(acceleration) * Time::UnscaledDelta() / SpeedPerInput(*sphere, IsFlying());
     finger.Drag(Math::Normalized(direction) * (input / inputPerScreen));
 }
 

@@ -24,7 +24,8 @@ void Finger::Drag(Vec2 movement) {
     movement = Math::ClampLength(movement, topSpeed * Time::UnscaledDelta());
     const Vec2 next = *position + movement;
     stroke += Math::Length(movement);
-    if (stroke > longestStroke || std::abs(next.x) > reach * Screen::Aspect() || std::abs(next.y) > reach) return Lift();
+    if (stroke > longestStroke || std::abs(next.x) > reach * Screen::Aspect() || std::abs(next.y) > reach)
+        return Lift();
     position = next;
     InputFeed::FingerMove(fingerId, ToPixels(next));
 }

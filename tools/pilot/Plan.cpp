@@ -102,7 +102,9 @@ void MakeWay(const Course& course, const std::vector<Room>& usual, std::vector<R
         for (int near = std::max(i - reach, 0); near <= std::min(i + reach, course.Last()); ++near) {
             if (asked[near] != usual[near] || course.At(near).IsGap()) continue;
             const float most = FullRoom(course.At(near));
-            rooms[near] = Room{std::min(rooms[near].left, asked[i].right), std::max(rooms[near].right, asked[i].left)}.Within({-most, most});
+            rooms[near] =
+                Room{std::min(rooms[near].left, asked[i].right), std::max(rooms[near].right, asked[i].left)}
+                    .Within({-most, most});
         }
     }
 }
@@ -223,7 +225,9 @@ std::optional<Plan::Landing> Plan::Fly(float place, float height, float speed, f
 
 bool Plan::TakesOff(int index, float speed) const {
     constexpr int reach = 2;
-    const float crest = course.At(index + reach).IsGap() ? 0.0f : (SlopeAt(index) - SlopeAt(index + reach)) / (reach * spacing);
+    const float crest = course.At(index + reach).IsGap()
+                            ? 0.0f
+                            : (SlopeAt(index) - SlopeAt(index + reach)) / (reach * spacing);
     return course.At(index).ground == Ground::Pad || course.At(index + 1).ground == Ground::Gap ||
            speed * speed * crest > groundPull;
 }

@@ -9,7 +9,9 @@ constexpr int headway = PointsIn(5.0f);
 /// The last place to stand that is at least `distance` before `place`.
 std::optional<int> WaitingPlace(const Course& course, int place, float distance) {
     for (int i = place - PointsIn(distance); i >= 0; --i) {
-        const auto isFirm = [&](float offset) { return course.At(i + PointsIn(offset)).ground == Ground::Firm; };
+        const auto isFirm = [&](float offset) {
+            return course.At(i + PointsIn(offset)).ground == Ground::Firm;
+        };
         if (isFirm(-4.0f) && isFirm(-2.0f) && isFirm(0.0f) && isFirm(2.0f)) return i;
     }
     return std::nullopt;
@@ -20,17 +22,22 @@ std::vector<Adjustment> RemediesAt(const Course& course, int place) {
     const int from = std::max(place - PointsIn(18.0f), 0);
     const int to = std::min(place + PointsIn(3.0f), course.finish);
     std::vector<Adjustment> remedies;
-    for (const float boldness : {0.85f, 1.2f, 0.7f}) remedies.push_back({.from = from, .to = to, .boldness = boldness});
+    for (const float boldness : {0.85f, 1.2f, 0.7f})
+        remedies.push_back({.from = from, .to = to, .boldness = boldness});
     for (const float share : {0.0f, -0.6f, 0.6f})
-        remedies.push_back({.from = std::max(place - PointsIn(10.0f), 0), .to = to, .side = share * course.At(place).halfWidth});
-    for (const float boldness : {0.55f, 1.6f}) remedies.push_back({.from = from, .to = to, .boldness = boldness});
+        remedies.push_back({.from = std::max(place - PointsIn(10.0f), 0),
+                            .to = to,
+                            .side = share * course.At(place).halfWidth});
+    for (const float boldness : {0.55f, 1.6f})
+        remedies.push_back({.from = from, .to = to, .boldness = boldness});
     for (const float wait : {0.0f, 0.4f, 0.8f, 1.2f, 1.7f, 2.2f, 2.8f, 3.5f, 4.3f, 5.2f, 6.5f}) {
         const std::optional<int> near = WaitingPlace(course, place, 9.0f);
         const std::optional<int> far = WaitingPlace(course, place, 22.0f);
         if (near) remedies.push_back({.from = *near, .to = *near, .wait = wait});
         if (far && far != near) remedies.push_back({.from = *far, .to = *far, .wait = wait});
     }
-    for (const float boldness : {0.4f, 0.25f}) remedies.push_back({.from = from, .to = to, .boldness = boldness});
+    for (const float boldness : {0.4f, 0.25f})
+        remedies.push_back({.from = from, .to = to, .boldness = boldness});
     return remedies;
 }
 

@@ -16,7 +16,8 @@ constexpr std::array factors{1.2f, 1.6f, 2.3f};
 constexpr std::array beginnersAllowance{1.5f, 1.4f, 1.3f, 1.2f, 1.1f};
 
 std::filesystem::path SettingsFile() {
-    return Application::AssetsFolder() / "settings" / fmt::format("{}.json", LevelSettingsData::default_filename);
+    return Application::AssetsFolder() / "settings" /
+           fmt::format("{}.json", LevelSettingsData::default_filename);
 }
 
 /// As the file has them, in seconds.
@@ -28,7 +29,8 @@ std::vector<LevelSettings> ReadSettings() {
 
 std::vector<int> For(int levelID, int timeMs) {
     const bool isForBeginners = levelID >= 1 && levelID <= std::ssize(beginnersAllowance);
-    const float seconds = static_cast<float>(timeMs) / 1000.0f * (isForBeginners ? beginnersAllowance[levelID - 1] : 1.0f);
+    const float seconds =
+        static_cast<float>(timeMs) / 1000.0f * (isForBeginners ? beginnersAllowance[levelID - 1] : 1.0f);
     std::vector<int> times;
     for (const float factor : factors) times.push_back(Math::CeilToInt(seconds * factor));
     return times;
@@ -46,16 +48,19 @@ int Earned(int levelID, int timeMs) {
 void Write(int levelID, int timeMs) {
     std::vector<LevelSettings> levels = ReadSettings();
     const auto level = std::ranges::find(levels, levelID, &LevelSettings::levelID);
-    if (level == levels.end()) throw DataError(fmt::format("the level settings do not list level {}", levelID));
+    if (level == levels.end())
+        throw DataError(fmt::format("the level settings do not list level {}", levelID));
     level->starTime = For(levelID, timeMs);
 
     // A level to a line, so that changes to different levels merge.
     std::vector<std::string> lines;
     for (const LevelSettings& each : levels) {
-        lines.push_back(fmt::format(R"(    {{"levelID": {}, "starTime": [{}], "levelVersion": {}}})", each.levelID, fmt::join(each.starTime, ", "), each.levelVersion));
+        lines.push_back(fmt::format(R"(    {{"levelID": {}, "starTime": [{}], "levelVersion": {}}})",
+                                    each.levelID, fmt::join(each.starTime, ", "), each.levelVersion));
     }
     const std::string text = fmt::format("{{\n  \"levels\": [\n{}\n  ]\n}}\n", fmt::join(lines, ",\n"));
-    if (!Files::Write(SettingsFile(), text, Files::Access::Everyone)) throw DataError("cannot write " + SettingsFile().string());
+    if (!Files::Write(SettingsFile(), text, Files::Access::Everyone))
+        throw DataError("cannot write " + SettingsFile().string());
 }
 
 }  // namespace Brimo::Pilot::StarTimes

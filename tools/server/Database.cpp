@@ -13,7 +13,8 @@ namespace {
 constexpr int busyMilliseconds = 5000;
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
-    if (const auto* number = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *number);
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(statement, index, *number);
     const std::string& text = std::get<std::string>(value);
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -29,7 +30,8 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) {
-    if (!Files::Exists(file) && !Files::Write(file, "")) throw std::runtime_error("cannot create " + file.string());
+    if (!Files::Exists(file) && !Files::Write(file, ""))
+        throw std::runtime_error("cannot create " + file.string());
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     connection.reset(opened, sqlite3_close);

@@ -94,8 +94,10 @@ template <class Request, class Result>
 std::string GameServer::Serve(const std::string& body,
                               std::optional<Result> (GameServer::*operation)(Login&, const Request&)) {
     const auto request = Json::FromText<BackendPayload<Request>>(body);
-    if (!request.UserData || request.UserData->InstallID.empty()) throw DataError("UserData.InstallID is missing");
-    if (!request.OperationData && !std::is_same_v<Request, NoData>) throw DataError("OperationData is missing");
+    if (!request.UserData || request.UserData->InstallID.empty())
+        throw DataError("UserData.InstallID is missing");
+    if (!request.OperationData && !std::is_same_v<Request, NoData>)
+        throw DataError("OperationData is missing");
 
     Login login = LogIn(*request.UserData);
     BackendPayload<Result> content;
@@ -160,13 +162,15 @@ std::int64_t GameServer::StoreRace(const Login& login, BackendRace race) {
     race.Id.reset();
     const std::int64_t isRanked = race.RaceStatus == BackendRaceStatus::Finished && race.Time > 0;
     const std::initializer_list<Database::Value> columns{login.account.guid, race.Track, race.TrackVersion,
-                                                         race.Time, isRanked, Json::ToText(race)};
+                                                         race.Time,          isRanked,   Json::ToText(race)};
     // A client whose confirmation got lost sends the same race again.
     auto rows = database.Run(R"(SELECT id FROM races WHERE guid = ? AND track = ? AND track_version = ?
-                                    AND time = ? AND is_ranked = ? AND json = ?)", columns);
+                                    AND time = ? AND is_ranked = ? AND json = ?)",
+                             columns);
     if (rows.empty()) {
         rows = database.Run(R"(INSERT INTO races (guid, track, track_version, time, is_ranked, json)
-                                   VALUES (?, ?, ?, ?, ?, ?) RETURNING id)", columns);
+                                   VALUES (?, ?, ?, ?, ?, ?) RETURNING id)",
+                            columns);
     }
     return rows.at(0).Int64(0);
 }
@@ -181,16 +185,19 @@ std::optional<BackendRace> GameServer::LoadRace(std::int64_t id) {
 
 std::optional<ResponseContentGetTimeData> GameServer::GetTime(Login&, const NoData&) {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, DateTime::ticksPerSecond>>;
-    const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    const auto sinceEpoch =
+        std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
     return ResponseContentGetTimeData{DateTime::FromCalendar(1970, 1, 1).ticks + sinceEpoch.count()};
 }
 
-std::optional<GameServer::NoData> GameServer::SaveInventory(Login& login, const RequestSaveInventoryData& data) {
+std::optional<GameServer::NoData> GameServer::SaveInventory(Login& login,
+                                                            const RequestSaveInventoryData& data) {
     if (!login.IsInConflict()) StoreInventory(login, data.Inventory);
     return std::nullopt;
 }
 
-std::optional<ResponseContentSaveProgressData> GameServer::SaveProgress(Login& login, const RequestSaveProgressData& data) {
+std::optional<ResponseContentSaveProgressData> GameServer::SaveProgress(Login& login,
+                                                                        const RequestSaveProgressData& data) {
     if (!login.IsInConflict()) {
         StoreRace(login, data.Race);
         StoreInventory(login, data.Inventory);
@@ -208,7 +215,8 @@ std::optional<GameServer::NoData> GameServer::SolveConflict(Login& login, const 
     return std::nullopt;
 }
 
-std::optional<ResponseContentSaveRaceData> GameServer::SaveRace(Login& login, const RequestSaveRaceData& data) {
+std::optional<ResponseContentSaveRaceData> GameServer::SaveRace(Login& login,
+                                                                const RequestSaveRaceData& data) {
     if (login.IsInConflict()) return std::nullopt;
     return ResponseContentSaveRaceData{StoreRace(login, data.Race)};
 }
@@ -218,7 +226,8 @@ std::optional<ResponseContentGetRaceData> GameServer::GetRace(Login&, const Requ
     return race ? std::optional(ResponseContentGetRaceData{race}) : std::nullopt;
 }
 
-std::optional<ResponseContentGetLeaderboardData> GameServer::GetLeaderboard(Login& login, const RequestGetLeaderboardData& data) {
+std::optional<ResponseContentGetLeaderboardData> GameServer::GetLeaderboard(
+    Login& login, const RequestGetLeaderboardData& data) {
     const auto rows = database.Run(board, {data.Track, data.TrackVersion});
     ResponseContentGetLeaderboardData result{.Track = data.Track,
                                              .TrackVersion = data.TrackVersion,
@@ -242,7 +251,8 @@ std::optional<ResponseContentGetLeaderboardData> GameServer::GetLeaderboard(Logi
     return result;
 }
 
-std::optional<ResponseContentGetFastestRaceData> GameServer::GetFastestRace(Login&, const RequestGetFastestRaceData& data) {
+std::optional<ResponseContentGetFastestRaceData> GameServer::GetFastestRace(
+    Login&, const RequestGetFastestRaceData& data) {
     const auto rows = database.Run(board, {data.Track, data.TrackVersion});
     if (rows.empty()) return std::nullopt;
     return ResponseContentGetFastestRaceData{LoadRace(rows[0].Int64(raceIdColumn))};

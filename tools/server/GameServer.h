@@ -40,7 +40,8 @@ private:
 
     std::optional<std::string> Dispatch(const std::string& path, const std::string& body);
     template <class Request, class Result>
-    std::string Serve(const std::string& body, std::optional<Result> (GameServer::*operation)(Login&, const Request&));
+    std::string Serve(const std::string& body,
+                      std::optional<Result> (GameServer::*operation)(Login&, const Request&));
 
     Login LogIn(const BackendLoginData& user);
     std::optional<Account> FindAccount(const char* query, const std::string& key);

@@ -51,13 +51,15 @@ LoopbackListener::LoopbackListener(int port, Handler handler) : server(std::make
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     server->Post("/(.{0,64})", [handler](const httplib::Request& request, httplib::Response& response,
-                                     const httplib::ContentReader& read) {
+                                         const httplib::ContentReader& read) {
         const Answer answer = Receive(request, read, handler);
         response.status = answer.status;
         response.set_content(answer.body, jsonType);
     });
 
-    const int bound = port == 0 ? server->bind_to_any_port(loopback) : server->bind_to_port(loopback, port) ? port : -1;
+    const int bound = port == 0                              ? server->bind_to_any_port(loopback)
+                      : server->bind_to_port(loopback, port) ? port
+                                                             : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
     address = fmt::format("http://{}:{}/", loopback, bound);
     thread = std::jthread([this] { server->listen_after_bind(); });

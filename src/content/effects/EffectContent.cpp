@@ -17,9 +17,8 @@ constexpr const char* dustMaterial = "Materials/Effects/Dust";
 /// White, with an alpha that follows the distance from the middle (1 at the edge) and the place.
 std::shared_ptr<Material> MakeBlob(float (*alphaAt)(float, Vec2)) {
     Painter painter(64, 64);
-    painter.SetExtent({1, 1}).Shade([&](Vec2 uv, Color) {
-        return Colors::white.WithAlpha(alphaAt(Math::Length(uv - 0.5f) * 2.0f, uv));
-    });
+    painter.SetExtent({1, 1}).Shade(
+        [&](Vec2 uv, Color) { return Colors::white.WithAlpha(alphaAt(Math::Length(uv - 0.5f) * 2.0f, uv)); });
     return Material::Create(Shaders::transparent, Colors::white, painter.ToTexture(WrapMode::Clamp));
 }
 
@@ -56,7 +55,8 @@ void BuildHit(GameObject& root) {
     sparks.acceleration = Dir::down * 9.0f;
     sparks.drag = 2.0f;
     sparks.stretch = 0.04f;
-    sparks.colorOverLifetime = {Color::Hex(0xffe45c), Color::Hex(0xffa01e), Color::Hex(0xff6a12), Color::Hex(0xe8300c, 0.0f)};
+    sparks.colorOverLifetime = {Color::Hex(0xffe45c), Color::Hex(0xffa01e), Color::Hex(0xff6a12),
+                                Color::Hex(0xe8300c, 0.0f)};
     sparks.sizeOverLifetime = {1.0f, 0.9f, 0.4f};
 
     ParticleSystem& flash = AddBurst(hit, root.AddChild("Flash"), sparkMaterial, 1);
@@ -79,7 +79,8 @@ void BuildPuff(GameObject& root) {
     dust.startSpin = {-70.0f, 70.0f};
     dust.acceleration = Dir::up * 1.5f;
     dust.drag = 3.5f;
-    dust.colorOverLifetime = {Color::Hex(0x93a0b8, 0.7f), Color::Hex(0xa8b4ca, 0.4f), Color::Hex(0xc4cede, 0.0f)};
+    dust.colorOverLifetime = {Color::Hex(0x93a0b8, 0.7f), Color::Hex(0xa8b4ca, 0.4f),
+                              Color::Hex(0xc4cede, 0.0f)};
     dust.sizeOverLifetime = {0.45f, 1.0f, 1.3f};
 }
 

@@ -19,7 +19,8 @@ constexpr float cardPitch = 304.0f;
 constexpr float carouselWidth = 1900.0f;
 
 Slider& AddGauge(const Image& card, const std::string& name, float y, Color color) {
-    Label(card, name + "Caption", Translate(name), {{-72, y}, {96, 26}}, {Theme::smallSize, Theme::bodyFont, Theme::textMuted, TextAlignment::Left});
+    Label(card, name + "Caption", Translate(name), {{-72, y}, {96, 26}},
+          {Theme::smallSize, Theme::bodyFont, Theme::textMuted, TextAlignment::Left});
     return Bar(card, name, {{52, y}, {136, 16}}, false, color);
 }
 
@@ -35,10 +36,13 @@ void BuildCard(GameObject& object) {
     item.sliderSpeed = AddGauge(card, "Speed", -76.0f, Theme::highlight);
     item.sliderHandling = AddGauge(card, "Handling", -106.0f, Theme::gold);
 
-    item.displayPrice = Coins(card, "Price", {{0, 46}, {}}, UICoins::Style::PriceCoinsAvailable, UICoins::Alignment::Center, 30.0f);
+    item.displayPrice = Coins(card, "Price", {{0, 46}, {}}, UICoins::Style::PriceCoinsAvailable,
+                              UICoins::Alignment::Center, 30.0f);
     // The buy button covers this for as long as the sphere is for sale.
-    Label(card, "Owned", Translate("Owned"), {{0, -158}, {160, 36}}, {Theme::bodySize, Theme::titleFont, Theme::textMuted});
-    item.buttonBuy = TextButton(card, "Buy", Translate("Buy"), {{0, -158}, {210, 0}}, {Style::Default, Size::Medium});
+    Label(card, "Owned", Translate("Owned"), {{0, -158}, {160, 36}},
+          {Theme::bodySize, Theme::titleFont, Theme::textMuted});
+    item.buttonBuy =
+        TextButton(card, "Buy", Translate("Buy"), {{0, -158}, {210, 0}}, {Style::Default, Size::Medium});
     item.buttonBuy->button->OnClick.Add(&item, &SelectCurrentSphereCarouselItem::OnButtonBuy);
     AddPulse(*item.buttonBuy);
 }
@@ -51,7 +55,9 @@ Carousel& BuildCarousel(const UILayers& layers, const RectTransform& content) {
     carousel.itemWidth = cardPitch;
     carousel.itemHeight = cardSize.y;
     carousel.theCamera = layers.ui.mainUICamera;
-    carousel.clickTarget = Picture(content, "Chosen", ShapeSprite(UIShape::Frame), {place.position, cardSize + 12.0f}, Theme::highlight).GetRectTransform();
+    carousel.clickTarget = Picture(content, "Chosen", ShapeSprite(UIShape::Frame),
+                                   {place.position, cardSize + 12.0f}, Theme::highlight)
+                               .GetRectTransform();
     return carousel;
 }
 
@@ -64,7 +70,8 @@ void AddArrow(const RectTransform& content, std::string name, Icon icon, float x
 }  // namespace
 
 void BuildSphereWindow(const UILayers& layers) {
-    auto& window = Window<SelectCurrentSphereWindow>(layers.windows, "SelectCurrentSphereWindow", {560.0f, ""});
+    auto& window =
+        Window<SelectCurrentSphereWindow>(layers.windows, "SelectCurrentSphereWindow", {560.0f, ""});
     layers.ui.componentMenuUI->selectCurrentSphereWindow = window;
     const RectTransform& content = *window.content;
     window.spritesDuravOdadidModels = SpherePortraits();
@@ -74,7 +81,8 @@ void BuildSphereWindow(const UILayers& layers) {
     AddArrow(content, "Right", Icon::ArrowRight, 104.0f, {window.carousel, &Carousel::GoRight});
 
     window.buttonBack = TextButton(content, "Back", Translate("Back"), {{-370, -232}, {200, 0}});
-    window.buttonNext = TextButton(content, "Start", Translate("Start"), {{370, -232}, {220, 0}}, {Style::Primary});
+    window.buttonNext =
+        TextButton(content, "Start", Translate("Start"), {{370, -232}, {220, 0}}, {Style::Primary});
     window.buttonBackDecoration = Decorate(*window.buttonBack);
     window.buttonNextDecoration = Decorate(*window.buttonNext);
 }

@@ -1,5 +1,6 @@
 #include "content/menus/UITemplate.h"
 
+#include "content/map/MapContent.h"
 #include "content/menus/AccountWindows.h"
 #include "content/menus/HelpArt.h"
 #include "content/menus/HelpWindows.h"
@@ -15,7 +16,6 @@
 #include "menus/MenuUI.h"
 #include "menus/UI.h"
 #include "ui/BlackScreen.h"
-#include "content/map/MapContent.h"
 #include "ui/windows/UIWindowManager.h"
 
 namespace Brimo {

@@ -24,8 +24,10 @@ constexpr Vec2 plainUV{0.5f, 0.75f};
 std::shared_ptr<Material> Belt() {
     Painter belt(256, 256, Shaded(graphite, 1.25f));
     belt.SetExtent({4, 4}).Tile();
-    for (float z = 0.0f; z < 4.0f; z += 0.5f) belt.Fill(Figure::Box({0, z, 4, 0.06f}), Shaded(graphite, 0.7f));
-    const Figure arrow = Figure::Polygon({{-0.5f, 0}, {0, 0.55f}, {0.5f, 0}, {0.5f, 0.42f}, {0, 0.97f}, {-0.5f, 0.42f}});
+    for (float z = 0.0f; z < 4.0f; z += 0.5f)
+        belt.Fill(Figure::Box({0, z, 4, 0.06f}), Shaded(graphite, 0.7f));
+    const Figure arrow =
+        Figure::Polygon({{-0.5f, 0}, {0, 0.55f}, {0.5f, 0}, {0.5f, 0.42f}, {0, 0.97f}, {-0.5f, 0.42f}});
     for (const float x : {2.0f / 3.0f, 2.0f, 10.0f / 3.0f}) {
         for (const float z : {0.5f, 2.5f}) belt.Replace(arrow.Moved({x, z}), carrying.WithAlpha(0.4f));
     }
@@ -34,9 +36,12 @@ std::shared_ptr<Material> Belt() {
 
 std::shared_ptr<Material> Step() {
     Painter step(256, 64, Colors::white);
-    step.SetExtent({4, 1}).Fill(Figure::Box({-1, -1, 6, 1.5f}), steel).Fill(Figure::Box({-1, 0.1f, 6, 0.3f}), carrying);
+    step.SetExtent({4, 1})
+        .Fill(Figure::Box({-1, -1, 6, 1.5f}), steel)
+        .Fill(Figure::Box({-1, 0.1f, 6, 0.3f}), carrying);
     for (float x = -0.5f; x < 4.0f; x += 0.5f) {
-        step.Fill(Figure::Polygon({{x, 0.1f}, {x + 0.25f, 0.1f}, {x + 0.55f, 0.4f}, {x + 0.3f, 0.4f}}), graphite);
+        step.Fill(Figure::Polygon({{x, 0.1f}, {x + 0.25f, 0.1f}, {x + 0.55f, 0.4f}, {x + 0.3f, 0.4f}}),
+                  graphite);
     }
     return Textured(step);
 }
@@ -46,7 +51,8 @@ void BuildBelt(MeshBuilder& mesh) {
     mesh.Plane({1, 1}).At({0, -depth, 0}, {180, 0, 0}).Plane({1, 1});
     mesh.Into(1).At(Vec3()).BothSides([&] {
         const auto stripe = [&](float from, float to, Color color) {
-            mesh.Paint(color).Face({{0.5f, -to, -0.5f}, {0.5f, -from, -0.5f}, {0.5f, -from, 0.5f}, {0.5f, -to, 0.5f}});
+            mesh.Paint(color).Face(
+                {{0.5f, -to, -0.5f}, {0.5f, -from, -0.5f}, {0.5f, -from, 0.5f}, {0.5f, -to, 0.5f}});
         };
         stripe(0.0f, 0.1f, graphite);
         stripe(0.1f, 0.32f, steel);
@@ -65,15 +71,21 @@ void AddPlain(MeshBuilder& mesh, const MeshBuilder& part) {
 
 /// The housing of the roller at the rear end.
 MeshBuilder Housing(float x, float width, Color color, float grow) {
-    const float top = stepTop + grow, bottom = -depth - stepTop - grow, rear = stepRear - grow, front = stepFront + grow;
+    const float top = stepTop + grow, bottom = -depth - stepTop - grow, rear = stepRear - grow,
+                front = stepFront + grow;
     MeshBuilder housing;
-    housing.At({x, 0, 0}, {0, -90, 0}).Paint(color).Prism({{front, top}, {rear, top}, {rear, bottom + 0.25f}, {rear + 0.25f, bottom}, {front, bottom}}, width);
+    housing.At({x, 0, 0}, {0, -90, 0})
+        .Paint(color)
+        .Prism({{front, top}, {rear, top}, {rear, bottom + 0.25f}, {rear + 0.25f, bottom}, {front, bottom}},
+               width);
     return housing;
 }
 
 void BuildStep(MeshBuilder& mesh) {
     AddPlain(mesh, Housing(0.0f, 1.0f, graphite, -0.008f));
-    const auto corner = [&](float x, float z, float v) { return mesh.AddVertex({x, stepTop, z}, Dir::up, {x + 0.5f, v}); };
+    const auto corner = [&](float x, float z, float v) {
+        return mesh.AddVertex({x, stepTop, z}, Dir::up, {x + 0.5f, v});
+    };
     const int rearLeft = corner(-0.5f, stepRear, 0.02f), frontLeft = corner(-0.5f, stepFront, 0.48f);
     const int frontRight = corner(0.5f, stepFront, 0.48f), rearRight = corner(0.5f, stepRear, 0.02f);
     mesh.AddTriangle(rearLeft, frontLeft, frontRight);
@@ -97,15 +109,20 @@ void BuildConveyor(GameObject& object, LevelConveyor& item) {
     GameObject& body = object.AddChild("Physical Belt");
     conveyor.rigidBody = body.AddComponent<Rigidbody>();
     conveyor.rigidBody->SetKinematic(true);
-    const auto addBox = [](GameObject& parent, std::string name) -> GameObject& { return parent.AddChild(std::move(name)).AddComponent<BoxCollider>().GetGameObject(); };
+    const auto addBox = [](GameObject& parent, std::string name) -> GameObject& {
+        return parent.AddChild(std::move(name)).AddComponent<BoxCollider>().GetGameObject();
+    };
     conveyor.mainBody = addBox(body, "Main Body");
     conveyor.frontStep = addBox(object, "Front Step");
     conveyor.backStep = addBox(object, "Back Step");
 
     // Preparing a level finds these by their names, and merges all but the belt.
-    conveyor.visualBelt = Show(object.AddChild("Conveyor Belt"), "ConveyorBelt", {beltMaterial, paintedMaterial}).GetGameObject();
+    conveyor.visualBelt =
+        Show(object.AddChild("Conveyor Belt"), "ConveyorBelt", {beltMaterial, paintedMaterial})
+            .GetGameObject();
     const auto addPart = [&](const std::string& kind, const std::string& place) -> GameObject& {
-        return Show(object.AddChild("Conveyor " + kind + " " + place), "Conveyor" + kind, {stepMaterial}).GetGameObject();
+        return Show(object.AddChild("Conveyor " + kind + " " + place), "Conveyor" + kind, {stepMaterial})
+            .GetGameObject();
     };
     conveyor.visualStepFront = addPart("Step", "Front");
     conveyor.visualStepBack = addPart("Step", "Back");

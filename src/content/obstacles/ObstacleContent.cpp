@@ -1,10 +1,10 @@
 #include "content/obstacles/ObstacleContent.h"
 
+#include "content/obstacles/ObstacleKit.h"
+#include "engine/assets/Bundle.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/assets/Bundle.h"
-#include "content/obstacles/ObstacleKit.h"
 #include "gameplay/objects/BalancePlatform.h"
 #include "gameplay/objects/CollectableContainer.h"
 #include "gameplay/objects/CollectableKey.h"
@@ -31,8 +31,9 @@ void AddPhysicMaterial(const std::string& name, float friction, float bounciness
 }  // namespace
 
 void RegisterObstacleContent() {
-    StoredTypes::Register<Rigidbody, HingeJoint, SoundEmitter, CollectableContainer, CollectableKey, Trampoline,
-                          TrampolineTrigger, BalancePlatform, MovingPlatform, Conveyor, PushObject, ObjectSpawner, SpawnerBox, ProjectileSpawner>();
+    StoredTypes::Register<Rigidbody, HingeJoint, SoundEmitter, CollectableContainer, CollectableKey,
+                          Trampoline, TrampolineTrigger, BalancePlatform, MovingPlatform, Conveyor,
+                          PushObject, ObjectSpawner, SpawnerBox, ProjectileSpawner>();
     AddPhysicMaterial("BalancePlatform", 1.0f, 0.0f);
     AddPhysicMaterial("MovingPlatform", 1.0f, 0.0f);
     AddPhysicMaterial("PushBox", 0.3f, 0.1f);

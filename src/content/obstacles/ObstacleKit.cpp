@@ -35,7 +35,9 @@ Painter BoxLayout(Color background) {
     return painter;
 }
 
-Figure Column(float left, float right) { return Figure::Box({left, -layoutSize, right - left, 3.0f * layoutSize}); }
+Figure Column(float left, float right) {
+    return Figure::Box({left, -layoutSize, right - left, 3.0f * layoutSize});
+}
 
 void AddMesh(const std::string& name, void (*build)(MeshBuilder&)) {
     Resources::AddAsset(meshFolder + name, [=] {
@@ -45,9 +47,12 @@ void AddMesh(const std::string& name, void (*build)(MeshBuilder&)) {
     });
 }
 
-std::shared_ptr<Mesh> LoadMesh(const std::string& name) { return Resources::Load<Mesh>(meshFolder + name); }
+std::shared_ptr<Mesh> LoadMesh(const std::string& name) {
+    return Resources::Load<Mesh>(meshFolder + name);
+}
 
-MeshRenderer& Show(GameObject& object, const std::string& meshName, std::initializer_list<std::string> materialPaths) {
+MeshRenderer& Show(GameObject& object, const std::string& meshName,
+                   std::initializer_list<std::string> materialPaths) {
     Renderer::Materials materials;
     for (const std::string& path : materialPaths) materials.push_back(Resources::Load<Material>(path));
     return MeshRenderer::AddTo(object, LoadMesh(meshName), std::move(materials));

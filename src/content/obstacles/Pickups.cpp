@@ -16,12 +16,21 @@ constexpr float reach = 0.6f;
 /// Half lit and half shining, so that the side away from the sun stays bright.
 constexpr float lustre = 0.55f;
 constexpr Color energy = Color::Hex(0x0a9cff);
-constexpr Color groupColors[] = {Color::Hex(0xff5a5a), Color::Hex(0xffb13a), Color::Hex(0x57d96b), Color::Hex(0x4aa8ff), Color::Hex(0xc76bff)};
+constexpr Color groupColors[] = {Color::Hex(0xff5a5a), Color::Hex(0xffb13a), Color::Hex(0x57d96b),
+                                 Color::Hex(0x4aa8ff), Color::Hex(0xc76bff)};
 
 /// The meshes are drawn standing in the xy plane.
 void BuildCoin(MeshBuilder& mesh) {
     mesh.At({}, {90, 0, 0}).Paint(Color::Hex(0xf09a10, lustre)).Cylinder(0.36f, 0.06f, 20);
-    mesh.Paint(gold.WithAlpha(lustre)).Lathe({{0.32f, 0.03f}, {0.32f, -0.03f}, {0.35f, -0.06f}, {0.42f, -0.05f}, {0.42f, 0.05f}, {0.35f, 0.06f}, {0.32f, 0.03f}}, 20);
+    mesh.Paint(gold.WithAlpha(lustre))
+        .Lathe({{0.32f, 0.03f},
+                {0.32f, -0.03f},
+                {0.35f, -0.06f},
+                {0.42f, -0.05f},
+                {0.42f, 0.05f},
+                {0.35f, 0.06f},
+                {0.32f, 0.03f}},
+               20);
     std::vector<Vec2> star;
     for (int i = 0; i < 10; ++i) {
         const float angle = static_cast<float>(i) * Math::pi / 5.0f;
@@ -31,7 +40,8 @@ void BuildCoin(MeshBuilder& mesh) {
 }
 
 void BuildEnergy(MeshBuilder& mesh) {
-    const std::vector<Vec2> bolt{{0.16f, 0.5f}, {-0.3f, -0.08f}, {-0.04f, -0.08f}, {-0.16f, -0.5f}, {0.3f, 0.1f}, {0.04f, 0.1f}};
+    const std::vector<Vec2> bolt{{0.16f, 0.5f},   {-0.3f, -0.08f}, {-0.04f, -0.08f},
+                                 {-0.16f, -0.5f}, {0.3f, 0.1f},    {0.04f, 0.1f}};
     mesh.Paint(energy.WithAlpha(lustre)).Prism(bolt, 0.14f);
     mesh.At({}, {}, {0.55f, 0.6f, 1.0f}).Paint(Glowing(Colors::white)).Prism(bolt, 0.17f);
 }
@@ -39,7 +49,10 @@ void BuildEnergy(MeshBuilder& mesh) {
 void BuildKey(MeshBuilder& mesh) {
     mesh.Paint(gold.WithAlpha(lustre)).At({0, 0.42f, 0}, {90, 0, 0}).Torus(0.24f, 0.075f, 20);
     mesh.At({0, -0.17f, 0}).Cylinder(0.065f, 0.76f, 10).At({0, 0.11f, 0}).Cylinder(0.11f, 0.07f, 10);
-    mesh.At({0.15f, -0.47f, 0}).Box({0.28f, 0.11f, 0.1f}, 0.02f).At({0.12f, -0.28f, 0}).Box({0.22f, 0.11f, 0.1f}, 0.02f);
+    mesh.At({0.15f, -0.47f, 0})
+        .Box({0.28f, 0.11f, 0.1f}, 0.02f)
+        .At({0.12f, -0.28f, 0})
+        .Box({0.22f, 0.11f, 0.1f}, 0.02f);
     mesh.At({0, 0.42f, 0}).Paint(Glowing(energy)).Sphere(0.12f, 10);
 }
 
@@ -73,7 +86,8 @@ void AddCollectable(const std::string& name) {
 }
 
 void AddGroupMaterial(const std::string& suffix, Color color) {
-    Resources::AddAsset("Materials/CollectableGroup" + suffix, [color] { return Material::Create(Shaders::litTransparent, color); });
+    Resources::AddAsset("Materials/CollectableGroup" + suffix,
+                        [color] { return Material::Create(Shaders::litTransparent, color); });
 }
 
 }  // namespace
@@ -86,10 +100,13 @@ void RegisterPickups() {
     AddCollectable<CollectableCoin>("Coin");
     AddCollectable<CollectableEnergy>("Energy");
     AddCollectable<CollectableDummy>("Dummy");
-    for (int group = 0; group < collectableGroupCount; ++group) AddGroupMaterial(std::to_string(group), groupColors[group]);
+    for (int group = 0; group < collectableGroupCount; ++group)
+        AddGroupMaterial(std::to_string(group), groupColors[group]);
     AddGroupMaterial("Default", steel);
 
-    AddItemTemplate<LevelCollectable>("LevelCollectable", [](GameObject& object, LevelCollectable&) { object.AddComponent<CollectableContainer>(); });
+    AddItemTemplate<LevelCollectable>("LevelCollectable", [](GameObject& object, LevelCollectable&) {
+        object.AddComponent<CollectableContainer>();
+    });
     AddItemTemplate<LevelCollectableKey>("LevelCollectableKey", [](GameObject& object, LevelCollectableKey&) {
         CollectableKey& key = object.AddComponent<CollectableKey>();
         key.aniSpeedRotate = 120.0f;

@@ -26,9 +26,11 @@ std::shared_ptr<Material> BalancePanel() {
     panel.SetExtent({1.0f, unitsCovered});
     const auto across = [](float from, float depth) { return Figure::Box({-9.0f, from, 19.0f, depth}); };
     panel.Fill(across(-1.0f, 1.3f), tilting).Fill(across(-1.0f, 1.06f), graphite);
-    for (float z = 0.6f; z < unitsCovered; z += 0.6f) panel.Fill(across(z, 0.05f + 0.12f / (1.0f + z * z)), tilting.WithAlpha(0.35f + 0.6f / (1.0f + z)));
+    for (float z = 0.6f; z < unitsCovered; z += 0.6f)
+        panel.Fill(across(z, 0.05f + 0.12f / (1.0f + z * z)), tilting.WithAlpha(0.35f + 0.6f / (1.0f + z)));
 
-    const std::shared_ptr<Material> material = Material::Create(Shaders::lit, Colors::white, panel.ToTexture(WrapMode::Clamp));
+    const std::shared_ptr<Material> material =
+        Material::Create(Shaders::lit, Colors::white, panel.ToTexture(WrapMode::Clamp));
     material->SetTextureScale("_MainTex", {1.0f, 4.0f / unitsCovered});
     return material;
 }
@@ -82,8 +84,10 @@ void RegisterPlatforms() {
     Resources::AddAsset("Materials/BalancePlatform1", BalanceFrame);
     Resources::AddAsset("Materials/BalancePlatform2", BalancePanel);
     Resources::AddAsset("Materials/MovingPlatform1", MovingFrame);
-    Resources::AddAsset("Materials/MovingPlatform2", [] { return MovingPanel(graphite, Glowing(travelling)); });
-    Resources::AddAsset("Materials/MovingPlatform3", [] { return MovingPanel(deck, Math::Lerp(deck, travelling, 0.4f)); });
+    Resources::AddAsset("Materials/MovingPlatform2",
+                        [] { return MovingPanel(graphite, Glowing(travelling)); });
+    Resources::AddAsset("Materials/MovingPlatform3",
+                        [] { return MovingPanel(deck, Math::Lerp(deck, travelling, 0.4f)); });
     AddMesh("MovingNut", BuildMovingNut);
     AddMesh("StationaryNut", BuildStationaryNut);
     AddItemTemplate("LevelBalancePlatform", BuildBalancePlatform);

@@ -9,7 +9,8 @@ namespace Brimo {
 
 void RegisterShellContent() {
     // It must not survive a reload, since the loading sequence then makes another.
-    Resources::AddTemplate("Prefabs/SessionManager", [](GameObject& root) { root.AddComponent<SessionManager>(); });
+    Resources::AddTemplate("Prefabs/SessionManager",
+                           [](GameObject& root) { root.AddComponent<SessionManager>(); });
     StoredTypes::Register<DestroyOnAwake, DontDestroyScript, SceneObjectRotator, ResetTransformOnAwake>();
 }
 

@@ -26,9 +26,11 @@ void PaintSky(Painter& picture) {
                                {night, Color::Hex(0x0a1236), Color::Hex(0x0f1c50), Color::Hex(0x15337e), dusk,
                                 Color::Hex(0x183a8a), Color::Hex(0x141f5c), Color::Hex(0x0d1340), night}));
     for (int i = 0; i < 260; ++i) {
-        const Vec2 place(Noise::Hash(i, 0) * width, Math::Lerp(horizon + 30.0f, 1.0f * height, Noise::Hash(i, 1)));
+        const Vec2 place(Noise::Hash(i, 0) * width,
+                         Math::Lerp(horizon + 30.0f, 1.0f * height, Noise::Hash(i, 1)));
         const float brightness = Noise::Hash(i, 2) * Noise::Hash(i, 3);
-        picture.Fill(Figure::Circle(place, 0.7f + 1.5f * brightness), Colors::white.WithAlpha(0.25f + 0.7f * brightness));
+        picture.Fill(Figure::Circle(place, 0.7f + 1.5f * brightness),
+                     Colors::white.WithAlpha(0.25f + 0.7f * brightness));
     }
     picture.Lighten(Figure::Box({0, horizon - 160, width, 320}), [](Vec2 p) {
         const float nearness = Math::Clamp01(1.0f - Math::Length((p - Vec2(930, horizon)) / Vec2(760, 160)));
@@ -40,7 +42,10 @@ void PaintSky(Painter& picture) {
 Color TrackColor(Vec2 p) {
     const float scale = (horizon - p.y) / horizon;
     const float depth = 1.0f / scale;
-    const float middle = 930.0f - 330.0f * scale + 420.0f * std::sqrt(scale) * std::sin(4.6f * std::log(depth) / (1.0f + 0.45f * std::log(depth)) - 0.9f) * 0.6f;
+    const float middle = 930.0f - 330.0f * scale +
+                         420.0f * std::sqrt(scale) *
+                             std::sin(4.6f * std::log(depth) / (1.0f + 0.45f * std::log(depth)) - 0.9f) *
+                             0.6f;
     const float halfWidth = 400.0f * scale;
     const float outside = std::abs(p.x - middle) - halfWidth;
     const auto within = [](float distance) { return Math::Clamp01(0.5f - distance / 4.0f); };
@@ -54,8 +59,10 @@ Color TrackColor(Vec2 p) {
 }
 
 void PaintSphere(Painter& picture, Vec2 center, float radius) {
-    picture.Fill(Figure::Box({center.x - radius * 0.6f, center.y - radius * 1.08f, radius * 1.5f, radius * 0.26f}, radius * 0.13f),
-                 night.WithAlpha(0.55f), 12.0f);
+    picture.Fill(
+        Figure::Box({center.x - radius * 0.6f, center.y - radius * 1.08f, radius * 1.5f, radius * 0.26f},
+                    radius * 0.13f),
+        night.WithAlpha(0.55f), 12.0f);
     picture.Fill(Figure::Circle(center, radius), [=](Vec2 p) {
         const Vec2 flat = Math::ClampLength((p - center) / radius, 0.999f);
         const Vec3 normal(flat, -std::sqrt(1.0f - Math::SqrLength(flat)));
@@ -66,7 +73,8 @@ void PaintSphere(Painter& picture, Vec2 center, float radius) {
         Color color = Math::Lerp(orange, Color::Hex(0x222a40), band(0.3f)) * (0.45f + 0.7f * light);
         color = Math::Lerp(color, cyan, band(0.3f) - band(0.24f));
         const float rim = std::pow(1.0f + normal.z, 3.0f);
-        return (color + Colors::white * (0.7f * std::pow(light, 60.0f)) + dusk * (0.6f * rim)).WithAlpha(1.0f);
+        return (color + Colors::white * (0.7f * std::pow(light, 60.0f)) + dusk * (0.6f * rim))
+            .WithAlpha(1.0f);
     });
 }
 
@@ -75,12 +83,35 @@ Figure Word(std::string_view text, Vec2 center, float unit, float spacing) {
     using Strokes = std::vector<std::vector<Vec2>>;
     static const std::map<char, Strokes> letters{
         {'A', {{{0, 0}, {0, 4.6f}, {1.4f, 6}, {3.6f, 6}, {5, 4.6f}, {5, 0}}, {{0, 2.2f}, {5, 2.2f}}}},
-        {'B', {{{0, 3}, {0, 6}, {3.7f, 6}, {4.7f, 5}, {4.7f, 4}, {3.7f, 3}, {4, 3}, {5, 2}, {5, 1}, {4, 0}, {0, 0}, {0, 3}, {4, 3}}}},
+        {'B',
+         {{{0, 3},
+           {0, 6},
+           {3.7f, 6},
+           {4.7f, 5},
+           {4.7f, 4},
+           {3.7f, 3},
+           {4, 3},
+           {5, 2},
+           {5, 1},
+           {4, 0},
+           {0, 0},
+           {0, 3},
+           {4, 3}}}},
         {'I', {{{0, 0}, {0, 6}}}},
         {'L', {{{0, 6}, {0, 0}, {4.4f, 0}}}},
         {'M', {{{0, 0}, {0, 6}, {0.4f, 6}, {3.2f, 2}, {6, 6}, {6.4f, 6}, {6.4f, 0}}}},
-        {'O', {{{1.2f, 0}, {0, 1.2f}, {0, 4.8f}, {1.2f, 6}, {4.2f, 6}, {5.4f, 4.8f}, {5.4f, 1.2f}, {4.2f, 0}, {1.2f, 0}}}},
-        {'R', {{{0, 0}, {0, 6}, {3.9f, 6}, {5, 4.9f}, {5, 3.7f}, {3.9f, 2.6f}, {0, 2.6f}}, {{3, 2.6f}, {5, 0}}}},
+        {'O',
+         {{{1.2f, 0},
+           {0, 1.2f},
+           {0, 4.8f},
+           {1.2f, 6},
+           {4.2f, 6},
+           {5.4f, 4.8f},
+           {5.4f, 1.2f},
+           {4.2f, 0},
+           {1.2f, 0}}}},
+        {'R',
+         {{{0, 0}, {0, 6}, {3.9f, 6}, {5, 4.9f}, {5, 3.7f}, {3.9f, 2.6f}, {0, 2.6f}}, {{3, 2.6f}, {5, 0}}}},
         {'T', {{{0, 6}, {5, 6}}, {{2.5f, 6}, {2.5f, 0}}}},
     };
     constexpr float slant = 0.24f;
@@ -104,11 +135,13 @@ void PaintTitle(Painter& picture) {
     const Figure brimo = Word("BRIMO", {800, 690}, 21.0f, 2.3f);
     picture.Fill(brimo, dusk.WithAlpha(0.6f), 30.0f);
     picture.Fill(brimo, Brush::Linear({0, 610}, {0, 720}, {Color::Hex(0xa8dcff), Colors::white}));
-    picture.Fill(Word("TRAIL", {955, 545}, 9.5f, 3.6f), Brush::Linear({0, 510}, {0, 580}, {orange, Color::Hex(0xffc93c)}));
+    picture.Fill(Word("TRAIL", {955, 545}, 9.5f, 3.6f),
+                 Brush::Linear({0, 510}, {0, 580}, {orange, Color::Hex(0xffc93c)}));
     for (int i = 0; i < 3; ++i) {
         const Vec2 end(755.0f + 5.0f * i, 523.0f + 22.0f * i);
         const Vec2 start = end - Vec2(400.0f - 70.0f * i, 0.0f);
-        picture.Fill(Figure::Line({start, end}, 7.0f), Brush::Linear(start, end, {cyan.WithAlpha(0.0f), cyan}));
+        picture.Fill(Figure::Line({start, end}, 7.0f),
+                     Brush::Linear(start, end, {cyan.WithAlpha(0.0f), cyan}));
     }
 }
 
@@ -163,7 +196,8 @@ void BuildSplashScreen(GameObject& root) {
     constexpr Vec2 bar(-2.0f * SplashScreen::emptyBarX, 0.008f);
     constexpr float barY = -0.455f;
     screen.loadingBG = AddPanel(root, "LoadingBG", Color::Hex(0x26345e), {0.0f, barY}, bar);
-    screen.loading = AddPanel(root, "Loading", orange, {SplashScreen::emptyBarX, barY}, {bar.x / SplashScreen::fullBarScale, bar.y});
+    screen.loading = AddPanel(root, "Loading", orange, {SplashScreen::emptyBarX, barY},
+                              {bar.x / SplashScreen::fullBarScale, bar.y});
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ constexpr float loopLoudness = 0.16f;
 constexpr int loopSeconds = 3;
 constexpr float loopOverlap = 0.25f;
 
-Signal OneShot(Signal signal) { return WithPeak(Shaped(std::move(signal), 0.001f, 0.02f), oneShotPeak); }
+Signal OneShot(Signal signal) {
+    return WithPeak(Shaped(std::move(signal), 0.001f, 0.02f), oneShotPeak);
+}
 
 Signal InRoom(Signal signal) {
     constexpr float decay = 0.9f;
@@ -20,7 +22,8 @@ Signal InRoom(Signal signal) {
 
 /// A seamless band of noise, of loudness 1.
 Signal NoiseLoop(float frequency, float sharpness, float seconds = loopSeconds) {
-    const Signal band = BandPass(Noise(seconds + loopOverlap, static_cast<std::uint64_t>(frequency)), frequency, sharpness);
+    const Signal band =
+        BandPass(Noise(seconds + loopOverlap, static_cast<std::uint64_t>(frequency)), frequency, sharpness);
     return WithLoudness(Looped(LowPass(band, 2.5f * frequency), seconds), 1.0f);
 }
 
@@ -43,15 +46,19 @@ Signal Fanfare() {
         Add(signal, Marimba(FrequencyOf(key + 12), step), 0.5f, at);
         at += step;
     }
-    for (const int key : {57, 64, 69, 76, 81}) Add(signal, Shaped(Horn(FrequencyOf(key), 1.3f), 0.0f, 1.0f), 0.4f, at);
+    for (const int key : {57, 64, 69, 76, 81})
+        Add(signal, Shaped(Horn(FrequencyOf(key), 1.3f), 0.0f, 1.0f), 0.4f, at);
     for (const int key : {81, 88, 93}) Add(signal, Bell(FrequencyOf(key), step), 0.35f, at += step);
     return InRoom(std::move(signal));
 }
 
-Signal Click() { return OneShot(Partials(880.0f, 0.09f, {{1, 1.0f, 0.012f}, {0.5f, 0.5f, 0.016f}, {2.7f, 0.25f, 0.004f}})); }
+Signal Click() {
+    return OneShot(Partials(880.0f, 0.09f, {{1, 1.0f, 0.012f}, {0.5f, 0.5f, 0.016f}, {2.7f, 0.25f, 0.004f}}));
+}
 
 Signal Swish(float from, float to, float seconds) {
-    return OneShot(Shaped(LowPass(BandPass(Noise(seconds, 5), from, to, 2.5f), 3000.0f), 0.4f * seconds, 0.6f * seconds));
+    return OneShot(Shaped(LowPass(BandPass(Noise(seconds, 5), from, to, 2.5f), 3000.0f), 0.4f * seconds,
+                          0.6f * seconds));
 }
 
 Signal Rebirth() {
@@ -64,7 +71,11 @@ Signal Rebirth() {
 Signal Impact(float frequency, float ring) {
     const float seconds = 0.15f + 4.0f * ring;
     Signal signal = Struck(Glide(2.0f * frequency, frequency, 0.012f, seconds), 0.03f + 0.3f * ring);
-    Add(signal, Partials(frequency, seconds, {{2.3f, 0.45f, ring}, {3.7f, 0.3f, 0.7f * ring}, {5.9f, 0.18f, 0.45f * ring}, {8.3f, 0.08f, 0.3f * ring}}));
+    Add(signal, Partials(frequency, seconds,
+                         {{2.3f, 0.45f, ring},
+                          {3.7f, 0.3f, 0.7f * ring},
+                          {5.9f, 0.18f, 0.45f * ring},
+                          {8.3f, 0.08f, 0.3f * ring}}));
     Add(signal, Struck(LowPass(Noise(0.08f, 6), 10.0f * frequency), 0.012f), 1.4f);
     return OneShot(Shaped(std::move(signal), 0.0f, ring));
 }
@@ -91,7 +102,8 @@ Signal ScrapingLoop() {
 
 Signal HumLoop(int frequency, float darkness, int throbsPerSecond) {
     std::vector<Partial> partials;
-    for (const float n : {1.0f, 2.0f, 3.0f, 4.0f, 6.0f, 8.0f}) partials.push_back({n, std::pow(n, -darkness), sustained});
+    for (const float n : {1.0f, 2.0f, 3.0f, 4.0f, 6.0f, 8.0f})
+        partials.push_back({n, std::pow(n, -darkness), sustained});
     Signal signal = Partials(static_cast<float>(frequency), loopSeconds, partials);
     Add(signal, Partials(static_cast<float>(frequency + 1), loopSeconds, partials), 0.3f);
     Add(signal, NoiseLoop(3.0f * static_cast<float>(frequency), 1.0f), 0.12f);
@@ -101,7 +113,8 @@ Signal HumLoop(int frequency, float darkness, int throbsPerSecond) {
 Signal WhirrLoop(int frequency) {
     Signal signal = NoiseLoop(static_cast<float>(frequency), 7.0f);
     Add(signal, NoiseLoop(2.0f * static_cast<float>(frequency), 1.2f), 0.6f);
-    Add(signal, Partials(static_cast<float>(frequency), loopSeconds, {{1, 0.4f, sustained}, {2, 0.12f, sustained}}));
+    Add(signal,
+        Partials(static_cast<float>(frequency), loopSeconds, {{1, 0.4f, sustained}, {2, 0.12f, sustained}}));
     return WithLoudness(std::move(signal), loopLoudness);
 }
 

@@ -114,26 +114,25 @@ constexpr Score marsColony{
 }  // namespace
 
 /// Unhurried, in G.
-const Score menuMusic{
-    .beatsPerMinute = 96,
-    .key = 67,
-    .scale = major,
-    .hasSevenths = true,
-    .verse = {{1, 6, 2, 5, 3, 6, 4, 5},
-              "3 - 5 - 7 - - 5 | 8 - - 6 5 - - . | 4 - 6 - 8 - - 6 | 7 - - 6 5 - - . | "
-              "5 - 7 - 9 - - 7 | 10 - - 9 8 - 6 - | 6 - 8 - 10 - 8 6 | 7 - - - 5 - - ."},
-    .bridge = {{4, 3, 2, 1, 4, 3, 2, 5},
-               "10 - - 8 6 - 8 - | 9 - - 7 5 - - . | 8 - - 6 4 - 6 - | 7 - - 5 3 - - . | "
-               "3 - 6 - 8 - 10 - | 9 - - 10 9 - 7 - | 8 - - 6 4 - 6 - | 5 - - - - - . ."},
-    .lead = ElectricPiano,
-    .secondLead = Bell,
-    .arpeggio = {ElectricPiano, "1 5 7 10 - 7 5 -"},
-    .bass = {Bass, "1 - - . . 1 5 -"},
-    .low = {Kick, "x.........o....."},
-    .backbeat = {Rim, "....x.......x..."},
-    .high = {Shaker, "o.x.o.x.o.x.o.xo"},
-    .drumLevel = 0.55f,
-    .hallDecay = 2.2f};
+const Score menuMusic{.beatsPerMinute = 96,
+                      .key = 67,
+                      .scale = major,
+                      .hasSevenths = true,
+                      .verse = {{1, 6, 2, 5, 3, 6, 4, 5},
+                                "3 - 5 - 7 - - 5 | 8 - - 6 5 - - . | 4 - 6 - 8 - - 6 | 7 - - 6 5 - - . | "
+                                "5 - 7 - 9 - - 7 | 10 - - 9 8 - 6 - | 6 - 8 - 10 - 8 6 | 7 - - - 5 - - ."},
+                      .bridge = {{4, 3, 2, 1, 4, 3, 2, 5},
+                                 "10 - - 8 6 - 8 - | 9 - - 7 5 - - . | 8 - - 6 4 - 6 - | 7 - - 5 3 - - . | "
+                                 "3 - 6 - 8 - 10 - | 9 - - 10 9 - 7 - | 8 - - 6 4 - 6 - | 5 - - - - - . ."},
+                      .lead = ElectricPiano,
+                      .secondLead = Bell,
+                      .arpeggio = {ElectricPiano, "1 5 7 10 - 7 5 -"},
+                      .bass = {Bass, "1 - - . . 1 5 -"},
+                      .low = {Kick, "x.........o....."},
+                      .backbeat = {Rim, "....x.......x..."},
+                      .high = {Shaker, "o.x.o.x.o.x.o.xo"},
+                      .drumLevel = 0.55f,
+                      .hallDecay = 2.2f};
 
 const std::array<Score, 5> arenaMusic{artificialIsland, newStation, arcticStation, desertCity, marsColony};
 

@@ -39,12 +39,15 @@ std::vector<Note> ParseNotes(std::string_view line) {
             notes.push_back({Strings::ParseInt(text).value(), static_cast<double>(steps), 1.0});
         ++steps;
     }
-    if (steps % 8 != 0) throw std::logic_error("A line of music does not fill its bars: " + std::string(line));
+    if (steps % 8 != 0)
+        throw std::logic_error("A line of music does not fill its bars: " + std::string(line));
     for (Note& note : notes) note = {note.degree, note.start / steps, note.length / steps};
     return notes;
 }
 
-int InOctaveFrom(int lowest, int key) { return lowest + (key - lowest + 120) % 12; }
+int InOctaveFrom(int lowest, int key) {
+    return lowest + (key - lowest + 120) % 12;
+}
 
 /// Rounds off the rare peaks and leaves the rest alone.
 float SoftLimited(float sample) {
@@ -60,7 +63,8 @@ public:
 
     Stereo Play() {
         const Signal tune = Tune({{Verse, score.lead, 1.0f}, {LastVerse, score.lead, 0.9f}});
-        const Signal secondTune = Tune({{Bridge, score.secondLead, 1.0f}, {LastVerse, score.secondLead, 0.45f}});
+        const Signal secondTune =
+            Tune({{Bridge, score.secondLead, 1.0f}, {LastVerse, score.secondLead, 0.45f}});
         const Signal arpeggio = Figure(score.arpeggio, lowestArpeggioKey);
 
         MixWithEchoes(tune, {.level = 1.0f, .pan = -0.1f, .hall = 0.45f});
@@ -88,7 +92,9 @@ private:
     };
 
     const Score::Theme& ThemeOf(int section) const { return section == Bridge ? score.bridge : score.verse; }
-    int ChordOf(int bar) const { return ThemeOf(bar / Score::barsInSection).chords[bar % Score::barsInSection]; }
+    int ChordOf(int bar) const {
+        return ThemeOf(bar / Score::barsInSection).chords[bar % Score::barsInSection];
+    }
     int KeyOf(int degree) const { return score.key + (degree - 1) / 7 * 12 + score.scale[(degree - 1) % 7]; }
 
     void Sound(Signal& part, Instrument instrument, int key, double at, double seconds, float gain) {
@@ -105,7 +111,8 @@ private:
         Signal part(length);
         for (const auto& [section, instrument, gain] : entries) {
             for (const Note& note : ParseNotes(ThemeOf(section).tune)) {
-                Sound(part, instrument, KeyOf(note.degree), (static_cast<int>(section) + note.start) * seconds, note.length * seconds,
+                Sound(part, instrument, KeyOf(note.degree),
+                      (static_cast<int>(section) + note.start) * seconds, note.length * seconds,
                       gain * Stress(note.start * 4 * Score::barsInSection));
             }
         }
@@ -130,7 +137,8 @@ private:
         Signal part(length);
         for (int bar = 0; bar < barCount; ++bar) {
             for (const int step : {score.hasSevenths ? 6 : 0, 2, 4})
-                Sound(part, Pad, InOctaveFrom(lowestPadKey, KeyOf(ChordOf(bar) + step)), bar * barSeconds, barSeconds, 1.0f);
+                Sound(part, Pad, InOctaveFrom(lowestPadKey, KeyOf(ChordOf(bar) + step)), bar * barSeconds,
+                      barSeconds, 1.0f);
         }
         return part;
     }
@@ -143,9 +151,11 @@ private:
         Signal part(length);
         for (int step = 0; step < barCount * stepsInBar; ++step) {
             const int place = step % stepsInSection;
-            const bool rests = place > stepsInSection - 4 || (step / stepsInSection == Bridge && place < stepsInSection / 2);
+            const bool rests =
+                place > stepsInSection - 4 || (step / stepsInSection == Bridge && place < stepsInSection / 2);
             const char mark = beat.hits.at(step % stepsInBar);
-            if (mark != '.' && !(isHeavy && rests)) AddRound(part, hit, mark == 'x' ? 1.0f : 0.45f, step * barSeconds / stepsInBar);
+            if (mark != '.' && !(isHeavy && rests))
+                AddRound(part, hit, mark == 'x' ? 1.0f : 0.45f, step * barSeconds / stepsInBar);
         }
         return part;
     }
@@ -186,6 +196,8 @@ private:
 
 }  // namespace
 
-Stereo Score::Render() const { return Performance(*this).Play(); }
+Stereo Score::Render() const {
+    return Performance(*this).Play();
+}
 
 }  // namespace Brimo::Synth

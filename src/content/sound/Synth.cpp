@@ -42,13 +42,15 @@ public:
     explicit Hall(float decay) {
         constexpr std::array lengths{1031, 1327, 1523, 1871, 2053, 2311, 2609, 2903};
         for (std::size_t i = 0; i < lines.size(); ++i)
-            lines[i] = {Signal(lengths[i]), std::pow(0.001f, static_cast<float>(lengths[i]) / (decay * sampleRate))};
+            lines[i] = {Signal(lengths[i]),
+                        std::pow(0.001f, static_cast<float>(lengths[i]) / (decay * sampleRate))};
     }
 
     Vec2 Feed(float sample) {
         constexpr float brightness = 0.6f;
         float sum = 0.0f;
-        for (Line& line : lines) sum += line.heard += brightness * (line.samples[line.at] * line.gain - line.heard);
+        for (Line& line : lines)
+            sum += line.heard += brightness * (line.samples[line.at] * line.gain - line.heard);
         Vec2 echoes;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             Line& line = lines[i];
@@ -82,9 +84,13 @@ std::int16_t Quantised(float sample) {
 
 }  // namespace
 
-std::size_t CountOf(double seconds) { return static_cast<std::size_t>(std::lround(seconds * sampleRate)); }
+std::size_t CountOf(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * sampleRate));
+}
 
-float FrequencyOf(int key) { return 440.0f * std::exp2(static_cast<float>(key - 69) / 12.0f); }
+float FrequencyOf(int key) {
+    return 440.0f * std::exp2(static_cast<float>(key - 69) / 12.0f);
+}
 
 Signal Partials(float frequency, float seconds, const std::vector<Partial>& partials) {
     Signal signal(CountOf(seconds));
@@ -138,7 +144,8 @@ Signal BandPass(Signal signal, float from, float to, float sharpness) {
     Resonator filter;
     for (std::size_t i = 0; i < signal.size(); ++i) {
         if (i % tuningInterval == 0)
-            filter.Tune(from * std::pow(to / from, static_cast<float>(i) / static_cast<float>(signal.size())), sharpness);
+            filter.Tune(from * std::pow(to / from, static_cast<float>(i) / static_cast<float>(signal.size())),
+                        sharpness);
         filter.Feed(signal[i]);
         signal[i] = filter.band / sharpness;
     }
@@ -222,7 +229,8 @@ void AddRound(Signal& loop, const Signal& part, float gain, double at) {
 Stereo Reverberation(const Signal& signal, float decay, bool isLoop) {
     Hall hall(decay);
     if (isLoop) {
-        for (const float sample : std::span(signal).last(std::min(CountOf(1.5f * decay), signal.size()))) hall.Feed(sample);
+        for (const float sample : std::span(signal).last(std::min(CountOf(1.5f * decay), signal.size())))
+            hall.Feed(sample);
     }
     const std::size_t count = signal.size() + (isLoop ? 0 : CountOf(0.5f * decay));
     Stereo stereo{Signal(count), Signal(count)};

@@ -26,10 +26,12 @@ SphereBuilder& SphereBuilder::Band(float fromSide, float toSide, float height, f
     Hub(arc, bandSegments);
     if (thickness <= 0.0f) return *this;
     const float low = 1.0f - thickness / height;
-    return Hub({arc.front() * low, arc.front()}, bandSegments).Hub({arc.back(), arc.back() * low}, bandSegments);
+    return Hub({arc.front() * low, arc.front()}, bandSegments)
+        .Hub({arc.back(), arc.back() * low}, bandSegments);
 }
 
-SphereBuilder& SphereBuilder::Plate(Vec2 sides, const Span& turns, float height, float thickness, glm::ivec2 steps) {
+SphereBuilder& SphereBuilder::Plate(Vec2 sides, const Span& turns, float height, float thickness,
+                                    glm::ivec2 steps) {
     const auto direction = [&](Vec2 at) {
         const Vec2 span = turns(at.x);
         return Direction(Math::Lerp(sides.x, sides.y, at.x), Math::Lerp(span.x, span.y, at.y));
@@ -40,7 +42,8 @@ SphereBuilder& SphereBuilder::Plate(Vec2 sides, const Span& turns, float height,
     static constexpr std::array<Vec2, 5> outline{{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}};
     for (std::size_t edge = 0; edge < 4; ++edge) {
         Surface(steps[static_cast<int>(edge % 2)], 1, [&](Vec2 at) {
-            return direction(Math::Lerp(outline[edge], outline[edge + 1], at.x)) * (height - thickness * (1.0f - at.y));
+            return direction(Math::Lerp(outline[edge], outline[edge + 1], at.x)) *
+                   (height - thickness * (1.0f - at.y));
         });
     }
     return *this;
@@ -48,7 +51,8 @@ SphereBuilder& SphereBuilder::Plate(Vec2 sides, const Span& turns, float height,
 
 SphereBuilder& SphereBuilder::Plate(Vec2 sides, Vec2 turns, float sweep, float height, float thickness) {
     const glm::ivec2 steps(StepsFor(sides.y - sides.x), StepsFor(turns.y - turns.x));
-    return Plate(sides, [&](float across) { return turns + sweep * across; }, height, thickness, steps);
+    return Plate(
+        sides, [&](float across) { return turns + sweep * across; }, height, thickness, steps);
 }
 
 SphereBuilder& SphereBuilder::Hub(const std::vector<Vec2>& profile, int segments) {
@@ -63,7 +67,8 @@ SphereBuilder& SphereBuilder::Tile(const std::vector<Vec3>& corners, float heigh
     center = Math::Normalized(center);
 
     std::vector<Vec3> top;
-    for (const Vec3& corner : corners) top.push_back(Math::Normalized(Math::Lerp(corner, center, bevel)) * height);
+    for (const Vec3& corner : corners)
+        top.push_back(Math::Normalized(Math::Lerp(corner, center, bevel)) * height);
     Face(top);
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const std::size_t next = (i + 1) % corners.size();

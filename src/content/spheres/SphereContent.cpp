@@ -45,19 +45,23 @@ GameObject::Builder AddShape(const std::string& path, SphereModel::Shape shape, 
         SphereBuilder builder;
         shape(builder);
         // To a see-through material, the alpha that marks a glow would mean a hole.
-        if (material == ghostMaterial) builder.Recolor([](Vec3, Vec3, Color color) { return color.WithAlpha(1.0f); });
+        if (material == ghostMaterial)
+            builder.Recolor([](Vec3, Vec3, Color color) { return color.WithAlpha(1.0f); });
         return builder.Build(path);
     });
     return [=](GameObject& object) {
-        MeshRenderer& renderer = MeshRenderer::AddTo(object, Resources::Load<Mesh>(meshPath), {Resources::Load<Material>(material)});
+        MeshRenderer& renderer = MeshRenderer::AddTo(object, Resources::Load<Mesh>(meshPath),
+                                                     {Resources::Load<Material>(material)});
         renderer.castShadows = false;
         renderer.receiveShadows = material != ghostMaterial;
     };
 }
 
-void AddPart(const SphereModel& model, std::string_view part, const char* material, SphereModel::Shape shape, SphereModel::Shape innerShape = nullptr) {
+void AddPart(const SphereModel& model, std::string_view part, const char* material, SphereModel::Shape shape,
+             SphereModel::Shape innerShape = nullptr) {
     for (const bool isGhost : {false, true}) {
-        const std::string path = fmt::format("{0}{1}/{0}_{2}_{3}", EnumName(model.model), isGhost ? " Ghost" : "", part, partLevel);
+        const std::string path = fmt::format("{0}{1}/{0}_{2}_{3}", EnumName(model.model),
+                                             isGhost ? " Ghost" : "", part, partLevel);
         const char* const look = isGhost ? ghostMaterial : material;
         const GameObject::Builder outer = AddShape(path, shape, look);
         const GameObject::Builder inner = innerShape ? AddShape(path + "_Inner", innerShape, look) : nullptr;
@@ -79,7 +83,9 @@ std::shared_ptr<Texture> PaintNameTag(Vec2 size) {
     constexpr float top = 0.47f;
     Painter painter(256, 192);
     painter.SetExtent(size);
-    painter.Fill(Figure::Polygon({{0.14f, bottom}, {0.2f, top}, {size.x - 0.01f, top}, {size.x - 0.07f, bottom}}), Color::Hex(0x0d1630, 0.82f));
+    painter.Fill(
+        Figure::Polygon({{0.14f, bottom}, {0.2f, top}, {size.x - 0.01f, top}, {size.x - 0.07f, bottom}}),
+        Color::Hex(0x0d1630, 0.82f));
     painter.Fill(Figure::Line({{0.03f, 0.04f}, {0.14f, bottom}, {size.x - 0.075f, bottom}}, 0.016f), accent);
     painter.Fill(Figure::Circle({0.03f, 0.04f}, 0.024f), accent);
     return painter.ToTexture(WrapMode::Clamp);
@@ -130,7 +136,8 @@ void RegisterSphereContent() {
         AddPart(model, "Core", paintMaterial, model.core);
     }
 
-    Resources::AddAsset("Meshes/Spheres/Shadow", [] { return MeshBuilder().Sphere(shadowRadius, 24).Build(); });
+    Resources::AddAsset("Meshes/Spheres/Shadow",
+                        [] { return MeshBuilder().Sphere(shadowRadius, 24).Build(); });
     Resources::AddTemplate("Prefabs/_Spheres/SphereShadowCaster", BuildShadowCaster);
     Resources::AddAsset("Textures/Spheres/NameTag", [] { return PaintNameTag(tagSize); });
     Resources::AddTemplate("Prefabs/_Spheres/SpherePlayerNameDisplay", BuildNameTag);

@@ -2,7 +2,8 @@
 
 namespace Brimo {
 
-/// All under "Prefabs/_Spheres/": each model's parts, solid and see-through, the shadow caster and the name tag.
+/// All under "Prefabs/_Spheres/": each model's parts, solid and see-through, the shadow caster and the name
+/// tag.
 void RegisterSphereContent();
 
 }  // namespace Brimo

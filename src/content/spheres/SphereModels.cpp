@@ -20,7 +20,8 @@ constexpr Color Glow(std::uint32_t rgb) {
 
 /// A lamp in a ring, at the end of the axle.
 void AddEye(SphereBuilder& b, Color ring, Color lamp, float size, int segments = 24) {
-    b.Use(ring).Hub({{size * 1.08f, 0.42f}, {size, 0.478f}, {size * 0.78f, 0.488f}, {size * 0.7f, 0.47f}}, segments);
+    b.Use(ring).Hub({{size * 1.08f, 0.42f}, {size, 0.478f}, {size * 0.78f, 0.488f}, {size * 0.7f, 0.47f}},
+                    segments);
     b.Use(carbon).Hub({{size * 0.72f, 0.472f}, {size * 0.5f, 0.472f}}, segments);
     b.Use(lamp).Hub({{size * 0.55f, 0.47f}, {size * 0.4f, 0.492f}, {0.0f, radius}}, segments);
 }
@@ -38,7 +39,9 @@ constexpr Color light = Glow(0x35e0ff);
 
 void Tire(SphereBuilder& b) {
     b.Use(rubber).Band(-16, 16, 0.488f, 0.04f);
-    b.Pattern(12, [&](int i) { b.Use(i % 4 == 0 ? pearl : tread).Plate({1, 14}, {0, 19}, -7, radius, 0.014f); });
+    b.Pattern(12, [&](int i) {
+        b.Use(i % 4 == 0 ? pearl : tread).Plate({1, 14}, {0, 19}, -7, radius, 0.014f);
+    });
 }
 
 void Body(SphereBuilder& b) {
@@ -67,7 +70,9 @@ constexpr Color light = Glow(0xffa21a);
 
 void Tire(SphereBuilder& b) {
     b.Use(carbon).Band(-13, 13, 0.49f, 0.04f);
-    b.Pattern(9, [&](int i) { b.Use(i % 3 == 0 ? yellow : tread).Plate({0, 12}, {0, 17}, -16, radius, 0.012f); });
+    b.Pattern(9, [&](int i) {
+        b.Use(i % 3 == 0 ? yellow : tread).Plate({0, 12}, {0, 17}, -16, radius, 0.012f);
+    });
 }
 
 void Body(SphereBuilder& b) {
@@ -77,9 +82,12 @@ void Body(SphereBuilder& b) {
     });
     b.BothSides([&] {
         b.Use(Color::Hex(0xcfeaff));
-        b.Group(Math::TRS({0.27f, 0.37f, 0.02f}, Math::AngleAxis(-38, Dir::forward) * Math::Euler(0, 90, 0), Vec3(1.0f)), [&] {
-            b.Prism({{-0.16f, 0}, {0.06f, 0.12f}, {0.3f, 0.15f}, {0.25f, 0.02f}, {0.16f, -0.04f}}, 0.02f);
-        });
+        b.Group(
+            Math::TRS({0.27f, 0.37f, 0.02f}, Math::AngleAxis(-38, Dir::forward) * Math::Euler(0, 90, 0),
+                      Vec3(1.0f)),
+            [&] {
+                b.Prism({{-0.16f, 0}, {0.06f, 0.12f}, {0.3f, 0.15f}, {0.25f, 0.02f}, {0.16f, -0.04f}}, 0.02f);
+            });
     });
 }
 
@@ -114,7 +122,9 @@ void Body(SphereBuilder& b) {
         return Vec2(middle - half, middle + half);
     };
     b.Pattern(7, [&](int) { b.Use(red).Plate({21, 68}, flame, 0.49f, 0.035f, {8, 3}); });
-    b.Recolor([](Vec3 point, Vec3, Color color) { return Math::Lerp(Color::Hex(0xff4d1a), color, std::abs(point.x) * 5.0f - 0.9f); });
+    b.Recolor([](Vec3 point, Vec3, Color color) {
+        return Math::Lerp(Color::Hex(0xff4d1a), color, std::abs(point.x) * 5.0f - 0.9f);
+    });
 }
 
 void Core(SphereBuilder& b) {
@@ -133,17 +143,20 @@ constexpr Color light = Glow(0x7df3ff);
 void Tire(SphereBuilder& b) {
     b.Use(Color::Hex(0x10214d)).Band(-10, 10, 0.498f, 0.04f);
     b.Pattern(3, [&](int) {
-        b.Use(light).Plate({0, 5}, [](float across) { return Vec2(0, 75) + Vec2(55, -8) * across; }, 0.502f, 0.0f, {1, 8});
+        b.Use(light).Plate({0, 5}, [](float across) { return Vec2(0, 75) + Vec2(55, -8) * across; }, 0.502f,
+                           0.0f, {1, 8});
     });
 }
 
 void Body(SphereBuilder& b) {
     b.BothSides([&] {
         b.Use(blue).Band(12, 60, 0.478f, 0.03f);
-        b.Use(pearl).Plate({12, 60}, [](float across) { return Vec2(-55 + 60 * across, 215 - 30 * across); }, 0.49f, 0.014f, {5, 22});
+        b.Use(pearl).Plate({12, 60}, [](float across) { return Vec2(-55 + 60 * across, 215 - 30 * across); },
+                           0.49f, 0.014f, {5, 22});
         b.Use(blue).Plate({22, 28}, {-10, 190}, 0, 0.493f, 0.0f);
         b.At({0.27f, 0.1f, -0.36f}, {-90, 0, 0});
-        b.Use(steel).Lathe({{0.1f, -0.08f}, {0.1f, 0.06f}, {0.082f, 0.12f}, {0.066f, 0.12f}, {0.06f, 0.085f}}, 16);
+        b.Use(steel).Lathe({{0.1f, -0.08f}, {0.1f, 0.06f}, {0.082f, 0.12f}, {0.066f, 0.12f}, {0.06f, 0.085f}},
+                           16);
         b.Use(light).Lathe({{0.062f, 0.088f}, {0.0f, 0.1f}}, 16);
     });
 }
@@ -169,14 +182,20 @@ void Tire(SphereBuilder& b) {
     b.Use(Color::Hex(0x1d1038)).Band(-11, 11, 0.492f);
     b.BothSides([&] { b.Use(gold).Band(10, 14, radius, 0.04f); });
     b.Pattern(9, [&](int) {
-        b.Use(Glow(0xffc8f4)).Plate({0, 7}, [](float across) { return Vec2(-13, 13) * (1.01f - across); }, 0.497f, 0.0f, {1, 3});
+        b.Use(Glow(0xffc8f4))
+            .Plate({0, 7}, [](float across) { return Vec2(-13, 13) * (1.01f - across); }, 0.497f, 0.0f,
+                   {1, 3});
     });
 }
 
 void Body(SphereBuilder& b) {
-    const auto petal = [](float across) { return Vec2(-1, 1) * (1.0f + 17.0f * std::sqrt(std::min(across * 2.2f, 1.0f))); };
+    const auto petal = [](float across) {
+        return Vec2(-1, 1) * (1.0f + 17.0f * std::sqrt(std::min(across * 2.2f, 1.0f)));
+    };
     b.Pattern(9, [&](int) { b.Use(Colors::white).Plate({15, 69}, petal, 0.488f, 0.035f, {7, 2}); });
-    b.Recolor([](Vec3 point, Vec3, Color) { return Math::Lerp(Color::Hex(0x8c4dff), Color::Hex(0x3a1499), std::abs(point.x) * 2.6f - 0.3f); });
+    b.Recolor([](Vec3 point, Vec3, Color) {
+        return Math::Lerp(Color::Hex(0x8c4dff), Color::Hex(0x3a1499), std::abs(point.x) * 2.6f - 0.3f);
+    });
 }
 
 void Core(SphereBuilder& b) {
@@ -194,7 +213,8 @@ constexpr Color light = Glow(0x3dff9a);
 /// The points of an icosahedron whose edges are cut in three, with a corner at each hub.
 std::vector<Vec3> CellCenters() {
     std::vector<Vec3> corners{Dir::right, Dir::left};
-    for (int i = 0; i < 10; ++i) corners.push_back(SphereBuilder::Direction(i % 2 == 0 ? 26.565f : -26.565f, 36.0f * i));
+    for (int i = 0; i < 10; ++i)
+        corners.push_back(SphereBuilder::Direction(i % 2 == 0 ? 26.565f : -26.565f, 36.0f * i));
     const auto touch = [&](std::size_t i, std::size_t j) { return Math::Dot(corners[i], corners[j]) > 0.4f; };
 
     std::vector<Vec3> centers = corners;
@@ -203,7 +223,8 @@ std::vector<Vec3> CellCenters() {
             if (i == j || !touch(i, j)) continue;
             centers.push_back(Math::Normalized(corners[i] * 2.0f + corners[j]));
             for (std::size_t k = j + 1; i < j && k < corners.size(); ++k) {
-                if (touch(i, k) && touch(j, k)) centers.push_back(Math::Normalized(corners[i] + corners[j] + corners[k]));
+                if (touch(i, k) && touch(j, k))
+                    centers.push_back(Math::Normalized(corners[i] + corners[j] + corners[k]));
             }
         }
     }
@@ -217,13 +238,17 @@ void AddCells(SphereBuilder& b, const std::function<std::optional<Color>(Vec3)>&
         const std::optional<Color> color = colorOf(center);
         if (!color) continue;
         std::vector<Vec3> neighbours;
-        std::ranges::copy_if(centers, std::back_inserter(neighbours), [&](Vec3 other) { return other != center && Math::Dot(other, center) > 0.88f; });
+        std::ranges::copy_if(centers, std::back_inserter(neighbours),
+                             [&](Vec3 other) { return other != center && Math::Dot(other, center) > 0.88f; });
         const Vec3 start = Math::ProjectOnPlane(neighbours.front(), center);
-        std::ranges::sort(neighbours, {}, [&](Vec3 other) { return Math::SignedAngle(start, Math::ProjectOnPlane(other, center), center); });
+        std::ranges::sort(neighbours, {}, [&](Vec3 other) {
+            return Math::SignedAngle(start, Math::ProjectOnPlane(other, center), center);
+        });
 
         std::vector<Vec3> corners;
         for (std::size_t i = 0; i < neighbours.size(); ++i)
-            corners.push_back(Math::Normalized(center * 1.35f + neighbours[i] + neighbours[(i + 1) % neighbours.size()]));
+            corners.push_back(
+                Math::Normalized(center * 1.35f + neighbours[i] + neighbours[(i + 1) % neighbours.size()]));
         b.Use(*color).Tile(corners, radius, 0.025f);
     }
 }

@@ -30,15 +30,21 @@ std::string PathOf(DuravOdadidModels model) {
 Color Shade(Color paint, Vec3 normal) {
     const Vec3 toLight = Math::Normalized(Vec3(-0.45f, 0.7f, -0.6f));
     const float diffuse = std::max(Math::Dot(normal, toLight), 0.0f);
-    const float gloss = std::pow(std::max(Math::Dot(normal, Math::Normalized(toLight + Dir::back)), 0.0f), 40.0f);
+    const float gloss =
+        std::pow(std::max(Math::Dot(normal, Math::Normalized(toLight + Dir::back)), 0.0f), 40.0f);
     const float rim = std::pow(1.0f - Math::Clamp01(-normal.z), 3.0f);
-    const Color lit = paint * (0.5f + 0.65f * diffuse) + Colors::white * (0.4f * gloss) + Color::Hex(0x70b8ff) * (0.3f * rim);
+    const Color lit = paint * (0.5f + 0.65f * diffuse) + Colors::white * (0.4f * gloss) +
+                      Color::Hex(0x70b8ff) * (0.3f * rim);
     return Math::Lerp(paint, lit, paint.a).WithAlpha(1.0f);
 }
 
 void DrawTriangle(const Mesh& mesh, const int* corners, std::vector<Sample>& samples) {
-    const auto onPicture = [&](int i) { return (Vec2(mesh.vertices[corners[i]]) / viewSize + 0.5f) * float{sampleCount}; };
-    const auto area = [](Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    const auto onPicture = [&](int i) {
+        return (Vec2(mesh.vertices[corners[i]]) / viewSize + 0.5f) * float{sampleCount};
+    };
+    const auto area = [](Vec2 a, Vec2 b, Vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
     const Vec2 a = onPicture(0), b = onPicture(1), c = onPicture(2);
     const float whole = area(a, b, c);
     if (whole >= 0.0f) return;
@@ -50,10 +56,13 @@ void DrawTriangle(const Mesh& mesh, const int* corners, std::vector<Sample>& sam
             const Vec2 point = Vec2(x, y) + 0.5f;
             const Vec3 share = Vec3(area(point, b, c), area(a, point, c), area(a, b, point)) / whole;
             if (std::min({share.x, share.y, share.z}) < 0.0f) continue;
-            const auto blend = [&](const std::vector<Vec3>& of) { return of[corners[0]] * share.x + of[corners[1]] * share.y + of[corners[2]] * share.z; };
+            const auto blend = [&](const std::vector<Vec3>& of) {
+                return of[corners[0]] * share.x + of[corners[1]] * share.y + of[corners[2]] * share.z;
+            };
             Sample& sample = samples[y * sampleCount + x];
             if (const float depth = blend(mesh.vertices).z; depth < sample.depth) {
-                sample = {depth, Shade(mesh.colors[corners[0]].ToColor(), Math::Normalized(blend(mesh.normals)))};
+                sample = {depth,
+                          Shade(mesh.colors[corners[0]].ToColor(), Math::Normalized(blend(mesh.normals)))};
             }
         }
     }
@@ -62,7 +71,10 @@ void DrawTriangle(const Mesh& mesh, const int* corners, std::vector<Sample>& sam
 Color PixelAt(const std::vector<Sample>& samples, int x, int y) {
     Color sum = Colors::clear;
     for (int i = 0; i < oversampling * oversampling; ++i) {
-        sum = sum + samples[(y * oversampling + i / oversampling) * sampleCount + x * oversampling + i % oversampling].color;
+        sum =
+            sum +
+            samples[(y * oversampling + i / oversampling) * sampleCount + x * oversampling + i % oversampling]
+                .color;
     }
     return (sum * (1.0f / std::max(sum.a, 1.0f))).WithAlpha(sum.a / (oversampling * oversampling));
 }

@@ -48,7 +48,8 @@ void BackendProgressManager::Init(Backend& client) {
 bool BackendProgressManager::AddProgress(const BackendProgress& progress) {
     if (!initialized) return false;
     const std::string text = Crypto::ConvertToSecuredText(Json::ToText(progress));
-    const bool isWritten = FileHandler::SaveFile(filePath(), std::to_string(progressQueue.GetNextToEnqueue()), text);
+    const bool isWritten =
+        FileHandler::SaveFile(filePath(), std::to_string(progressQueue.GetNextToEnqueue()), text);
     if (isWritten) {
         progressQueue.EnqueueOne();
         progressQueue.Save();
@@ -71,7 +72,8 @@ void BackendProgressManager::SupersedeQueuedInventories() const {
 
 void BackendProgressManager::OnLateUpdate() {
     const int frame = Time::FrameCount();
-    if (!isQueueProcessingEnabled || progressQueue.IsEmpty() || frame % frameRate != 0 || frame == skipFrame) return;
+    if (!isQueueProcessingEnabled || progressQueue.IsEmpty() || frame % frameRate != 0 || frame == skipFrame)
+        return;
     if (processingQueueItem && Time::UnscaledNow() - processingStartedAt <= retryInterval) return;
     if (!backend->HaveUserConflict()) ProcessNextItem();
 }
@@ -88,7 +90,8 @@ void BackendProgressManager::ProcessNextItem() {
     backend->SaveProgress(*progress, {this, &BackendProgressManager::OnSaveProgressResponse});
 }
 
-void BackendProgressManager::OnSaveProgressResponse(const std::optional<ResponseContentSaveProgressData>& response) {
+void BackendProgressManager::OnSaveProgressResponse(
+    const std::optional<ResponseContentSaveProgressData>& response) {
     if (!initialized || !response || !response->Success || backend->HaveUserConflict()) return;
     processingQueueItem = false;
     progressQueue.DequeueOne();

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Fields.h"
-#include "gameplay/visual/DuravOdadidModels.h"
 #include "gameplay/GameObjective.h"
+#include "gameplay/visual/DuravOdadidModels.h"
 
 namespace Brimo {
 

@@ -19,9 +19,7 @@ enum class LoginConflictType {
 struct RequestSaveInventoryData {
     std::string Inventory;  ///< Secured text.
 
-    void DescribeFields(Fields& fields) {
-        fields("Inventory", Inventory);
-    }
+    void DescribeFields(Fields& fields) { fields("Inventory", Inventory); }
 };
 
 struct RequestSaveProgressData {
@@ -47,17 +45,13 @@ struct RequestSolveConflictData {
 struct RequestSaveRaceData {
     BackendRace Race;
 
-    void DescribeFields(Fields& fields) {
-        fields("Race", Race);
-    }
+    void DescribeFields(Fields& fields) { fields("Race", Race); }
 };
 
 struct RequestGetRaceData {
     std::int64_t RaceId = 0;
 
-    void DescribeFields(Fields& fields) {
-        fields("RaceId", RaceId);
-    }
+    void DescribeFields(Fields& fields) { fields("RaceId", RaceId); }
 };
 
 struct RequestGetLeaderboardData {
@@ -85,17 +79,13 @@ struct RequestGetFastestRaceData {
 struct ResponseContentGetTimeData {
     std::int64_t Ticks = 0;
 
-    void DescribeFields(Fields& fields) {
-        fields("Ticks", Ticks);
-    }
+    void DescribeFields(Fields& fields) { fields("Ticks", Ticks); }
 };
 
 struct ResponseContentSaveProgressData {
     bool Success = false;
 
-    void DescribeFields(Fields& fields) {
-        fields("Success", Success);
-    }
+    void DescribeFields(Fields& fields) { fields("Success", Success); }
 };
 
 struct ResponseContentCheckConflictData {
@@ -113,17 +103,13 @@ struct ResponseContentCheckConflictData {
 struct ResponseContentSaveRaceData {
     std::int64_t RaceId = 0;
 
-    void DescribeFields(Fields& fields) {
-        fields("RaceId", RaceId);
-    }
+    void DescribeFields(Fields& fields) { fields("RaceId", RaceId); }
 };
 
 struct ResponseContentGetRaceData {
     std::optional<BackendRace> Race;
 
-    void DescribeFields(Fields& fields) {
-        fields("Race", Race);
-    }
+    void DescribeFields(Fields& fields) { fields("Race", Race); }
 };
 
 struct LeaderboardEntry {
@@ -165,9 +151,7 @@ struct ResponseContentGetLeaderboardData {
 struct ResponseContentGetFastestRaceData {
     std::optional<BackendRace> Race;
 
-    void DescribeFields(Fields& fields) {
-        fields("Race", Race);
-    }
+    void DescribeFields(Fields& fields) { fields("Race", Race); }
 };
 
 using RequestSaveInventory = BackendPayload<RequestSaveInventoryData>;

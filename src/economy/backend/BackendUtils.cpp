@@ -15,8 +15,8 @@ std::string GenerateUniqueID() {
     return Utils::GenerateUniqueID();
 }
 
-BackendRace CreateBackendRace(IEconomy& economy, GameRecord& gameRecord, int runTimeInMilliseconds, int deathCount,
-                              BackendRaceStatus raceStatus) {
+BackendRace CreateBackendRace(IEconomy& economy, GameRecord& gameRecord, int runTimeInMilliseconds,
+                              int deathCount, BackendRaceStatus raceStatus) {
     const std::optional<GameObjective>& objective = economy.GetSessionGameObjective();
     if (!objective) throw std::logic_error("A race needs an open level");
     const LevelSettings& level = *economy.GetLevelSettings(economy.GetSessionLevelID());

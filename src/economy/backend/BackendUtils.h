@@ -17,8 +17,8 @@ std::string GenerateUniqueID();
 
 /// The open session's run as a race. The record is stamped with the sphere and the time first, so that the
 /// two agree. Throws when no session is open.
-BackendRace CreateBackendRace(IEconomy& economy, GameRecord& gameRecord, int runTimeInMilliseconds, int deathCount,
-                              BackendRaceStatus raceStatus);
+BackendRace CreateBackendRace(IEconomy& economy, GameRecord& gameRecord, int runTimeInMilliseconds,
+                              int deathCount, BackendRaceStatus raceStatus);
 /// The same, with the inventory.
 BackendProgress CreateBackendProgress(IEconomy& economy, GameRecord& gameRecord, int runTimeInMilliseconds,
                                       int deathCount, BackendRaceStatus raceStatus);

@@ -46,7 +46,8 @@ std::string MakeTail() {
         std::erase(bytes, '\0');
     }
     std::string tail;
-    for (std::string_view rest = bytes; !rest.empty();) Strings::AppendCharacter(tail, Strings::TakeCharacter(rest));
+    for (std::string_view rest = bytes; !rest.empty();)
+        Strings::AppendCharacter(tail, Strings::TakeCharacter(rest));
     return tail;
 }
 

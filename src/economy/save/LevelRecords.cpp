@@ -35,7 +35,8 @@ int LevelRecords::TotalStars() const {
 int LevelRecords::HighestLevelID() const {
     int highest = 0;
     for (const UserLevelData& record : *this) {
-        if (record.levelID > highest && EconomySettings::GetLevelSettings(record.levelID)) highest = record.levelID;
+        if (record.levelID > highest && EconomySettings::GetLevelSettings(record.levelID))
+            highest = record.levelID;
     }
     return highest;
 }
@@ -52,7 +53,8 @@ void LevelRecords::Add(int levelID, int levelVersion) {
 bool LevelRecords::SetBestTime(int levelID, int levelVersion, int time, int stars) {
     UserLevelData* const record = Locate(levelID);
     if (!record) return false;
-    if (record->levelVersion == levelVersion && record->bestTime != 0 && record->bestTime < time) return false;
+    if (record->levelVersion == levelVersion && record->bestTime != 0 && record->bestTime < time)
+        return false;
     *record = {levelID, levelVersion, stars, time};
     return true;
 }

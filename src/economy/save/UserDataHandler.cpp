@@ -78,20 +78,22 @@ bool ConvertUserInventory(int currentInventoryVersion) {
 }
 
 bool CheckLevelVersion() {
-    return RepairFinishedLevels([](UserInventory& inventory, const UserLevelData& level, const LevelSettings& settings) {
-        if (level.levelVersion == settings.levelVersion) return false;
-        inventory.ResetLevelVersion(level.levelID);
-        return true;
-    });
+    return RepairFinishedLevels(
+        [](UserInventory& inventory, const UserLevelData& level, const LevelSettings& settings) {
+            if (level.levelVersion == settings.levelVersion) return false;
+            inventory.ResetLevelVersion(level.levelID);
+            return true;
+        });
 }
 
 bool CheckStars() {
-    return RepairFinishedLevels([](UserInventory& inventory, const UserLevelData& level, const LevelSettings& settings) {
-        if (level.levelVersion <= 0 || !level.IsValidStars()) return false;
-        if (level.stars == settings.GetStarsCountForTime(level.bestTime)) return false;
-        inventory.MarkStarsAsInvalid(level.levelID);
-        return true;
-    });
+    return RepairFinishedLevels(
+        [](UserInventory& inventory, const UserLevelData& level, const LevelSettings& settings) {
+            if (level.levelVersion <= 0 || !level.IsValidStars()) return false;
+            if (level.stars == settings.GetStarsCountForTime(level.bestTime)) return false;
+            inventory.MarkStarsAsInvalid(level.levelID);
+            return true;
+        });
 }
 
 void DiscardInventory() {

@@ -141,7 +141,8 @@ void UserInventory::ConvertFromPreviousVersion(const std::string& json) {
     }
 
     int priceAhead = 0;
-    for (int levelID = last + 1; levelID <= furthest; ++levelID) priceAhead += EconomySettings::GetLevelCost(levelID);
+    for (int levelID = last + 1; levelID <= furthest; ++levelID)
+        priceAhead += EconomySettings::GetLevelCost(levelID);
     coins = std::max(balance, priceAhead);
 }
 

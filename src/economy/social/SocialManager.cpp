@@ -20,7 +20,9 @@ std::optional<ISignInService::User> LocalUser() {
 
 void SocialManager::SetService(std::shared_ptr<ISignInService> service) {
     signInService = std::move(service);
-    GameCommon::signedInUserName = [] { return IsAuthenticated() ? std::optional(GetUserName()) : std::nullopt; };
+    GameCommon::signedInUserName = [] {
+        return IsAuthenticated() ? std::optional(GetUserName()) : std::nullopt;
+    };
 }
 
 bool SocialManager::IsAuthenticated() {

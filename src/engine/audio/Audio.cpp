@@ -35,8 +35,12 @@ void Audio::EndFrame() {
     for (const Ref<AudioSource>& source : sounding) source->Advance(Time::UnscaledDelta());
 }
 
-std::uint64_t Audio::NextVoiceId() { return ++lastVoiceId; }
+std::uint64_t Audio::NextVoiceId() {
+    return ++lastVoiceId;
+}
 
-void Audio::Track(AudioSource& source) { sounding.push_back(&source); }
+void Audio::Track(AudioSource& source) {
+    sounding.push_back(&source);
+}
 
 }  // namespace Brimo

@@ -20,7 +20,8 @@ bool AudioCapture::WriteWav(const std::filesystem::path& file) const {
     format.Write<std::uint16_t>(16);
 
     ByteWriter data;
-    for (const float sample : samples) data.Write(static_cast<std::int16_t>(Math::RoundToInt(sample * INT16_MAX)));
+    for (const float sample : samples)
+        data.Write(static_cast<std::int16_t>(Math::RoundToInt(sample * INT16_MAX)));
 
     ByteWriter chunks{"WAVEfmt "};
     chunks.WriteText(format.bytes);

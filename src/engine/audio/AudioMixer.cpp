@@ -13,7 +13,9 @@ float DecibelsOf(const std::map<std::string, float>& levels, const std::string& 
 
 }  // namespace
 
-float AudioMixer::GetFloat(const std::string& parameter) const { return DecibelsOf(parameters, parameter); }
+float AudioMixer::GetFloat(const std::string& parameter) const {
+    return DecibelsOf(parameters, parameter);
+}
 
 void AudioMixer::TransitionTo(Trims trims, float seconds) {
     Trims current = oldTrims;

@@ -9,8 +9,12 @@ AudioOutput::AudioOutput() : mixdown(std::make_unique<Mixdown>()) {
     current = this;
 }
 
-AudioOutput::~AudioOutput() { current = nullptr; }
+AudioOutput::~AudioOutput() {
+    current = nullptr;
+}
 
-void AudioOutput::Render(std::span<float> samples) { mixdown->Render(samples); }
+void AudioOutput::Render(std::span<float> samples) {
+    mixdown->Render(samples);
+}
 
 }  // namespace Brimo

@@ -13,12 +13,20 @@ const StaticReset reset([] { isPaused = isHidden = false; });
 
 }  // namespace
 
-void Set(bool isOn) { isPaused = isOn; }
+void Set(bool isOn) {
+    isPaused = isOn;
+}
 
-bool IsOn() { return isPaused; }
+bool IsOn() {
+    return isPaused;
+}
 
-void SetInBackground(bool isInBackground) { isHidden = isInBackground; }
+void SetInBackground(bool isInBackground) {
+    isHidden = isInBackground;
+}
 
-bool IsHeld() { return isPaused || isHidden; }
+bool IsHeld() {
+    return isPaused || isHidden;
+}
 
 }  // namespace Brimo::AudioPause

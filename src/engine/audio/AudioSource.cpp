@@ -45,7 +45,8 @@ bool AudioSource::IsPlaying() const {
 
 Tween AudioSource::FadeTo(float newVolume, float seconds) {
     StopFade();
-    return fade = Tween::FromTo(this, TweenClock::Unscaled, volume, newVolume, seconds, [this](float value) { volume = value; });
+    return fade = Tween::FromTo(this, TweenClock::Unscaled, volume, newVolume, seconds,
+                                [this](float value) { volume = value; });
 }
 
 int AudioSource::GetTimeSamples() const {
@@ -88,7 +89,9 @@ const AudioSource::Voice* AudioSource::ClipVoice() const {
     return found != voices.end() && !found->sinceEnd ? &*found : nullptr;
 }
 
-float AudioSource::Speed() const { return Math::Clamp01(pitch / maxPitch) * maxPitch; }
+float AudioSource::Speed() const {
+    return Math::Clamp01(pitch / maxPitch) * maxPitch;
+}
 
 Vec2 AudioSource::Gains() const {
     const float level = Math::Clamp01(volume) * (outputGroup ? outputGroup->Gain() : 1.0f);

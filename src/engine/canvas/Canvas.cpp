@@ -22,7 +22,8 @@ Graphic* FindHit(const Transform& node, const Canvas& canvas, Vec2 point, const 
         if (!child->GetGameObject().IsActiveSelf()) continue;
         if (Graphic* const hit = FindHit(*child, canvas, point, camera)) return hit;
     }
-    const bool isHit = parts.graphic && parts.graphic->raycastTarget && rect->ContainsScreenPoint(point, camera);
+    const bool isHit =
+        parts.graphic && parts.graphic->raycastTarget && rect->ContainsScreenPoint(point, camera);
     return isHit ? parts.graphic : nullptr;
 }
 

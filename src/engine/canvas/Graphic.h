@@ -17,7 +17,8 @@ public:
     std::shared_ptr<Material> material;
     /// Whether its rectangle catches the pointer, however transparent it is.
     bool raycastTarget = true;
-    /// Set by the control that the graphic belongs to. A channel below 1 darkens `color`, one above 1 pales it.
+    /// Set by the control that the graphic belongs to. A channel below 1 darkens `color`, one above 1 pales
+    /// it.
     Color tint = Colors::white;
 
     RectTransform& GetRectTransform() const { return RectTransform::Of(*this); }

@@ -69,8 +69,9 @@ void Image::AddLinearFill(BatchList& mesh, const Rect& uv) const {
     const float amount = Math::Clamp01(fillAmount);
     const float start = fillReversed ? 1.0f - amount : 0.0f;
     const auto filled = [&](const Rect& r) {
-        return fillMethod == FillMethod::Horizontal ? Rect{r.x + r.width * start, r.y, r.width * amount, r.height}
-                                                    : Rect{r.x, r.y + r.height * start, r.width, r.height * amount};
+        return fillMethod == FillMethod::Horizontal
+                   ? Rect{r.x + r.width * start, r.y, r.width * amount, r.height}
+                   : Rect{r.x, r.y + r.height * start, r.width, r.height * amount};
     };
     AddRect(mesh, filled(DrawnArea()), filled(uv), DrawnColor());
 }
@@ -79,7 +80,8 @@ void Image::AddRadialFill(BatchList& mesh, const Rect& uv) const {
     const Rect area = DrawnArea();
     const auto at = [&](Vec2 offset) {
         const Vec2 place = Anchor::center + offset * 0.5f;
-        return BatchVertex{Vec3(area.Min() + area.Size() * place, 0.0f), DrawnColor(), uv.Min() + uv.Size() * place, {}};
+        return BatchVertex{
+            Vec3(area.Min() + area.Size() * place, 0.0f), DrawnColor(), uv.Min() + uv.Size() * place, {}};
     };
     const auto onEdge = [&](float turns) {
         const float angle = turns * 2.0f * Math::pi * (fillReversed ? -1.0f : 1.0f);
@@ -90,7 +92,8 @@ void Image::AddRadialFill(BatchList& mesh, const Rect& uv) const {
     // A quad for each quarter, whose third corner is the image's.
     for (int quarter = 0; quarter * 0.25f < end; ++quarter) {
         const float start = quarter * 0.25f;
-        mesh.AddQuad(at({}), onEdge(start), onEdge(std::min(start + 0.125f, end)), onEdge(std::min(start + 0.25f, end)));
+        mesh.AddQuad(at({}), onEdge(start), onEdge(std::min(start + 0.125f, end)),
+                     onEdge(std::min(start + 0.25f, end)));
     }
 }
 

@@ -36,22 +36,35 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    static constexpr auto period = std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(Engine::nominalFrame));
+    static constexpr auto period =
+        std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(Engine::nominalFrame));
 
     Clock::time_point last = Clock::now() - period;
 };
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     static constexpr std::pair<SDL_Keycode, KeyCode> named[] = {
-        {SDLK_UP, KeyCode::UpArrow}, {SDLK_DOWN, KeyCode::DownArrow}, {SDLK_LEFT, KeyCode::LeftArrow},
-        {SDLK_RIGHT, KeyCode::RightArrow}, {SDLK_INSERT, KeyCode::Insert}, {SDLK_HOME, KeyCode::Home},
-        {SDLK_END, KeyCode::End}, {SDLK_PAGEUP, KeyCode::PageUp}, {SDLK_PAGEDOWN, KeyCode::PageDown},
-        {SDLK_LSHIFT, KeyCode::LeftShift}, {SDLK_RSHIFT, KeyCode::RightShift}, {SDLK_LCTRL, KeyCode::LeftControl},
-        {SDLK_RCTRL, KeyCode::RightControl}, {SDLK_LALT, KeyCode::LeftAlt}, {SDLK_RALT, KeyCode::RightAlt},
-        {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_AC_BACK, KeyCode::Escape},
+        {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_RIGHT, KeyCode::RightArrow},
+        {SDLK_INSERT, KeyCode::Insert},
+        {SDLK_HOME, KeyCode::Home},
+        {SDLK_END, KeyCode::End},
+        {SDLK_PAGEUP, KeyCode::PageUp},
+        {SDLK_PAGEDOWN, KeyCode::PageDown},
+        {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_RSHIFT, KeyCode::RightShift},
+        {SDLK_LCTRL, KeyCode::LeftControl},
+        {SDLK_RCTRL, KeyCode::RightControl},
+        {SDLK_LALT, KeyCode::LeftAlt},
+        {SDLK_RALT, KeyCode::RightAlt},
+        {SDLK_KP_ENTER, KeyCode::Return},
+        {SDLK_AC_BACK, KeyCode::Escape},
     };
     if (key >= 0 && key <= SDLK_DELETE) return static_cast<KeyCode>(key);
-    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + key - SDLK_F1);
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + key - SDLK_F1);
     const auto* found = std::ranges::find(named, key, &std::pair<SDL_Keycode, KeyCode>::first);
     return found != std::end(named) ? found->second : KeyCode::None;
 }
@@ -69,9 +82,11 @@ void MoveMouse(SDL_Window* window, Vec2 pointer) {
 }
 
 void PressMouse(const SDL_MouseButtonEvent& event) {
-    static constexpr std::array<Uint8, Input::mouseButtonCount> buttons{SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+    static constexpr std::array<Uint8, Input::mouseButtonCount> buttons{SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT,
+                                                                        SDL_BUTTON_MIDDLE};
     const auto found = std::ranges::find(buttons, event.button);
-    if (found != buttons.end()) InputFeed::SetMouseButton(static_cast<int>(found - buttons.begin()), event.state == SDL_PRESSED);
+    if (found != buttons.end())
+        InputFeed::SetMouseButton(static_cast<int>(found - buttons.begin()), event.state == SDL_PRESSED);
 }
 
 void MoveFinger(const SDL_TouchFingerEvent& event) {
@@ -91,7 +106,8 @@ Window::Window(const Options& options) {
     // A drag goes on beyond the window's edge.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    window = GlContext::OpenVisible(options.title.c_str(), options.width, options.height, options.isFullscreen);
+    window =
+        GlContext::OpenVisible(options.title.c_str(), options.width, options.height, options.isFullscreen);
     SDL_SetWindowMinimumSize(window, leastWidth, leastHeight);
 }
 
@@ -129,7 +145,8 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
         case SDL_MOUSEMOTION:
             // A locked cursor has no edge to stop at.
-            pointer = Input::IsCursorLocked() ? pointer + Vec2(event.motion.xrel, event.motion.yrel) : Vec2(event.motion.x, event.motion.y);
+            pointer = Input::IsCursorLocked() ? pointer + Vec2(event.motion.xrel, event.motion.yrel)
+                                              : Vec2(event.motion.x, event.motion.y);
             return MoveMouse(window, pointer);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -151,9 +168,7 @@ void Window::Handle(const SDL_Event& event) {
 void Window::HandleWindowEvent(int kind) {
     switch (kind) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            InputFeed::ReleaseAll();
-            return Application::SetPaused(true);
+        case SDL_WINDOWEVENT_MINIMIZED: InputFeed::ReleaseAll(); return Application::SetPaused(true);
         case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetPaused(false);
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:

@@ -5,8 +5,7 @@ namespace Brimo {
 void BatchList::Use(const Material* material, const Texture* texture, std::optional<Rect> clip) {
     const auto end = static_cast<std::uint32_t>(indices.size());
     if (!batches.empty() && batches.back().firstIndex == end) batches.pop_back();
-    if (!batches.empty() &&
-        batches.back() == Batch{material, texture, clip, batches.back().firstIndex})
+    if (!batches.empty() && batches.back() == Batch{material, texture, clip, batches.back().firstIndex})
         return;
     batches.push_back({material, texture, clip, end});
 }

@@ -55,7 +55,9 @@ void CameraOperator::ChangeMode(Mode mode) {
 }
 
 void CameraOperator::ChangeMode() {
-    for (const auto& [from, to] : {std::pair{Mode::game, Mode::freelook}, {Mode::freelook, Mode::mouseorbit}, {Mode::mouseorbit, Mode::game}}) {
+    for (const auto& [from, to] : {std::pair{Mode::game, Mode::freelook},
+                                   {Mode::freelook, Mode::mouseorbit},
+                                   {Mode::mouseorbit, Mode::game}}) {
         if (poseProvider == ProviderFor(from)) return ChangeMode(to);
     }
 }
@@ -70,7 +72,8 @@ void CameraOperator::Reset(const OrientedPoint& positionAndOrientation) {
 }
 
 void CameraOperator::Shake(float shakeDuration, float shakeMagnitude) {
-    if (!shakeRoutine && IsActiveAndEnabled()) shakeRoutine = StartRoutine(ShakeRoutine(shakeDuration, shakeMagnitude));
+    if (!shakeRoutine && IsActiveAndEnabled())
+        shakeRoutine = StartRoutine(ShakeRoutine(shakeDuration, shakeMagnitude));
 }
 
 void CameraOperator::StopShake() {
@@ -85,7 +88,8 @@ Routine CameraOperator::ShakeRoutine(float duration, float magnitude) {
             elapsed += Time::Delta();
             const float reach = magnitude * (1.0f - Math::InverseLerp(0.75f, 1.0f, elapsed / duration));
             Random& random = Random::Cosmetic();
-            theCamera->GetTransform().SetLocalPosition(Vec3{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 0.0f} * reach);
+            theCamera->GetTransform().SetLocalPosition(
+                Vec3{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 0.0f} * reach);
         }
         co_await Wait::NextFrame();
     }

@@ -52,7 +52,8 @@ OrientedPoint GameCameraPoseProvider::GetPose() {
         CalculateCurrentValues();
     }
     const Quat orbit = Math::Euler(current.angleVertical, current.angleHorizontal, 0.0f);
-    return {current.targetPosition + orbit * Vec3(0.0f, 1.0f, -current.distance) + Dir::up * current.verticalOffset,
+    return {current.targetPosition + orbit * Vec3(0.0f, 1.0f, -current.distance) +
+                Dir::up * current.verticalOffset,
             Math::LookRotation(orbit * Dir::forward)};
 }
 
@@ -62,11 +63,13 @@ void GameCameraPoseProvider::UpdateViewMode() {
         case BrimoTarget::StatesAir::AIR_ASCENDING:
             if (inAirView || rise <= launchSpeed || brimoTarget->isJumping) break;
             inAirView = inAirViewAscending = true;
-            destination.verticalOffset = Math::Clamp(-launchDropPerSpeed * rise, lowestOffset, GameConfig::CAMERA_VERTICAL_OFFSET);
+            destination.verticalOffset =
+                Math::Clamp(-launchDropPerSpeed * rise, lowestOffset, GameConfig::CAMERA_VERTICAL_OFFSET);
             break;
         case BrimoTarget::StatesAir::AIR_DESCENDING: inAirViewAscending = false; break;
         case BrimoTarget::StatesAir::GROUND:
-            if (std::exchange(inAirView, false)) destination.verticalOffset = GameConfig::CAMERA_VERTICAL_OFFSET;
+            if (std::exchange(inAirView, false))
+                destination.verticalOffset = GameConfig::CAMERA_VERTICAL_OFFSET;
             break;
     }
 }
@@ -91,7 +94,8 @@ void GameCameraPoseProvider::CalculateDestinationAndLerpFactors() {
 void GameCameraPoseProvider::AimInAir(float climb) {
     const BrimoTarget& target = *brimoTarget;
     const float haste = std::min(std::abs(target.velocity.y), 10.0f) / 10.0f;
-    destination.distance = ClampDistance(1.5f * GameConfig::CAMERA_DISTANCE + 0.08f * target.velocityMagnitude);
+    destination.distance =
+        ClampDistance(1.5f * GameConfig::CAMERA_DISTANCE + 0.08f * target.velocityMagnitude);
     if (inAirViewAscending) {
         destination.angleVertical = GameConfig::CAMERA_ANGLE_VERTICAL;
         lerpFactors.verticalOffset = haste;
@@ -110,15 +114,19 @@ void GameCameraPoseProvider::CalculateCurrentValues() {
 
     current.targetPosition = destination.targetPosition;
     current.angleHorizontal = NextYaw();
-    current.angleVertical = Math::Lerp(current.angleVertical, destination.angleVertical, delta * lerpFactors.angleVertical);
-    current.distance = Math::Lerp(current.distance, destination.distance, std::min(delta * lerpFactors.distance, maxDistanceBlend));
-    current.verticalOffset = Math::Lerp(current.verticalOffset, destination.verticalOffset, delta * lerpFactors.verticalOffset);
+    current.angleVertical =
+        Math::Lerp(current.angleVertical, destination.angleVertical, delta * lerpFactors.angleVertical);
+    current.distance = Math::Lerp(current.distance, destination.distance,
+                                  std::min(delta * lerpFactors.distance, maxDistanceBlend));
+    current.verticalOffset =
+        Math::Lerp(current.verticalOffset, destination.verticalOffset, delta * lerpFactors.verticalOffset);
 }
 
 float GameCameraPoseProvider::NextYaw() const {
     const float yaw = current.angleHorizontal;
     if (lerpFactors.angleHorizontal > 0.0f) {
-        const float eased = Math::Lerp(yaw, destination.angleHorizontal, Time::Delta() * lerpFactors.angleHorizontal);
+        const float eased =
+            Math::Lerp(yaw, destination.angleHorizontal, Time::Delta() * lerpFactors.angleHorizontal);
         return Math::MoveTowards(yaw, eased, maxYawPerFrame);
     }
     return yaw + Time::Delta() * Math::Clamp(destination.angleHorizontal - yaw, -idleYawSpeed, idleYawSpeed);
@@ -139,7 +147,8 @@ void GameFinishCameraPoseProvider::SyncWithGamePoseProvider() {
 
 void GameFinishCameraPoseProvider::CalculateDestinationAndLerpFactors() {
     GameCameraPoseProvider::CalculateDestinationAndLerpFactors();
-    destination.targetPosition = Math::MoveTowards(current.targetPosition, destination.targetPosition, finishDriftSpeed * Time::Delta());
+    destination.targetPosition = Math::MoveTowards(current.targetPosition, destination.targetPosition,
+                                                   finishDriftSpeed * Time::Delta());
     lerpFactors = {.angleHorizontal = lerpFactors.angleHorizontal * finishTurnShare,
                    .angleVertical = lerpFactors.angleVertical * finishTurnShare};
 }

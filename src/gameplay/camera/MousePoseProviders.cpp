@@ -38,7 +38,8 @@ void FreeLookPoseProvider::OnEnable() {
 }
 
 Vec3 FreeLookPoseProvider::GetPosition() {
-    const float speed = Input::GetKey(KeyCode::LeftShift) ? shiftPositionChangeSpeed : normalPositionChangeSpeed;
+    const float speed =
+        Input::GetKey(KeyCode::LeftShift) ? shiftPositionChangeSpeed : normalPositionChangeSpeed;
     const Vec3 way(KeyAxis(KeyCode::A, KeyCode::D), 0.0f, KeyAxis(KeyCode::S, KeyCode::W));
     return GetTransform().GetPosition() + GetTransform().TransformDirection(way) * (speed * Time::Delta());
 }
@@ -88,7 +89,8 @@ void MouseOrbitPoseProvider::OnDestroy() {
 void MouseOrbitPoseProvider::SetTarget(Ref<Transform> newTarget) {
     if (newTarget) target = newTarget;
     if (!target || !internalTransform) return;
-    internalTransform->SetPose(target->GetPosition() - target->Forward() * distance, Math::LookRotation(target->Forward()));
+    internalTransform->SetPose(target->GetPosition() - target->Forward() * distance,
+                               Math::LookRotation(target->Forward()));
     allowDispatch = true;
 }
 
@@ -96,7 +98,8 @@ Vec3 MouseOrbitPoseProvider::GetPosition() {
     if (target) {
         const Vec2 mouse = GetValueFromAxis();
         internalTransform->RotateAround(target->GetPosition(), Dir::up, mouse.x * lookSensitivityY);
-        internalTransform->RotateAround(target->GetPosition(), internalTransform->Right(), -mouse.y * lookSensitivityX);
+        internalTransform->RotateAround(target->GetPosition(), internalTransform->Right(),
+                                        -mouse.y * lookSensitivityX);
     }
     return internalTransform->GetPosition();
 }

@@ -57,13 +57,16 @@ void CameraZoom::SetZoom(float zoom) {
 
 void CameraZoom::PanTo(Vec2 position) {
     const float z = theCamera->GetTransform().GetPosition().z;
-    const Vec2 halfView = HalfViewAt(*theCamera, std::abs(maxTranslationLimitReferenceTarget->GetPosition().z - z));
-    theCamera->GetTransform().SetPosition(Vec3(KeepViewInside(position, halfView, currentTranslationLimits), z));
+    const Vec2 halfView =
+        HalfViewAt(*theCamera, std::abs(maxTranslationLimitReferenceTarget->GetPosition().z - z));
+    theCamera->GetTransform().SetPosition(
+        Vec3(KeepViewInside(position, halfView, currentTranslationLimits), z));
 }
 
 void CameraZoom::OnUpdate() {
     if (isGripping) {
-        const Vec3 pulled = projectionPlane.ProjectScreenPoint(*theCamera, current.midPoint) - projectionPlane.ProjectScreenPoint(*theCamera, previous.midPoint);
+        const Vec3 pulled = projectionPlane.ProjectScreenPoint(*theCamera, current.midPoint) -
+                            projectionPlane.ProjectScreenPoint(*theCamera, previous.midPoint);
         PanTo(Vec2(theCamera->GetTransform().GetPosition() - pulled));
         SetZoom(unitZoom + (current.spread - previous.spread) * zoomPerPixel);
     }

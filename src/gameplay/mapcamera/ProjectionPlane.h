@@ -16,7 +16,8 @@ struct ProjectionPlane {
     Vec3 ProjectScreenPoint(const Camera& camera, Vec2 screenPoint) const {
         const Ray ray = camera.ScreenPointToRay(screenPoint);
         const float approach = Math::Dot(ray.direction, normal);
-        return approach == 0.0f ? ray.origin : ray.At(std::max(Math::Dot(point - ray.origin, normal) / approach, 0.0f));
+        return approach == 0.0f ? ray.origin
+                                : ray.At(std::max(Math::Dot(point - ray.origin, normal) / approach, 0.0f));
     }
 };
 

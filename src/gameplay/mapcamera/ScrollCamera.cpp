@@ -55,7 +55,8 @@ void ScrollCamera::DragBegin(Vec2 screenPoint) {
 void ScrollCamera::DragContinue(Vec2 screenPoint) {
     constexpr double sameFrame = 1e-5;
     if (!haveInput) return;
-    const float pulled = targetPlane.ProjectScreenPoint(*camera, prevInputPoint).x - targetPlane.ProjectScreenPoint(*camera, screenPoint).x;
+    const float pulled = targetPlane.ProjectScreenPoint(*camera, prevInputPoint).x -
+                         targetPlane.ProjectScreenPoint(*camera, screenPoint).x;
     const double elapsed = Time::Now() - std::exchange(previousTime, Time::Now());
     velocityX = elapsed < sameFrame ? 0.0f : pulled / static_cast<float>(elapsed);
     prevInputPoint = screenPoint;
@@ -83,7 +84,8 @@ void ScrollCamera::ChooseMove() {
             dragStartFired = true;
             OnDragStarted.Raise();
         }
-    } else if (moveType == MoveType::velocity && std::abs(velocityX) < inertialSwitchThreshold && Overshoot() > 0.0f) {
+    } else if (moveType == MoveType::velocity && std::abs(velocityX) < inertialSwitchThreshold &&
+               Overshoot() > 0.0f) {
         GoTo(GetPosition().x, false);
     }
 }
@@ -100,7 +102,8 @@ void ScrollCamera::Coast() {
     SetPositionX_(GetTransform(), GetPosition().x + velocityX * Time::Delta() * scrollFactor);
     velocityX *= inertiaAcceleration;
     // Beyond a limit it must go on, to be brought back in the next frame.
-    if (!haveInput && std::abs(velocityX) < inertiaStopTreshold && Overshoot() == 0.0f) moveType = MoveType::none;
+    if (!haveInput && std::abs(velocityX) < inertiaStopTreshold && Overshoot() == 0.0f)
+        moveType = MoveType::none;
 }
 
 float ScrollCamera::Overshoot() const {

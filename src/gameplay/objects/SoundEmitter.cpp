@@ -54,7 +54,9 @@ void SoundEmitter::EnableOnTriggerCollisionSound(const Sounds& sounds, const Gro
     playOnTriggerCollision = true;
 }
 
-void SoundEmitter::DescribeFields(Fields& fields) { fields("type", type); }
+void SoundEmitter::DescribeFields(Fields& fields) {
+    fields("type", type);
+}
 
 void SoundEmitter::OnWake() {
     rigidbody = GetComponent<Rigidbody>();
@@ -86,7 +88,8 @@ void SoundEmitter::OnFixedUpdate() {
 
 void SoundEmitter::OnUpdate() {
     if (!sourceRoll) return;
-    sourceRoll->volume = emitterEnabled ? Math::Lerp(sourceRoll->volume, soundRollVolume, 10.0f * Time::Delta()) : 0.0f;
+    sourceRoll->volume =
+        emitterEnabled ? Math::Lerp(sourceRoll->volume, soundRollVolume, 10.0f * Time::Delta()) : 0.0f;
     sourceRoll->pitch = Math::Lerp(sourceRoll->pitch, soundRollPitch, Time::Delta());
 }
 
@@ -96,7 +99,9 @@ void SoundEmitter::OnCollisionBegin(const Collision&) {
     CheckImpact();
 }
 
-void SoundEmitter::OnCollisionEnd(const Collision&) { contactsCount = std::max(contactsCount - 1, 0); }
+void SoundEmitter::OnCollisionEnd(const Collision&) {
+    contactsCount = std::max(contactsCount - 1, 0);
+}
 
 void SoundEmitter::OnLevelReset() {
     emitterEnabled = false;
@@ -108,7 +113,8 @@ void SoundEmitter::SetUpCollisionSource(const Sounds& sounds, const Group& group
     SetUpSource(sourceCollision, group, collisionReach);
 }
 
-void SoundEmitter::SetUpLoopSource(const Sounds& sounds, const Group& group, std::shared_ptr<AudioClip> clip) {
+void SoundEmitter::SetUpLoopSource(const Sounds& sounds, const Group& group,
+                                   std::shared_ptr<AudioClip> clip) {
     emitterSoundsHolder = sounds;
     SetUpSource(sourceRoll, group, loopReach);
     sourceRoll->loop = true;
@@ -144,7 +150,8 @@ void SoundEmitter::CheckKnock() {
     if (!emitterEnabled || !playOnAngularCollision) return;
     const Vec3 change = rigidbody->GetAngularVelocity() - prevAngularVelocity;
     if (Math::SqrLength(change) <= angularCollisionThreshold) return;
-    PlayHit(soundAngularCollision, Math::Length(change) * emitterSoundsHolder->AngularCollisionSpeedToVolumeFactor,
+    PlayHit(soundAngularCollision,
+            Math::Length(change) * emitterSoundsHolder->AngularCollisionSpeedToVolumeFactor,
             emitterSoundsHolder->AngularCollisionVolume, firstAngularCollision);
 }
 
@@ -156,7 +163,8 @@ void SoundEmitter::CheckImpact() {
             emitterSoundsHolder->CollisionVolume, firstCollision);
 }
 
-void SoundEmitter::PlayHit(const std::shared_ptr<AudioClip>& clip, float strength, float volume, bool& isFirst) {
+void SoundEmitter::PlayHit(const std::shared_ptr<AudioClip>& clip, float strength, float volume,
+                           bool& isFirst) {
     const float scale = Math::Clamp01(strength * mass / referenceMass) * volume;
     if (sourceCollision->IsPlaying() && scale <= currentCollisionVolume) return;
     if (std::exchange(isFirst, false)) return;

@@ -62,7 +62,8 @@ private:
 bool IsPlayableTrack(int resolution, const std::vector<Vec3>& samples) {
     // Far beyond any level, yet small enough that squared distances and speeds stay finite.
     constexpr float largestLength = 1e9f;
-    if (resolution < 1 || samples.empty() || samples.size() > std::size_t(INT_MAX / 2 / resolution)) return false;
+    if (resolution < 1 || samples.empty() || samples.size() > std::size_t(INT_MAX / 2 / resolution))
+        return false;
     return std::ranges::all_of(samples, [](Vec3 sample) { return Math::Length(sample) <= largestLength; });
 }
 
@@ -87,9 +88,9 @@ GameRecord::GameRecord(std::string_view encoded) {
 }
 
 std::string GameRecord::Encode() const {
-    return fmt::format("{1}{0}{2}{0}{3:.5f}{0}{4:.5f}{0}{5:.3f}{0}{6}{0}{7}{0}{8}", delimiterProps, formatVersion,
-                       static_cast<int>(sphereModel), sphereHandling, sphereTopSpeed, gameTimeInSeconds,
-                       EncodeTrack(positionRezolution, positionPrecision, positions),
+    return fmt::format("{1}{0}{2}{0}{3:.5f}{0}{4:.5f}{0}{5:.3f}{0}{6}{0}{7}{0}{8}", delimiterProps,
+                       formatVersion, static_cast<int>(sphereModel), sphereHandling, sphereTopSpeed,
+                       gameTimeInSeconds, EncodeTrack(positionRezolution, positionPrecision, positions),
                        EncodeTrack(angularVelocityRezolution, angularVelocityPrecision, angularVelocities),
                        EncodeTrack(groundNormalRezolution, groundNormalPrecision, groundNormals));
 }

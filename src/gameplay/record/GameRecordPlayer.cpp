@@ -21,7 +21,8 @@ int GameRecordPlayer::Record::FixedFramesCount() const {
     return static_cast<int>(gameRecord.positions.size()) * gameRecord.positionRezolution;
 }
 
-Vec3 GameRecordPlayer::Record::Sample(const std::vector<Vec3>& track, int resolution, int frame, float fraction) const {
+Vec3 GameRecordPlayer::Record::Sample(const std::vector<Vec3>& track, int resolution, int frame,
+                                      float fraction) const {
     const int index = frame / resolution;
     if (index >= LastIndex(track)) return track.back();
     if (lastRespawnFrame && *lastRespawnFrame / resolution == index) return track[index + 1];
@@ -42,7 +43,8 @@ bool GameRecordPlayer::Record::JumpsAt(int frame) const {
     const int resolution = gameRecord.positionRezolution;
     const int index = frame / resolution;
     if (frame % resolution != 0 || index >= LastIndex(positions)) return false;
-    const float farthestRoll = GameConfig::VELOCITY_LIMIT * Time::FixedStep() * static_cast<float>(resolution);
+    const float farthestRoll =
+        GameConfig::VELOCITY_LIMIT * Time::FixedStep() * static_cast<float>(resolution);
     return Math::Distance(positions[index], positions[index + 1]) > 2.0f * farthestRoll;
 }
 
@@ -51,12 +53,14 @@ void GameRecordPlayer::Record::WriteTarget(int frame) const {
     BrimoTarget& target = *brimoTarget;
     const bool hasSpin = frame / run.angularVelocityRezolution < LastIndex(run.angularVelocities);
     target.position = Sample(run.positions, run.positionRezolution, frame);
-    target.angularVelocity = hasSpin ? Sample(run.angularVelocities, run.angularVelocityRezolution, frame) : Vec3();
+    target.angularVelocity =
+        hasSpin ? Sample(run.angularVelocities, run.angularVelocityRezolution, frame) : Vec3();
     target.groundNormal = Sample(run.groundNormals, run.groundNormalRezolution, frame);
     target.SetVelocity(VelocityAt(frame));
     target.relativeVelocity = target.velocity;
     target.relativeVelocityMagnitude = target.velocityMagnitude;
-    target.heading = Math::Approximately(target.velocity, Vec3()) ? Dir::forward : Math::Normalized(target.velocity);
+    target.heading =
+        Math::Approximately(target.velocity, Vec3()) ? Dir::forward : Math::Normalized(target.velocity);
 }
 
 void GameRecordPlayer::Record::SetShown(bool shown) const {
@@ -69,7 +73,9 @@ GameRecordPlayer& GameRecordPlayer::Init() {
     return *instance;
 }
 
-Ref<BrimoTarget> GameRecordPlayer::LoadGameRecord(GameRecord gameRecord, bool finishReached, DuravOdadidModels model, bool isPhysical, const std::string& playerName) {
+Ref<BrimoTarget> GameRecordPlayer::LoadGameRecord(GameRecord gameRecord, bool finishReached,
+                                                  DuravOdadidModels model, bool isPhysical,
+                                                  const std::string& playerName) {
     if (!gameRecord.IsPlayable()) return {};
     Record& record = records.emplace_back(Record{std::move(gameRecord), finishReached});
     VisualSphereView& view = SphereManager::CreateVisualSphere(model, true, playerName);
@@ -117,8 +123,11 @@ void GameRecordPlayer::OnFixedUpdate() {
         Record& record = records[i];
         if (!record.finishedPlaying) Advance(record);
         BrimoTarget& ghost = *record.brimoTarget;
-        ghost.sqrDistanceFromPlayer = record.physicalGhost ? farFromPlayer : Math::SqrLength(playerBrimoTarget->position - ghost.position);
-        if (!record.finishedPlaying && record.FixedFramesCount() == currentFrame + willFinishPlayingFixedFrames)
+        ghost.sqrDistanceFromPlayer = record.physicalGhost
+                                          ? farFromPlayer
+                                          : Math::SqrLength(playerBrimoTarget->position - ghost.position);
+        if (!record.finishedPlaying &&
+            record.FixedFramesCount() == currentFrame + willFinishPlayingFixedFrames)
             OnWillFinishPlaying.Raise(static_cast<int>(i));
     }
     if (currentFrame == 0) OnStartedPlaying.Raise();
@@ -133,7 +142,8 @@ void GameRecordPlayer::Advance(Record& record) {
     record.WriteTarget(currentFrame);
     const GameRecord& run = record.gameRecord;
     record.finishedPlaying = currentFrame / run.positionRezolution >= LastIndex(run.positions);
-    if (record.finishedPlaying && record.finishReached) record.visualSphere->StartFinishAnimation(finishPoint);
+    if (record.finishedPlaying && record.finishReached)
+        record.visualSphere->StartFinishAnimation(finishPoint);
 }
 
 // Frames fall between steps. Without this a ghost, and the camera on it, would judder.
@@ -142,18 +152,21 @@ void GameRecordPlayer::OnUpdate() {
     for (const Record& record : records) {
         if (record.finishedPlaying) continue;
         const GameRecord& run = record.gameRecord;
-        record.brimoTarget->position = record.Sample(run.positions, run.positionRezolution, currentFrame - 1, Time::StepFraction());
+        record.brimoTarget->position =
+            record.Sample(run.positions, run.positionRezolution, currentFrame - 1, Time::StepFraction());
     }
 }
 
 void GameRecordPlayer::Debug_SetPosition(float t) {
     if (!instance || !instance->IsRunning()) return;
-    instance->currentFrame = Math::RoundToInt(Math::Clamp01(t) * static_cast<float>(instance->records.front().FixedFramesCount()));
+    instance->currentFrame =
+        Math::RoundToInt(Math::Clamp01(t) * static_cast<float>(instance->records.front().FixedFramesCount()));
 }
 
 float GameRecordPlayer::Debug_GetPosition() {
     if (!instance || !instance->IsRunning()) return 0.0f;
-    return static_cast<float>(instance->currentFrame) / static_cast<float>(instance->records.front().FixedFramesCount());
+    return static_cast<float>(instance->currentFrame) /
+           static_cast<float>(instance->records.front().FixedFramesCount());
 }
 
 }  // namespace Brimo

@@ -28,7 +28,8 @@ public:
 
     /// Adds a hidden ghost at its start and gives its target; unset, and no ghost, for a record that cannot
     /// be played. With `finishReached` it ends hovering over the finish. A physical ghost acts on the level.
-    Ref<BrimoTarget> LoadGameRecord(GameRecord gameRecord, bool finishReached, DuravOdadidModels model, bool isPhysical, const std::string& playerName);
+    Ref<BrimoTarget> LoadGameRecord(GameRecord gameRecord, bool finishReached, DuravOdadidModels model,
+                                    bool isPhysical, const std::string& playerName);
     void UnloadGameRecords();
 
     void StartPlaying();

@@ -37,8 +37,10 @@ void GameRecorder::StartRecording() {
 void GameRecorder::OnFixedUpdate() {
     if (!recording) return;
     if (currentFrame % positionRezolution == 0) gameRecord->positions.push_back(brimoTarget->position);
-    if (currentFrame % angularVelocityRezolution == 0) gameRecord->angularVelocities.push_back(brimoTarget->angularVelocity);
-    if (currentFrame % groundNormalRezolution == 0) gameRecord->groundNormals.push_back(brimoTarget->groundNormal);
+    if (currentFrame % angularVelocityRezolution == 0)
+        gameRecord->angularVelocities.push_back(brimoTarget->angularVelocity);
+    if (currentFrame % groundNormalRezolution == 0)
+        gameRecord->groundNormals.push_back(brimoTarget->groundNormal);
     ++currentFrame;
 }
 

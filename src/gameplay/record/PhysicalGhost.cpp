@@ -46,7 +46,8 @@ void PhysicalGhost::OnCollisionBegin(const Collision& collision) {
 }
 
 void PhysicalGhost::OnCollisionStay(const Collision& collision) {
-    brimoTarget->isOnMovingObject = collision.gameObject && collision.gameObject->IsInLayers(Layers::MovingObjects);
+    brimoTarget->isOnMovingObject =
+        collision.gameObject && collision.gameObject->IsInLayers(Layers::MovingObjects);
 }
 
 void PhysicalGhost::OnTriggerBegin(Collider& other) {

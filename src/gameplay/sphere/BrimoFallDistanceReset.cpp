@@ -18,7 +18,8 @@ void BrimoFallDistanceReset::OnUpdate() {
     } else if (!startFallY) {
         startFallY = brimoTarget->position.y;
         const float levelSpeed = Math::Length(Vec2(brimoTarget->velocity.x, brimoTarget->velocity.z));
-        fallDistanceAdjust = maxAllowedFallDistanceAdjust * Math::Clamp01(levelSpeed / speedForMaxAllowedFallDistanceAdjust);
+        fallDistanceAdjust =
+            maxAllowedFallDistanceAdjust * Math::Clamp01(levelSpeed / speedForMaxAllowedFallDistanceAdjust);
     } else if (*startFallY - GetTransform().GetPosition().y > allowedFallDistance + fallDistanceAdjust) {
         startFallY.reset();
         TamselUtilsTools::MyDebug("掉下去死了————————————————");

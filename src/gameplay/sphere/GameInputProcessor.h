@@ -23,7 +23,8 @@ public:
     /// Listens anew, after a change of `GameConfig::INPUT_TYPE`.
     void ResetInputs();
 
-    /// A level vector as long as `offset`. Perspective makes a drag count far more along the view than across.
+    /// A level vector as long as `offset`. Perspective makes a drag count far more along the view than
+    /// across.
     Vec3 ScreenToWorld(Vec2 offset) const;
 
     static bool IsTouchOverUI(int pointerId);

@@ -87,7 +87,8 @@ void PhysicalSphere::Reset() {
     WriteTarget();
     sphereNotTouched = true;
     brimoTarget->stateAir = BrimoTarget::StatesAir::GROUND;
-    forceLimitAir = GameConfig::FORCE_LIMIT_GROUND * (GameConfig::FORCE_POWER_AIR / GameConfig::FORCE_POWER_GROUND);
+    forceLimitAir =
+        GameConfig::FORCE_LIMIT_GROUND * (GameConfig::FORCE_POWER_AIR / GameConfig::FORCE_POWER_GROUND);
 }
 
 void PhysicalSphere::SetActive(bool active) {
@@ -146,11 +147,13 @@ void PhysicalSphere::RefreshKinematics() {
     }
 
     activeCollisions.GetCollisionsWithLayerMask(Layers::MovingObjects, movingObjectsCollisions);
-    relativeMovingBody = movingObjectsCollisions.empty() ? Ref<Rigidbody>() : movingObjectsCollisions.front().rigidbody;
+    relativeMovingBody =
+        movingObjectsCollisions.empty() ? Ref<Rigidbody>() : movingObjectsCollisions.front().rigidbody;
     relativeVelocity = relativeMovingBody ? velocity - relativeMovingBody->GetVelocity() : velocity;
     relativeVelocityMagnitude = Math::Length(relativeVelocity);
 
-    if (velocityMagnitude > headingSpeed) heading = Math::Normalized(velocity) * static_cast<float>(headingDirection);
+    if (velocityMagnitude > headingSpeed)
+        heading = Math::Normalized(velocity) * static_cast<float>(headingDirection);
 }
 
 void PhysicalSphere::RefreshGroundNormal() {
@@ -219,7 +222,8 @@ bool PhysicalSphere::SteerByDrag() {
     const float handlingValue = HandlingValue();
     const float limitShare = handling / GameConfig::HANDLING_MAX;
     if (air.IsOnGround()) {
-        Roll(ConstrainedForce(input, GameConfig::FORCE_POWER_GROUND) * handlingValue, GameConfig::FORCE_LIMIT_GROUND * limitShare);
+        Roll(ConstrainedForce(input, GameConfig::FORCE_POWER_GROUND) * handlingValue,
+             GameConfig::FORCE_LIMIT_GROUND * limitShare);
     } else if (air.IsInAir()) {
         const Vec3 push = ConstrainedForce(input, GameConfig::FORCE_POWER_AIR) * handlingValue;
         rigidBody->AddForce(Math::ClampLength(push, forceLimitAir * limitShare));
@@ -242,7 +246,8 @@ bool PhysicalSphere::SteerByDPad() {
              turn * byHandling(tuning.steeringAngular) * (&tuning == &groundTuning ? bySpeed : 1.0f));
     }
     if (input.y != 0.0f) {
-        Roll(heading * (byHandling(tuning.acceleration) * input.y * ForceAttenuator(relativeVelocityMagnitude)),
+        Roll(heading *
+                 (byHandling(tuning.acceleration) * input.y * ForceAttenuator(relativeVelocityMagnitude)),
              std::numeric_limits<float>::infinity());
     }
     return true;

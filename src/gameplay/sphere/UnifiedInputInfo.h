@@ -12,7 +12,9 @@ struct UnifiedInputInfo {
     int frame = Time::FrameCount();
 
     static UnifiedInputInfo fromTouchInfo(const TouchInfo& touch) { return {touch.index, touch.position}; }
-    static UnifiedInputInfo fromMouseInfo(const MouseButtonInfo& mouse) { return {mouse.index, mouse.position}; }
+    static UnifiedInputInfo fromMouseInfo(const MouseButtonInfo& mouse) {
+        return {mouse.index, mouse.position};
+    }
 };
 
 }  // namespace Brimo

@@ -29,7 +29,9 @@ void PlayerNameSphereDisplay::OnEnable() {
 
 void PlayerNameSphereDisplay::OnLateUpdate() {
     FitToName();
-    if (theCamera) GetTransform().SetRotation(Math::LookRotation(GetTransform().GetPosition() - theCamera->GetTransform().GetPosition()));
+    if (theCamera)
+        GetTransform().SetRotation(
+            Math::LookRotation(GetTransform().GetPosition() - theCamera->GetTransform().GetPosition()));
 }
 
 void PlayerNameSphereDisplay::FitToName() {

@@ -17,7 +17,8 @@ public:
     void DeactivateAllSphereViews();
 
     /// A new, hidden view. Anything but the six models gives an Ovi.
-    static VisualSphereView& CreateVisualSphere(DuravOdadidModels model, bool isGhost, const std::string& playerName = {});
+    static VisualSphereView& CreateVisualSphere(DuravOdadidModels model, bool isGhost,
+                                                const std::string& playerName = {});
     // These two destroy the controller that the view had.
     static VisualSphereGameController& PrepareForGame(VisualSphereView& sphereView);
     static VisualSphereGarageController& PrepareForGarage(VisualSphereView& sphereView, Transform& parent);

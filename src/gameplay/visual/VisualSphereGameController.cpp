@@ -59,7 +59,8 @@ void VisualSphereGameController::OnLateUpdate() {
     if (!brimoTarget) return;
     GetTransform().SetPosition(brimoTarget->position);
     Transform& tilt = *view->tiltContainer;
-    tilt.SetRotation(Math::RotateTowards(tilt.GetRotation(), GroundAlignedRotation(), tiltSpeed * Time::Delta()));
+    tilt.SetRotation(
+        Math::RotateTowards(tilt.GetRotation(), GroundAlignedRotation(), tiltSpeed * Time::Delta()));
     view->SetTransparent(brimoTarget->sqrDistanceFromPlayer < seeThroughDistance * seeThroughDistance);
 }
 
@@ -76,7 +77,8 @@ void VisualSphereGameController::UpdateBrimo() {
         const bool isLevel = std::abs(90.0f - Math::Angle(Dir::up, target.heading)) <= 1.0f;
         const float blend = isLevel ? maxHeadingBlend : std::min(speed * speed, maxHeadingBlend);
         Transform& heading = *view->headingContainer;
-        heading.SetLocalRotation(Math::Lerp(heading.GetLocalRotation(), Math::LookRotation(Math::Normalized(lookDirection)), blend));
+        heading.SetLocalRotation(Math::Lerp(heading.GetLocalRotation(),
+                                            Math::LookRotation(Math::Normalized(lookDirection)), blend));
     }
     view->spinContainer->Rotate(Math::AngleAxis(SpinPerStep() * direction, Dir::right));
 }

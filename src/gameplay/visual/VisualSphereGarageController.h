@@ -17,7 +17,9 @@ public:
 
 private:
     void OnEnable() override { FaceViewer(); }
-    void OnUpdate() override { GetTransform().Rotate(Math::AngleAxis(rotationSpeed * Time::Delta(), Dir::up)); }
+    void OnUpdate() override {
+        GetTransform().Rotate(Math::AngleAxis(rotationSpeed * Time::Delta(), Dir::up));
+    }
     void FaceViewer() { GetTransform().SetLocalRotation(Math::AngleAxis(180.0f, Dir::up)); }
 };
 

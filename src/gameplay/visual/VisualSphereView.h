@@ -40,9 +40,15 @@ public:
     bool IsTransparent() const { return isTransparent; }
     virtual const ComponentType& GetGameControllerType() const = 0;
 
-    PartDetailsVO GetTirePathDetails(int level, bool ghost) const { return GetNameAndPathForPart("Tire", level, ghost); }
-    PartDetailsVO GetBodyPathDetails(int level, bool ghost) const { return GetNameAndPathForPart("Body", level, ghost); }
-    PartDetailsVO GetCorePathDetails(int level, bool ghost) const { return GetNameAndPathForPart("Core", level, ghost); }
+    PartDetailsVO GetTirePathDetails(int level, bool ghost) const {
+        return GetNameAndPathForPart("Tire", level, ghost);
+    }
+    PartDetailsVO GetBodyPathDetails(int level, bool ghost) const {
+        return GetNameAndPathForPart("Body", level, ghost);
+    }
+    PartDetailsVO GetCorePathDetails(int level, bool ghost) const {
+        return GetNameAndPathForPart("Core", level, ghost);
+    }
     PartDetailsVO GetNameAndPathForPart(std::string_view partType, int level, bool ghost) const;
 
 protected:

@@ -9,7 +9,9 @@ namespace Brimo {
 template <DuravOdadidModels model, class GameController = VisualSphereGameController>
 class VisualModelView : public VisualSphereView {
 public:
-    const ComponentType& GetGameControllerType() const override { return ComponentType::Of<GameController>(); }
+    const ComponentType& GetGameControllerType() const override {
+        return ComponentType::Of<GameController>();
+    }
 
 private:
     void SetSphereName() override {

@@ -8,12 +8,12 @@
 #include "foundation/GameCommon.h"
 #include "foundation/TamselUtilsTools.h"
 #include "foundation/storage/UserPrefs.h"
+#include "menus/Funnel.h"
+#include "menus/leaderboard/LeaderboardPercent.h"
 #include "services/KelvorUtils.h"
 #include "services/ads/KelvorAdManager.h"
 #include "ui/currency/UICoins.h"
 #include "ui/items/UIButton.h"
-#include "menus/Funnel.h"
-#include "menus/leaderboard/LeaderboardPercent.h"
 #include "ui/stars/StarsDisplay.h"
 
 namespace Brimo {
@@ -42,7 +42,8 @@ void LevelDetailsWindowNew::Init() {
     tipsImg->sprite = isChinese ? tipsImg_CN : tipsImg_EN;
 }
 
-void LevelDetailsWindowNew::SetListeners(Callback<int> onNext, Callback<int> onLeaderboard, Callback<> onUpdateNextSpawnCoinNum, Callback<> onButtonUseItem) {
+void LevelDetailsWindowNew::SetListeners(Callback<int> onNext, Callback<int> onLeaderboard,
+                                         Callback<> onUpdateNextSpawnCoinNum, Callback<> onButtonUseItem) {
     OnNext = std::move(onNext);
     OnLeaderboard = std::move(onLeaderboard);
     OnUpdateNextSpawnCoinNum = std::move(onUpdateNextSpawnCoinNum);
@@ -79,14 +80,16 @@ void LevelDetailsWindowNew::SetDetails(const LevelDetails& details) {
 void LevelDetailsWindowNew::ShowStarTargets(int stars) {
     for (int i = 0; i < std::ssize(timeStarsLabels); ++i) {
         timeStarsLabels[i]->GetGameObject().SetActive(i >= stars);
-        timeStarsLabels[i]->text = GameCommon::FormatGameTime(levelDetails.settings.GetTimeForStars(i + 1), false, thousandsSize);
+        timeStarsLabels[i]->text =
+            GameCommon::FormatGameTime(levelDetails.settings.GetTimeForStars(i + 1), false, thousandsSize);
         coinStarsDisplays[i]->GetGameObject().SetActive(i >= stars);
         ShowReward(*coinStarsDisplays[i], levelDetails.rewards.star);
     }
 }
 
 void LevelDetailsWindowNew::SetUseItemStateInit() {
-    const bool isOnOffer = TamselUtilsTools::GetNextSpawnCoinsNum() > 0 || KelvorAdManager::Instance()->IsReadyVideo();
+    const bool isOnOffer =
+        TamselUtilsTools::GetNextSpawnCoinsNum() > 0 || KelvorAdManager::Instance()->IsReadyVideo();
     useItemBtn->GetGameObject().SetActive(isOnOffer);
     if (isOnOffer) Funnel::LogAdOffer("save_outside", "impression1");
     TamselUtilsTools::canGo2NextFirstFlag = false;

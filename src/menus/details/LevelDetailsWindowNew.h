@@ -36,7 +36,8 @@ public:
     std::shared_ptr<Sprite> tipsImg_CN, tipsImg_EN;
 
     /// The first two get the level's id. The last is for a player who has no item to switch on.
-    void SetListeners(Callback<int> onNext, Callback<int> onLeaderboard, Callback<> onUpdateNextSpawnCoinNum, Callback<> onButtonUseItem);
+    void SetListeners(Callback<int> onNext, Callback<int> onLeaderboard, Callback<> onUpdateNextSpawnCoinNum,
+                      Callback<> onButtonUseItem);
     void SetDetails(const LevelDetails& details);
     void SetUseItemStateInit();
     /// Only the look.

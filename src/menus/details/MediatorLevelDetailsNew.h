@@ -14,10 +14,16 @@ struct BackendRace;
 class MediatorLevelDetailsNew : public BaseMediator {
 public:
     /// `showInstant` opens the leaderboard as it was left, in place of the details.
-    static Ref<MediatorLevelDetailsNew> Create(SharedData& shared, int levelID, bool showInstant, Callback<int> StartLevel, Callback<const BackendRace&> StartWatchRace);
+    static Ref<MediatorLevelDetailsNew> Create(SharedData& shared, int levelID, bool showInstant,
+                                               Callback<int> StartLevel,
+                                               Callback<const BackendRace&> StartWatchRace);
 
-    MediatorLevelDetailsNew(SharedData& shared, int levelID, Callback<int> StartLevel, Callback<const BackendRace&> StartWatchRace)
-        : shared(shared), levelID(levelID), StartLevel(std::move(StartLevel)), StartWatchRace(std::move(StartWatchRace)) {}
+    MediatorLevelDetailsNew(SharedData& shared, int levelID, Callback<int> StartLevel,
+                            Callback<const BackendRace&> StartWatchRace)
+        : shared(shared),
+          levelID(levelID),
+          StartLevel(std::move(StartLevel)),
+          StartWatchRace(std::move(StartWatchRace)) {}
 
 private:
     void Init(bool showInstant);

@@ -13,7 +13,10 @@ void ArenaWindow::Init() {
 }
 
 void LockedArenaWindow::SetDetails(int arenaNumber, int starsNeeded) {
-    descriptionText->text = fmt::format("You need\n<font=\"BITSUMIS SDF\"><size=180%><sprite=\"icons\" name=\"star_bitsumis\">{0}</size></font>\nto unlock Arena {1}.", starsNeeded, arenaNumber);
+    descriptionText->text = fmt::format(
+        "You need\n<font=\"BITSUMIS SDF\"><size=180%><sprite=\"icons\" "
+        "name=\"star_bitsumis\">{0}</size></font>\nto unlock Arena {1}.",
+        starsNeeded, arenaNumber);
 }
 
 void UnlockedArenaWindow::SetDetails(int arenaNumber, int starsNeeded) {

@@ -20,7 +20,8 @@ Vec2 CellPosition(int row, int column, float radius) {
 
 void LevelScreenPlacer::OnWake() {
     if (backgroundColors.empty()) {
-        for (const std::uint32_t rgb : {0x000000, 0x6e6d95, 0x7d5b48, 0xc16a6e, 0xd7a340, 0x82b1cf, 0x538b75}) {
+        for (const std::uint32_t rgb :
+             {0x000000, 0x6e6d95, 0x7d5b48, 0xc16a6e, 0xd7a340, 0x82b1cf, 0x538b75}) {
             backgroundColors.push_back(Color::Hex(rgb));
         }
     }
@@ -54,7 +55,8 @@ void LevelScreenPlacer::CreateAndPositionElements(const Matrix& grid, Map& targe
             LevelSelector& selector = LoadLevelSelectorTemplate();
             selector.SetLevelID(levelID);
             selector.SetupForScreenPlacing(levelID);
-            RectTransform::Of(selector).SetAnchoredPosition(CellPosition(row, column, static_cast<float>(cellRadius)));
+            RectTransform::Of(selector).SetAnchoredPosition(
+                CellPosition(row, column, static_cast<float>(cellRadius)));
             target.RegisterLevelSelector(selector);
         }
     }
@@ -62,13 +64,15 @@ void LevelScreenPlacer::CreateAndPositionElements(const Matrix& grid, Map& targe
 }
 
 LevelSelector& LevelScreenPlacer::LoadLevelSelectorTemplate() {
-    return *Resources::Instantiate("Prefabs/_MenuUI/_Map/LevelSelector", selectorsHolder.Get())->GetComponent<LevelSelector>();
+    return *Resources::Instantiate("Prefabs/_MenuUI/_Map/LevelSelector", selectorsHolder.Get())
+                ->GetComponent<LevelSelector>();
 }
 
 void LevelScreenPlacer::DebugMap(const Matrix& grid) {
     std::string text = fmt::format(" {}\n", grid.rows);
     for (int row = 0; row < grid.rows; ++row) {
-        for (int column = 0; column < grid.columns; ++column) text += fmt::format("{}  ", grid.GetItemAt(row, column));
+        for (int column = 0; column < grid.columns; ++column)
+            text += fmt::format("{}  ", grid.GetItemAt(row, column));
         text += '\n';
     }
     Log::Info("{}", text);

@@ -39,7 +39,8 @@ public:
     void SetLevelID(int id) { levelID = id; }
     int GetLevelID() const { return levelID; }
     /// Also stops both animations. `userData` is null for a level that is not owned.
-    void SetDetails(const LevelSettings& settings, std::shared_ptr<const UserLevelData> userData, MissionTypes newMission, int newPrice, State newState);
+    void SetDetails(const LevelSettings& settings, std::shared_ptr<const UserLevelData> userData,
+                    MissionTypes newMission, int newPrice, State newState);
     /// Names it, and gives it the look that it has while the map is laid out.
     void SetupForScreenPlacing(int id);
     void OnHotspot();

@@ -19,11 +19,15 @@ void Map::OnSelect(int levelID) {
     Funnel::LogLevelEventWithNewer(levelID, "click");
 }
 
-void Map::SetLevelDetails(const LevelSettings& settings, std::shared_ptr<const UserLevelData> userLevelData, MissionTypes mission, int price, LevelSelector::State state) {
+void Map::SetLevelDetails(const LevelSettings& settings, std::shared_ptr<const UserLevelData> userLevelData,
+                          MissionTypes mission, int price, LevelSelector::State state) {
     if (const Ref<LevelSelector> selector = Find(settings.levelID)) {
         selector->SetDetails(settings, std::move(userLevelData), mission, price, state);
     } else {
-        Log::Error("Level {0} button not found on the map, Make sure you have added all levels in the Map Layout Editor", settings.levelID);
+        Log::Error(
+            "Level {0} button not found on the map, Make sure you have added all levels in the Map Layout "
+            "Editor",
+            settings.levelID);
     }
 }
 
@@ -37,7 +41,8 @@ void Map::ShowUnlockLevel(int levelID, float delay) {
 
 void Map::RegisterLevelSelector(LevelSelector& selector) {
     const int levelID = selector.GetLevelID();
-    if (!HasSlot(levelID)) throw DataError(fmt::format("MapLayout: the grid is too small for level {}", levelID));
+    if (!HasSlot(levelID))
+        throw DataError(fmt::format("MapLayout: the grid is too small for level {}", levelID));
     levelSelectors[levelID] = selector;
 }
 

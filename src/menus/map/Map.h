@@ -16,7 +16,8 @@ public:
     /// Starts listening to the buttons.
     void Init();
     /// Logs an error for a level without a button.
-    void SetLevelDetails(const LevelSettings& settings, std::shared_ptr<const UserLevelData> userLevelData, MissionTypes mission, int price, LevelSelector::State state);
+    void SetLevelDetails(const LevelSettings& settings, std::shared_ptr<const UserLevelData> userLevelData,
+                         MissionTypes mission, int price, LevelSelector::State state);
     void StartHightlightLevel(int levelID);
     void ShowUnlockLevel(int levelID, float delay);
 
@@ -29,7 +30,9 @@ public:
 
 private:
     bool HasSlot(int levelID) const { return levelID >= 0 && levelID < std::ssize(levelSelectors); }
-    Ref<LevelSelector> Find(int levelID) const { return HasSlot(levelID) ? levelSelectors[levelID] : nullptr; }
+    Ref<LevelSelector> Find(int levelID) const {
+        return HasSlot(levelID) ? levelSelectors[levelID] : nullptr;
+    }
     void OnSelect(int levelID);
 };
 

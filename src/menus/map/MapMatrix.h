@@ -41,7 +41,9 @@ public:
     int NextItemUp(int column, int row) const { return row == 0 ? -1 : Item(column, row - 1); }
     int NextItemDown(int column, int row) const { return row + 1 == rows ? -1 : Item(column, row + 1); }
     int NextItemLeft(int column, int row) const { return column == 0 ? -1 : Item(column - 1, row); }
-    int NextItemRight(int column, int row) const { return column + 1 == columns ? -1 : Item(column + 1, row); }
+    int NextItemRight(int column, int row) const {
+        return column + 1 == columns ? -1 : Item(column + 1, row);
+    }
 
     // Only into an empty cell, and without saving.
     void MoveUp(int column, int row);

@@ -48,7 +48,8 @@ void MapScreen::ConsumeMarkers() {
 
 void MapScreen::FitLimitsToView() {
     const float width = mapCamera->GetViewWidthOnTargetPlane();
-    if (std::exchange(viewWidth, width) != width) mapCamera->SetLimits(leftEdge + width / 2.0f, rightEdge - width / 2.0f);
+    if (std::exchange(viewWidth, width) != width)
+        mapCamera->SetLimits(leftEdge + width / 2.0f, rightEdge - width / 2.0f);
 }
 
 void MapScreen::SaveCameraPosition() const {
@@ -67,7 +68,8 @@ void MapScreen::GoToEnvironment(int environment, bool instant) {
     mapCamera->GoTo(environmentCameraPositions.at(environment - 1), instant);
 }
 
-void MapScreen::ShowUnlockEnvironment(int environment, const std::vector<int>& levels, Callback<> OnComplete) {
+void MapScreen::ShowUnlockEnvironment(int environment, const std::vector<int>& levels,
+                                      Callback<> OnComplete) {
     float delay = 0.9f;
     for (const int levelID : levels) {
         map->ShowUnlockLevel(levelID, delay);

@@ -2,19 +2,19 @@
 
 #include "economy/IEconomy.h"
 #include "economy/save/UserLevelData.h"
+#include "menus/AdBreaks.h"
+#include "menus/Funnel.h"
 #include "menus/MenuUI.h"
 #include "menus/details/MediatorLevelDetailsNew.h"
 #include "menus/map/BuyLevelWindow.h"
 #include "menus/map/LevelLockedWindow.h"
 #include "menus/map/Map.h"
 #include "menus/map/MapScreen.h"
+#include "menus/shop/MediatorNotEnoughCoins.h"
 #include "menus/spheres/MediatorSphereSelect.h"
 #include "services/ads/KelvorAdManager.h"
 #include "services/analytics/AnalyticsController.h"
 #include "sound/SoundController.h"
-#include "menus/Funnel.h"
-#include "menus/AdBreaks.h"
-#include "menus/shop/MediatorNotEnoughCoins.h"
 #include "ui/mediators/MediatorManager.h"
 
 namespace Brimo {
@@ -24,19 +24,26 @@ using State = LevelDetails::State;
 
 LevelSelector::State SelectorStateOf(State state) {
     if (state == State::locked) return LevelSelector::State::locked;
-    return state == State::availableForBuy ? LevelSelector::State::availableForBuy : LevelSelector::State::availableForPlay;
+    return state == State::availableForBuy ? LevelSelector::State::availableForBuy
+                                           : LevelSelector::State::availableForPlay;
 }
 
 }  // namespace
 
-Ref<MediatorMap> MediatorMap::Create(SharedData& shared, Callback<int> StartLevel, Callback<const BackendRace&> StartWatch, int selectedLevelID) {
-    auto& flow = shared.mediatorManager->Add<MediatorMap>(shared, std::move(StartLevel), std::move(StartWatch));
+Ref<MediatorMap> MediatorMap::Create(SharedData& shared, Callback<int> StartLevel,
+                                     Callback<const BackendRace&> StartWatch, int selectedLevelID) {
+    auto& flow =
+        shared.mediatorManager->Add<MediatorMap>(shared, std::move(StartLevel), std::move(StartWatch));
     flow.Init(selectedLevelID);
     return flow;
 }
 
-MediatorMap::MediatorMap(SharedData& shared, Callback<int> StartLevel, Callback<const BackendRace&> StartWatch)
-    : shared(shared), StartLevel(std::move(StartLevel)), StartWatch(std::move(StartWatch)), mapScreen(shared.menuUI->mapScreen) {}
+MediatorMap::MediatorMap(SharedData& shared, Callback<int> StartLevel,
+                         Callback<const BackendRace&> StartWatch)
+    : shared(shared),
+      StartLevel(std::move(StartLevel)),
+      StartWatch(std::move(StartWatch)),
+      mapScreen(shared.menuUI->mapScreen) {}
 
 void MediatorMap::Init(int watchedLevelID) {
     mapScreen->Show();
@@ -66,7 +73,9 @@ void MediatorMap::OnEnteredBackground(GameSessionStatus) {
 
 void MediatorMap::FillLevel(int levelID) {
     const LevelDetails details = shared->economy->GetLevelDetails(levelID);
-    mapScreen->map->SetLevelDetails(details.settings, details.userData, shared->economy->GetMissionForLevel(levelID), details.price, SelectorStateOf(details.state));
+    mapScreen->map->SetLevelDetails(details.settings, details.userData,
+                                    shared->economy->GetMissionForLevel(levelID), details.price,
+                                    SelectorStateOf(details.state));
 }
 
 void MediatorMap::FillAllLevels() {
@@ -77,7 +86,9 @@ int MediatorMap::FindNextLevel() const {
     int firstForSale = 0;
     for (int levelID = 1; levelID <= EconomyConfig::levelsCount; ++levelID) {
         const LevelDetails details = shared->economy->GetLevelDetails(levelID);
-        if (details.state == State::availableForPlay && details.userData->GetBestTime() == 0 && details.userData->levelVersion > 0) return levelID;
+        if (details.state == State::availableForPlay && details.userData->GetBestTime() == 0 &&
+            details.userData->levelVersion > 0)
+            return levelID;
         if (details.state == State::availableForBuy && firstForSale == 0) firstForSale = levelID;
     }
     return firstForSale;
@@ -86,7 +97,8 @@ int MediatorMap::FindNextLevel() const {
 BuyOrder MediatorMap::GetBuyOrder(int levelID) const {
     const int highest = shared->economy->GetHighestUnlockedLevelID();
     if (levelID != highest + 1) return levelID > highest ? BuyOrder::Forward : BuyOrder::Back;
-    return highest == shared->economy->GetUnlockedLevelsCount() ? BuyOrder::NextComplete : BuyOrder::NextIncomplete;
+    return highest == shared->economy->GetUnlockedLevelsCount() ? BuyOrder::NextComplete
+                                                                : BuyOrder::NextIncomplete;
 }
 
 void MediatorMap::SelectLevel(int levelID, bool asksBeforeBuying) {
@@ -123,7 +135,9 @@ void MediatorMap::ShowOffer(const LevelDetails& details) {
 }
 
 void MediatorMap::ShowShortage(const LevelDetails& details) {
-    MediatorNotEnoughCoins::Create(*shared, NotEnoughCoinsSource::BuyLevel, details.price - shared->economy->GetCoins(), {this, &MediatorMap::OnNotEnoughCoinsContinue}, StartLevel);
+    MediatorNotEnoughCoins::Create(*shared, NotEnoughCoinsSource::BuyLevel,
+                                   details.price - shared->economy->GetCoins(),
+                                   {this, &MediatorMap::OnNotEnoughCoinsContinue}, StartLevel);
     Report(BuyLevelAction::NotEnoughCoins);
 }
 
@@ -135,7 +149,10 @@ void MediatorMap::OnBuy() {
         return;
     }
     const IEconomy& economy = *shared->economy;
-if (shared->analyticsController) shared->analyticsController->UpdateUserStats(economy.GetHighestUnlockedLevelID(), economy.GetUnlockedLevelsCount(), economy.GetTotalNumberOfStars());
+    if (shared->analyticsController)
+        shared->analyticsController->UpdateUserStats(economy.GetHighestUnlockedLevelID(),
+                                                     economy.GetUnlockedLevelsCount(),
+                                                     economy.GetTotalNumberOfStars());
     // Before the level is selected anew, which would make its order that of an owned one.
     Report(BuyLevelAction::BuyButton, details.price);
     Funnel::LogLevelEventWithNewer(selectedLevelID, "buy_success");
@@ -152,13 +169,16 @@ void MediatorMap::OnBuyWindowClosed() {
 void MediatorMap::OnGetSphere() {
     Report(BuyLevelAction::GetSphereButton);
     shared->menuUI->levelLockedlWindow->Hide(false);
-    MediatorSphereSelect::Create(*shared, StartLevel, shared->economy->GetLevelDetails(selectedLevelID).sphereTier - 1);
+    MediatorSphereSelect::Create(*shared, StartLevel,
+                                 shared->economy->GetLevelDetails(selectedLevelID).sphereTier - 1);
 }
 
 void MediatorMap::Report(BuyLevelAction action, int coinsSpent) const {
     if (!shared->analyticsController) return;
     const IEconomy& economy = *shared->economy;
-    shared->analyticsController->LogBuyLevel(selectedLevelID, economy.GetCoins() + coinsSpent, economy.GetHighestUserSphereTier(), action, selectedLevelBuyOrder);
+    shared->analyticsController->LogBuyLevel(selectedLevelID, economy.GetCoins() + coinsSpent,
+                                             economy.GetHighestUserSphereTier(), action,
+                                             selectedLevelBuyOrder);
 }
 
 }  // namespace Brimo

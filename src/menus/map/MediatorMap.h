@@ -16,7 +16,8 @@ struct LevelDetails;
 class MediatorMap : public BaseMediator {
 public:
     /// A `selectedLevelID` above 0 opens that level's leaderboard at once.
-    static Ref<MediatorMap> Create(SharedData& shared, Callback<int> StartLevel, Callback<const BackendRace&> StartWatch, int selectedLevelID);
+    static Ref<MediatorMap> Create(SharedData& shared, Callback<int> StartLevel,
+                                   Callback<const BackendRace&> StartWatch, int selectedLevelID);
 
     MediatorMap(SharedData& shared, Callback<int> StartLevel, Callback<const BackendRace&> StartWatch);
 

@@ -25,7 +25,9 @@ void Carousel::SetItems(std::vector<Ref<CarouselItem>> newItems) {
     float x = itemWidth / 2.0f;
     for (const Ref<CarouselItem>& item : items) {
         item->rectTransform().SetParent(&GetTransform(), Keep::LocalPose);
-        item->rectTransform().Place(Anchor::left, {x, 0.0f}, {itemWidth, itemHeight}).SetPivot(Anchor::center);
+        item->rectTransform()
+            .Place(Anchor::left, {x, 0.0f}, {itemWidth, itemHeight})
+            .SetPivot(Anchor::center);
         x += itemWidth;
     }
 }
@@ -100,8 +102,10 @@ void Carousel::OnDrag(const PointerEvent& event) {
 void Carousel::OnEndDrag(const PointerEvent&) {
     isDragging = false;
     if (items.empty()) return;
-    const auto nearest = std::ranges::min_element(items, {}, [this](const auto& item) { return std::abs(OffsetFromCenter(*item)); });
-    SetIndex(static_cast<int>(std::ranges::find(indexToCarouselItem, *nearest) - indexToCarouselItem.begin()), false);
+    const auto nearest = std::ranges::min_element(
+        items, {}, [this](const auto& item) { return std::abs(OffsetFromCenter(*item)); });
+    SetIndex(static_cast<int>(std::ranges::find(indexToCarouselItem, *nearest) - indexToCarouselItem.begin()),
+             false);
 }
 
 }  // namespace Brimo

@@ -1,16 +1,18 @@
 #include "menus/spheres/MediatorSphereSelect.h"
 
 #include "foundation/text/I18NStaticString.h"
+#include "menus/AdBreaks.h"
 #include "menus/MenuUI.h"
 #include "menus/spheres/SelectCurrentSphereWindow.h"
 #include "menus/spheres/SpheresMediatorsHelper.h"
-#include "menus/AdBreaks.h"
 #include "ui/mediators/MediatorManager.h"
 
 namespace Brimo {
 
-Ref<MediatorSphereSelect> MediatorSphereSelect::Create(SharedData& shared, Callback<int> StartLevel, int selectedIndex) {
-    auto& flow = shared.mediatorManager->Add<MediatorSphereSelect>(shared, std::move(StartLevel), selectedIndex);
+Ref<MediatorSphereSelect> MediatorSphereSelect::Create(SharedData& shared, Callback<int> StartLevel,
+                                                       int selectedIndex) {
+    auto& flow =
+        shared.mediatorManager->Add<MediatorSphereSelect>(shared, std::move(StartLevel), selectedIndex);
     flow.Init();
     return flow;
 }
@@ -18,13 +20,16 @@ Ref<MediatorSphereSelect> MediatorSphereSelect::Create(SharedData& shared, Callb
 void MediatorSphereSelect::Init() {
     IEconomy& economy = *shared->economy;
     if (selectedIndex < 0) {
-        Tween::DelayedCall(this, TweenClock::Unscaled, SpheresMediatorsHelper::suggestionDelay, [this] { TryHighlight(); });
+        Tween::DelayedCall(this, TweenClock::Unscaled, SpheresMediatorsHelper::suggestionDelay,
+                           [this] { TryHighlight(); });
     }
     SelectCurrentSphereWindow& window = *shared->menuUI->selectCurrentSphereWindow;
     window.Show(true);
-    window.SetListeners({this, &MediatorSphereSelect::OnBuySphere}, nullptr, nullptr, {this, &MediatorSphereSelect::OnWindowClose}, economy.GetSessionLevelID());
+    window.SetListeners({this, &MediatorSphereSelect::OnBuySphere}, nullptr, nullptr,
+                        {this, &MediatorSphereSelect::OnWindowClose}, economy.GetSessionLevelID());
     window.SetWindowTitle(I18NStaticString::SpheresTitle());
-    window.SetDetails(economy.GetUserSpheresAvailability(), selectedIndex < 0 ? economy.GetSelectedSphereIndex() : selectedIndex);
+    window.SetDetails(economy.GetUserSpheresAvailability(),
+                      selectedIndex < 0 ? economy.GetSelectedSphereIndex() : selectedIndex);
 }
 
 void MediatorSphereSelect::TryHighlight() {
@@ -32,8 +37,11 @@ void MediatorSphereSelect::TryHighlight() {
 }
 
 void MediatorSphereSelect::OnBuySphere(int index) {
-    const BuySphereSource source = index == suggestedBuySphereIndex ? BuySphereSource::ShopHint : BuySphereSource::Shop;
-    SpheresMediatorsHelper::OnBuySphere(*shared, index, {this, &MediatorSphereSelect::OnNotEnoughCoinsContinue}, source, SpheresMediatorsHelper::GetBuyOrder(*shared, index), StartLevel);
+    const BuySphereSource source =
+        index == suggestedBuySphereIndex ? BuySphereSource::ShopHint : BuySphereSource::Shop;
+    SpheresMediatorsHelper::OnBuySphere(*shared, index,
+                                        {this, &MediatorSphereSelect::OnNotEnoughCoinsContinue}, source,
+                                        SpheresMediatorsHelper::GetBuyOrder(*shared, index), StartLevel);
 }
 
 void MediatorSphereSelect::OnWindowClose(int) {

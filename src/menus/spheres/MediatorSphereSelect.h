@@ -13,7 +13,8 @@ public:
     /// player's own and suggests the next.
     static Ref<MediatorSphereSelect> Create(SharedData& shared, Callback<int> StartLevel, int selectedIndex);
 
-    MediatorSphereSelect(SharedData& shared, Callback<int> StartLevel, int selectedIndex) : StartLevel(std::move(StartLevel)), shared(shared), selectedIndex(selectedIndex) {}
+    MediatorSphereSelect(SharedData& shared, Callback<int> StartLevel, int selectedIndex)
+        : StartLevel(std::move(StartLevel)), shared(shared), selectedIndex(selectedIndex) {}
 
 private:
     void Init();

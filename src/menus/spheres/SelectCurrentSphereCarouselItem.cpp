@@ -9,7 +9,8 @@
 
 namespace Brimo {
 
-void SelectCurrentSphereCarouselItem::SetDetails(std::shared_ptr<Sprite> sprite, int index, float speed, float handling, int cost) {
+void SelectCurrentSphereCarouselItem::SetDetails(std::shared_ptr<Sprite> sprite, int index, float speed,
+                                                 float handling, int cost) {
     buttonBuy->StopHightlight();
     sphereIndex = index;
     GetGameObject().name = "Item " + std::to_string(index);
@@ -34,7 +35,8 @@ void SelectCurrentSphereCarouselItem::StarHighlight() {
 void SelectCurrentSphereCarouselItem::ShowUnlockAnimation(float delay) {
     ShowOffer(false);
     unlockSequence.Kill();
-    unlockSequence = SphereLook::AppendReveal(Tween::Sequence(this, TweenClock::Unscaled).AppendInterval(delay), *sphereImage);
+    unlockSequence = SphereLook::AppendReveal(
+        Tween::Sequence(this, TweenClock::Unscaled).AppendInterval(delay), *sphereImage);
 }
 
 void SelectCurrentSphereCarouselItem::ShowOffer(bool isShown) {

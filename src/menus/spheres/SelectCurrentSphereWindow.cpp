@@ -4,10 +4,10 @@
 #include "foundation/resources/ResourceHandler.h"
 #include "foundation/session/SessionManager.h"
 #include "foundation/storage/UserPrefs.h"
+#include "menus/Funnel.h"
 #include "services/analytics/KelvorAnalyticsManager.h"
 #include "ui/items/UIButtonAngled.h"
 #include "ui/items/UIButtonDecoration.h"
-#include "menus/Funnel.h"
 #include "ui/widgets/PageDotsDisplay.h"
 
 namespace Brimo {
@@ -39,10 +39,12 @@ void SelectCurrentSphereWindow::Show(bool instant) {
 void SelectCurrentSphereWindow::Hide(bool instant) {
     UIWindowScreen::Hide(instant);
     // It is also hidden once while the game loads.
-    if (SessionManager::CurrentSessionStatus() != GameSessionStatus::Loading) SessionManager::SetSessionStatus(GameSessionStatus::Map);
+    if (SessionManager::CurrentSessionStatus() != GameSessionStatus::Loading)
+        SessionManager::SetSessionStatus(GameSessionStatus::Map);
 }
 
-void SelectCurrentSphereWindow::SetListeners(Callback<int> onBuy, Callback<int> onNext, Callback<> onBack, Callback<int> onClose, int levelID) {
+void SelectCurrentSphereWindow::SetListeners(Callback<int> onBuy, Callback<int> onNext, Callback<> onBack,
+                                             Callback<int> onClose, int levelID) {
     OnBuy = std::move(onBuy);
     OnNext = std::move(onNext);
     OnBack = std::move(onBack);
@@ -54,14 +56,17 @@ void SelectCurrentSphereWindow::SetListeners(Callback<int> onBuy, Callback<int> 
     buttonBackDecoration->GetGameObject().SetActive(static_cast<bool>(OnBack));
 }
 
-void SelectCurrentSphereWindow::SetDetails(const IEconomy::SpheresAvailability& availability, int selectedIndex) {
+void SelectCurrentSphereWindow::SetDetails(const IEconomy::SpheresAvailability& availability,
+                                           int selectedIndex) {
     using namespace EconomyConfig;
     using States = SelectCurrentSphereCarouselItem::States;
     spheresAvailability = availability;
     for (int i = 0; i < sphereTiersCount; ++i) {
         SelectCurrentSphereCarouselItem& item = *carouselItems[i];
         item.SetState(availability[i] ? States::available : States::locked);
-        item.SetDetails(spritesDuravOdadidModels.at(static_cast<std::size_t>(sphereProgressionSkins[i])), i, sphereProgressionTopSpeed[i], sphereProgressionHandling[i], EconomySettings::GetSphereCost(i + 1));
+        item.SetDetails(spritesDuravOdadidModels.at(static_cast<std::size_t>(sphereProgressionSkins[i])), i,
+                        sphereProgressionTopSpeed[i], sphereProgressionHandling[i],
+                        EconomySettings::GetSphereCost(i + 1));
         item.SetListeners({this, &SelectCurrentSphereWindow::OnSphereBuy});
     }
     if (selectedIndex >= 0) GoToIndex(selectedIndex, true);

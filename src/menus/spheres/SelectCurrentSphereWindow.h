@@ -24,7 +24,8 @@ public:
     void Hide(bool instant) override;
 
     /// The next and the back button are there only when they have a listener.
-    void SetListeners(Callback<int> onBuy, Callback<int> onNext, Callback<> onBack, Callback<int> onClose, int levelID);
+    void SetListeners(Callback<int> onBuy, Callback<int> onNext, Callback<> onBack, Callback<int> onClose,
+                      int levelID);
     /// With an index of -1 the carousel stays where it is.
     void SetDetails(const IEconomy::SpheresAvailability& availability, int selectedIndex);
     void GoToIndex(int index, bool instant) { carousel->SetIndex(index, instant); }

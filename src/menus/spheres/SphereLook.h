@@ -19,12 +19,15 @@ inline constexpr float revealStepSeconds = 0.15f;
 /// Appends the moment of unlocking: the picture vanishes, and springs back in its own colours.
 inline Tween AppendReveal(Tween sequence, Image& picture) {
     Transform& transform = picture.GetTransform();
-    return sequence.Append(Tween::Scale(transform, TweenClock::Unscaled, Vec3(0.0f), revealStepSeconds).SetEase(Ease::InSine))
+    return sequence
+        .Append(Tween::Scale(transform, TweenClock::Unscaled, Vec3(0.0f), revealStepSeconds)
+                    .SetEase(Ease::InSine))
         .AppendCallback([image = Ref<Image>(picture)] {
             image->color = Colors::white;
             UIPublicEvents::FireUISphereUnlocked();
         })
-        .Append(Tween::Scale(transform, TweenClock::Unscaled, Vec3(1.0f), revealStepSeconds).SetEase(Ease::OutBack));
+        .Append(Tween::Scale(transform, TweenClock::Unscaled, Vec3(1.0f), revealStepSeconds)
+                    .SetEase(Ease::OutBack));
 }
 
 }  // namespace SphereLook

@@ -5,9 +5,9 @@
 #include "gameplay/visual/VisualSphereGarageController.h"
 #include "menus/MenuUI.h"
 #include "menus/UI.h"
+#include "menus/shop/MediatorNotEnoughCoins.h"
 #include "menus/spheres/SelectCurrentSphereWindow.h"
 #include "services/analytics/AnalyticsController.h"
-#include "menus/shop/MediatorNotEnoughCoins.h"
 #include "ui/widgets/PlayerSphereDisplay.h"
 
 namespace Brimo {
@@ -31,27 +31,35 @@ int SuggestSphere(const SharedData& shared) {
 BuyOrder GetBuyOrder(const SharedData& shared, int sphereIndex) {
     const int highestTier = shared.economy->GetHighestUserSphereTier();
     if (sphereIndex != highestTier) return sphereIndex > highestTier ? BuyOrder::Forward : BuyOrder::Back;
-    return shared.economy->GetUserSpheresCount() == sphereIndex ? BuyOrder::NextComplete : BuyOrder::NextIncomplete;
+    return shared.economy->GetUserSpheresCount() == sphereIndex ? BuyOrder::NextComplete
+                                                                : BuyOrder::NextIncomplete;
 }
 
-void OnBuySphere(SharedData& shared, int sphereIndex, Callback<> OnNotEnoughCoinsContinue, BuySphereSource buySphereSource, BuyOrder buyOrder, Callback<int> StartLevel) {
+void OnBuySphere(SharedData& shared, int sphereIndex, Callback<> OnNotEnoughCoinsContinue,
+                 BuySphereSource buySphereSource, BuyOrder buyOrder, Callback<int> StartLevel) {
     constexpr float glideSeconds = 0.3f;
     IEconomy& economy = *shared.economy;
     const int coins = economy.GetCoins();
     const auto report = [&](BuySphereAction action) {
-        if (shared.analyticsController) shared.analyticsController->LogBuySphere(sphereIndex + 1, coins, buySphereSource, action, buyOrder);
+        if (shared.analyticsController)
+            shared.analyticsController->LogBuySphere(sphereIndex + 1, coins, buySphereSource, action,
+                                                     buyOrder);
     };
 
     if (const int missing = economy.GetSphereCost(sphereIndex) - coins; missing > 0) {
-        const bool isBeforeRun = buySphereSource == BuySphereSource::Play || buySphereSource == BuySphereSource::PlayHint;
-const auto source = isBeforeRun ? NotEnoughCoinsSource::BuySpherePlay : NotEnoughCoinsSource::BuySphereShop;
-MediatorNotEnoughCoins::Create(shared, source, missing, std::move(OnNotEnoughCoinsContinue), std::move(StartLevel));
+        const bool isBeforeRun =
+            buySphereSource == BuySphereSource::Play || buySphereSource == BuySphereSource::PlayHint;
+        const auto source =
+            isBeforeRun ? NotEnoughCoinsSource::BuySpherePlay : NotEnoughCoinsSource::BuySphereShop;
+        MediatorNotEnoughCoins::Create(shared, source, missing, std::move(OnNotEnoughCoinsContinue),
+                                       std::move(StartLevel));
         return report(BuySphereAction::NotEnoughCoins);
     }
     if (!economy.BuySphere(sphereIndex)) return;
 
     SelectCurrentSphereWindow& window = *shared.menuUI->selectCurrentSphereWindow;
-    const bool isUpgrade = economy.GetSelectedSphereIndex() < sphereIndex && economy.SetSelectedSphereIndex(sphereIndex);
+    const bool isUpgrade =
+        economy.GetSelectedSphereIndex() < sphereIndex && economy.SetSelectedSphereIndex(sphereIndex);
     if (isUpgrade) {
         window.GoToIndex(sphereIndex, false);
         UpdatePlayerSphereDisplay(shared);

@@ -19,7 +19,8 @@ int GetNextToUpgradeSphereIndex(const SharedData& shared, const IEconomy::Sphere
 int SuggestSphere(const SharedData& shared);
 BuyOrder GetBuyOrder(const SharedData& shared, int sphereIndex);
 /// Buys the sphere, or opens the flow for a player who is short of coins.
-void OnBuySphere(SharedData& shared, int sphereIndex, Callback<> OnNotEnoughCoinsContinue, BuySphereSource buySphereSource, BuyOrder buyOrder, Callback<int> StartLevel);
+void OnBuySphere(SharedData& shared, int sphereIndex, Callback<> OnNotEnoughCoinsContinue,
+                 BuySphereSource buySphereSource, BuyOrder buyOrder, Callback<int> StartLevel);
 
 /// Puts one sphere on display in the menu.
 void ShowSphereView(const SharedData& shared, int sphereIndex);

@@ -12,7 +12,8 @@ public:
     /// The flow ends a moment later, and then calls `onFinishAction`.
     static Ref<MediatorLoadWithConsent> Create(SharedData& shared, Callback<> onFinishAction = {});
 
-    MediatorLoadWithConsent(SharedData& shared, Callback<> onFinishAction) : shared(shared), onFinishAction(std::move(onFinishAction)) {}
+    MediatorLoadWithConsent(SharedData& shared, Callback<> onFinishAction)
+        : shared(shared), onFinishAction(std::move(onFinishAction)) {}
 
 private:
     void StartServices();

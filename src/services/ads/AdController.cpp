@@ -45,7 +45,9 @@ void OnInterstitialStatus(KelvorIntersitialStatus status) {
     GetState().interstitialAdCallback(hasFailed ? ShowResult::Failed : ShowResult::Finished);
 }
 
-void ReportRewarded(ShowResult result) { std::exchange(GetState().rewardedAdCallback, nullptr)(result); }
+void ReportRewarded(ShowResult result) {
+    std::exchange(GetState().rewardedAdCallback, nullptr)(result);
+}
 
 void OnVideoStatus(KelvorVideoStatus status) {
     switch (status) {
@@ -90,7 +92,8 @@ void AdStorableData::DescribeFields(Fields& fields) {
     fields("InterstitialFinishTimeInterval", InterstitialFinishTimeInterval);
     fields("InterstitialRespawnTimeInterval", InterstitialRespawnTimeInterval);
     fields("InterstitialChangeScreenTimeInterval", InterstitialChangeScreenTimeInterval);
-    fields("InterstitialFinishedOnboardingLastUnlockedLevel", InterstitialFinishedOnboardingLastUnlockedLevel);
+    fields("InterstitialFinishedOnboardingLastUnlockedLevel",
+           InterstitialFinishedOnboardingLastUnlockedLevel);
     fields("InterstitialOnboardingTimeInterval", InterstitialOnboardingTimeInterval);
     fields("InterstitialDelayForIAP", InterstitialDelayForIAP);
     fields("InterstitialDelayForRewarded", InterstitialDelayForRewarded);
@@ -107,11 +110,14 @@ void Init() {
     Log::Info("after analytics sdk. before ad init");
     KelvorAdManager::Instance()->Init();
     Log::Info("after ads init.");
-    KelvorAnalyticsManager::Instance()->LogEventForFirebaseWithNewer(KelvorLogType::Firebase, "pre_start", "pre_start_new");
+    KelvorAnalyticsManager::Instance()->LogEventForFirebaseWithNewer(KelvorLogType::Firebase, "pre_start",
+                                                                     "pre_start_new");
     Log::Info("after firebase trace.");
 }
 
-bool CanShowInterstitial(InterstitialAdPlacement, int) { return true; }
+bool CanShowInterstitial(InterstitialAdPlacement, int) {
+    return true;
+}
 
 void ShowInterstitial(InterstitialAdPlacement, ShowAdCallback callback, int) {
     GetState().interstitialAdCallback = std::move(callback);
@@ -119,7 +125,9 @@ void ShowInterstitial(InterstitialAdPlacement, ShowAdCallback callback, int) {
     KelvorAdManager::Instance()->ShowInterstitial(AdUnits::interstitial, OnInterstitialStatus);
 }
 
-bool CanShowRewarded(RewardedAdPlacement) { return KelvorAdManager::Instance()->IsReadyVideo(); }
+bool CanShowRewarded(RewardedAdPlacement) {
+    return KelvorAdManager::Instance()->IsReadyVideo();
+}
 
 void ShowRewarded(RewardedAdPlacement placement, ShowAdCallback callback) {
     GetState().rewardedAdCallback = std::move(callback);
@@ -142,11 +150,14 @@ void AddInterstitialDelayForIAP() {
 void ResetDelays_DEBUG() {
     AdStorableData& data = GetState().data;
     data.InterstitialNotBefore = 0.0f;
-    data.LastIntestitialShowTotalPlayTime = SessionManager::TotalPlayTime() - static_cast<float>(data.InterstitialOnboardingTimeInterval);
+    data.LastIntestitialShowTotalPlayTime =
+        SessionManager::TotalPlayTime() - static_cast<float>(data.InterstitialOnboardingTimeInterval);
     data.LastRewardedNotEnoughCoinsShowTotalPlayTime = 0.0f;
 }
 
-const AdStorableData& persistentAdData() { return GetState().data; }
+const AdStorableData& persistentAdData() {
+    return GetState().data;
+}
 
 }  // namespace AdController
 }  // namespace Brimo

@@ -37,7 +37,8 @@ private:
     void OnVideoLoaded(bool isLoaded);
     /// Takes one from `retriesLeft`, or fills it up again for the next chain when none is left.
     static bool TakeRetry(int& retriesLeft);
-    void OnInterstitialStatus(KelvorIntersitialStatus status, const Callback<KelvorIntersitialStatus>& callback);
+    void OnInterstitialStatus(KelvorIntersitialStatus status,
+                              const Callback<KelvorIntersitialStatus>& callback);
     void OnVideoStatus(KelvorVideoStatus status, const KelvorVideoPlace& place);
     static void HideBanner(bool _clean);
 

@@ -21,7 +21,8 @@ public:
     virtual ~IGameAnalytics() = default;
 
     /// May be called more than once.
-    virtual void Initialize(const std::string& build, const std::string& gameKey, const std::string& secretKey) = 0;
+    virtual void Initialize(const std::string& build, const std::string& gameKey,
+                            const std::string& secretKey) = 0;
     virtual void NewDesignEvent(const std::string& name) = 0;
 };
 

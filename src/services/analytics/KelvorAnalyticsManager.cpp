@@ -15,7 +15,9 @@ class GameAnalytics : public Component {};
 
 namespace {
 
-bool Has(KelvorLogType flags, KelvorLogType flag) { return (flags | flag) == flags; }
+bool Has(KelvorLogType flags, KelvorLogType flag) {
+    return (flags | flag) == flags;
+}
 
 void InitUmeng() {
     Log::Info("initOnlineConfig strat");
@@ -54,12 +56,15 @@ void SendAdjustEvent(const std::string& token) {
 
 }  // namespace
 
-Ref<KelvorAnalyticsManager> KelvorAnalyticsManager::Instance() { return PersistentInstance<KelvorAnalyticsManager>(); }
+Ref<KelvorAnalyticsManager> KelvorAnalyticsManager::Instance() {
+    return PersistentInstance<KelvorAnalyticsManager>();
+}
 
 void KelvorAnalyticsManager::InitGameAnalytics() {
     PersistentInstance<GameAnalytics>();
     if (const auto& service = PlatformServices::Get().gameAnalytics) {
-        service->Initialize(Application::Version(), Settings::GetString("gameAnalyticsGameKey"), Settings::GetString("gameAnalyticsSecretKey"));
+        service->Initialize(Application::Version(), Settings::GetString("gameAnalyticsGameKey"),
+                            Settings::GetString("gameAnalyticsSecretKey"));
     }
 }
 
@@ -74,7 +79,8 @@ void KelvorAnalyticsManager::Init() {
     StaticOnlineParams::Init();
 }
 
-void KelvorAnalyticsManager::LogEvent(KelvorLogType _logType, const std::string& _eventName, const std::string& _label) {
+void KelvorAnalyticsManager::LogEvent(KelvorLogType _logType, const std::string& _eventName,
+                                      const std::string& _label) {
     Log::Info("Kelvor LogEventWithLabel: {} label:{}", _eventName, _label);
     if (_eventName.empty()) return;
     if (Has(_logType, KelvorLogType::Umeng)) {
@@ -102,15 +108,23 @@ void KelvorAnalyticsManager::LogMilestone(const std::string& eventName, const st
     LogEventToken(Settings::GetString(tokenSetting));
 }
 
-void KelvorAnalyticsManager::LogEventByKelvor(const std::string& event_sort, const std::string& event_type, const std::string& event_position, const std::string& event_extra) {
-    Log::Info("【kelvor upload】 event_sort :{} , event_type :{} , event_position :{} , event_extra :{}", event_sort, event_type, event_position, event_extra);
+void KelvorAnalyticsManager::LogEventByKelvor(const std::string& event_sort, const std::string& event_type,
+                                              const std::string& event_position,
+                                              const std::string& event_extra) {
+    Log::Info("【kelvor upload】 event_sort :{} , event_type :{} , event_position :{} , event_extra :{}",
+              event_sort, event_type, event_position, event_extra);
     KelvorCurrentcyAdSingle::kelvorEventLog(event_sort, event_type, event_position, event_extra);
     const std::string name = fmt::format("{0}:{1}:{2}", event_sort, event_type, event_position);
     SendDesignEvent(event_extra.empty() ? name : name + ":" + event_extra);
 }
 
-void KelvorAnalyticsManager::LogEventForFirebaseWithNewer(KelvorLogType _logType, const std::string& _eventName, const std::string& _newEventName, const std::string& _label, const std::string& _newLabel) {
-    KelvorUtils::isNewUser() ? LogEvent(_logType, _newEventName, _newLabel) : LogEvent(_logType, _eventName, _label);
+void KelvorAnalyticsManager::LogEventForFirebaseWithNewer(KelvorLogType _logType,
+                                                          const std::string& _eventName,
+                                                          const std::string& _newEventName,
+                                                          const std::string& _label,
+                                                          const std::string& _newLabel) {
+    KelvorUtils::isNewUser() ? LogEvent(_logType, _newEventName, _newLabel)
+                             : LogEvent(_logType, _eventName, _label);
 }
 
 }  // namespace Brimo

@@ -28,9 +28,12 @@ public:
     /// A Reyun event, and the Adjust event whose token is in the setting of that name.
     void LogMilestone(const std::string& eventName, const std::string& tokenSetting);
     /// A step of the publisher's funnel.
-    void LogEventByKelvor(const std::string& event_sort, const std::string& event_type, const std::string& event_position, const std::string& event_extra = "");
+    void LogEventByKelvor(const std::string& event_sort, const std::string& event_type,
+                          const std::string& event_position, const std::string& event_extra = "");
     /// Uses the second name and label in a player's first day.
-    void LogEventForFirebaseWithNewer(KelvorLogType _logType, const std::string& _eventName, const std::string& _newEventName, const std::string& _label = "", const std::string& _newLabel = "");
+    void LogEventForFirebaseWithNewer(KelvorLogType _logType, const std::string& _eventName,
+                                      const std::string& _newEventName, const std::string& _label = "",
+                                      const std::string& _newLabel = "");
 };
 
 }  // namespace Brimo

@@ -14,7 +14,8 @@ bool ConsentData::DiffersFrom(const ConsentData& stored) const {
         return now.type == before.type && (now.value.empty() || now.value == before.value);
     };
     return DeviceId != stored.DeviceId || AdvertisingId != stored.AdvertisingId ||
-           AdvertisingIdTracking != stored.AdvertisingIdTracking || !std::ranges::equal(ids, stored.ids, isSame);
+           AdvertisingIdTracking != stored.AdvertisingIdTracking ||
+           !std::ranges::equal(ids, stored.ids, isSame);
 }
 
 void ConsentData::DescribeFields(Fields& fields) {
@@ -80,7 +81,8 @@ struct Module : Object {
 
     /// Nothing when `userData` lacks a key.
     std::optional<ConsentData> Prepare(Action action, const UserData& userData) const {
-        ConsentData data{application, Platform::Android, action, deviceId(), advertisingId, advertisingIdTracking, "", {}};
+        ConsentData data{application,   Platform::Android,     action, deviceId(),
+                         advertisingId, advertisingIdTracking, "",     {}};
         for (std::size_t i = 0; i < userDataKeys.size(); ++i) {
             if (!userData.contains(userDataKeys[i])) return std::nullopt;
             data.ids[i] = {userData.at(userDataKeys[i]), userDataKeys[i]};
@@ -96,7 +98,9 @@ struct Module : Object {
             if (!isStored) Trace("BackendCall", "backend call failed");
             callback(isStored ? ConsentStatus::success : ConsentStatus::fail);
         };
-        Http::Send({Settings::GetString("consentAddress"), Json::ToText(data), "application/json", timeoutSeconds}, {this, onReply});
+        Http::Send(
+            {Settings::GetString("consentAddress"), Json::ToText(data), "application/json", timeoutSeconds},
+            {this, onReply});
     }
 };
 
@@ -126,10 +130,12 @@ void Request(Action action, const UserData& userData, const ConsentResponse& cal
 }  // namespace
 
 void Init(App application, const std::optional<std::vector<IdType>>& userDataKeys) {
-    if (!IsEnumDefined(application)) throw std::invalid_argument("DataProtection.Init failed: undefined application");
+    if (!IsEnumDefined(application))
+        throw std::invalid_argument("DataProtection.Init failed: undefined application");
     if (!userDataKeys) throw std::invalid_argument("DataProtection.Init failed: userDataKeys is null");
     if (userDataKeys->size() > ConsentData::maxIds) {
-        throw std::invalid_argument("DataProtection.Init failed: too many values in userDataKeys (maximum 5 allowed)");
+        throw std::invalid_argument(
+            "DataProtection.Init failed: too many values in userDataKeys (maximum 5 allowed)");
     }
     if (instance) return Trace("Init", "instance already exists");
 
@@ -138,18 +144,27 @@ void Init(App application, const std::optional<std::vector<IdType>>& userDataKey
     instance->userDataKeys = *userDataKeys;
     if (const std::optional<Device::AdvertisingId> advertising = Device::GetAdvertisingId()) {
         instance->advertisingId = advertising->id;
-        instance->advertisingIdTracking = advertising->allowsTracking ? AdvertisingIdTracking::Enabled : AdvertisingIdTracking::Disabled;
+        instance->advertisingIdTracking =
+            advertising->allowsTracking ? AdvertisingIdTracking::Enabled : AdvertisingIdTracking::Disabled;
     }
     Trace("Init", "DataProtection initialized !");
 }
 
-bool haveConsent() { return instance && StoredConsent(); }
+bool haveConsent() {
+    return instance && StoredConsent();
+}
 
-void GetConsent(const UserData& userData, const ConsentResponse& callback) { Request(Action::InitialConsent, userData, callback); }
+void GetConsent(const UserData& userData, const ConsentResponse& callback) {
+    Request(Action::InitialConsent, userData, callback);
+}
 
-void UpdateConsent(const UserData& userData, const ConsentResponse& callback) { Request(Action::UpdateConsent, userData, callback); }
+void UpdateConsent(const UserData& userData, const ConsentResponse& callback) {
+    Request(Action::UpdateConsent, userData, callback);
+}
 
-std::string deviceId() { return Device::UniqueIdentifier(); }
+std::string deviceId() {
+    return Device::UniqueIdentifier();
+}
 
 }  // namespace DataProtection
 }  // namespace Brimo::GDPR

@@ -15,7 +15,8 @@ struct Decimal {
     std::string ToString() const {
         std::uint64_t scale = 1;
         for (int i = 0; i < places; ++i) scale *= 10;
-        return places > 0 ? fmt::format("{}.{:0{}}", digits / scale, digits % scale, places) : std::to_string(digits);
+        return places > 0 ? fmt::format("{}.{:0{}}", digits / scale, digits % scale, places)
+                          : std::to_string(digits);
     }
     bool operator==(const Decimal&) const = default;
 };

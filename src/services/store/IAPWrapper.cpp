@@ -22,7 +22,9 @@ struct GrantedTransactions {
 StoreConnection store;
 const StaticReset reset(store);
 
-void Say(std::string_view line) { Log::Info("IAP WRAPPER: {}", line); }
+void Say(std::string_view line) {
+    Log::Info("IAP WRAPPER: {}", line);
+}
 
 const IAPProduct* RowOf(IAPProductType type) {
     const auto index = static_cast<std::size_t>(type);
@@ -42,7 +44,8 @@ Ref<IAPWrapper> IAPWrapper::Instance() {
 
 void IAPWrapper::InitializePurchasing() {
     std::vector<ProductDefinition> products;
-    for (const IAPProduct& row : IAPProducts) products.push_back({std::string(row.ProductID), row.ProductType});
+    for (const IAPProduct& row : IAPProducts)
+        products.push_back({std::string(row.ProductID), row.ProductType});
     StoreConnection::Initialize(*this, std::move(products));
     Say("IAP初始化方法执行了------------");
 }
@@ -55,27 +58,34 @@ void IAPWrapper::PurchaseProduct(IAPProductType productType) {
         store.m_StoreController->InitiatePurchase(*product);
         return;
     }
-    Say(IAPIsInitialized() ? "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"
+    Say(IAPIsInitialized() ? "BuyProductID: FAIL. Not purchasing product, either is not found or is not "
+                             "available for purchase"
                            : "BuyProductID FAIL. Not initialized.");
-    IAPPurchaseProductEventHandler.Raise(productIDToIAPProductType(productID),
+    IAPPurchaseProductEventHandler.Raise(
+        productIDToIAPProductType(productID),
         IAPIsInitialized() ? IAPPurchaseResult::ProductNotAvailable : IAPPurchaseResult::IAPNotInitialised);
 }
 
 void IAPWrapper::RestorePurchases() {
     if (!IAPIsInitialized()) return Say("RestorePurchases FAIL. Not initialized.");
     if (!StoreConnection::PlatformRestores()) {
-        Say("RestorePurchases FAIL. Not supported on this platform. Current = " + EnumName(Device::GetPlatform()));
+        Say("RestorePurchases FAIL. Not supported on this platform. Current = " +
+            EnumName(Device::GetPlatform()));
         return restoreFailed();
     }
     Say("RestorePurchases started ...");
     const auto onFinished = [this](bool isRestored) {
-        Say(fmt::format("RestorePurchases continuing: {}. If no further messages, no purchases available to restore.", isRestored ? "True" : "False"));
+        Say(fmt::format(
+            "RestorePurchases continuing: {}. If no further messages, no purchases available to restore.",
+            isRestored ? "True" : "False"));
         if (!isRestored) restoreFailed();
     };
     store.m_StoreExtensionProvider->RestoreTransactions({this, onFinished});
 }
 
-bool IAPWrapper::IAPIsInitialized() { return store.IsInitialized(); }
+bool IAPWrapper::IAPIsInitialized() {
+    return store.IsInitialized();
+}
 
 Decimal IAPWrapper::GetPrice(const std::string& productID, bool returnDefaultIfNotFound) {
     if (const StoreProduct* const product = store.FindForSale(productID)) return product->localizedPrice;
@@ -95,7 +105,8 @@ std::string IAPWrapper::ProductTypeToProductId(IAPProductType productType) {
 
 IAPProductType IAPWrapper::productIDToIAPProductType(std::string_view productID) {
     static_assert(static_cast<std::size_t>(IAPProductType::Undefined) == IAPProducts.size());
-    return static_cast<IAPProductType>(std::ranges::find(IAPProducts, productID, &IAPProduct::ProductID) - IAPProducts.begin());
+    return static_cast<IAPProductType>(std::ranges::find(IAPProducts, productID, &IAPProduct::ProductID) -
+                                       IAPProducts.begin());
 }
 
 void IAPWrapper::OnInitialized(Ref<IStoreController> controller, Ref<IStoreExtensionProvider> extensions) {
@@ -140,8 +151,10 @@ bool IAPWrapper::GrantOnce(IAPProductType type, const std::string& transactionId
 }
 
 void IAPWrapper::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
-    Say(fmt::format("OnPurchaseFailed: FAIL. Product: {0}, PurchaseFailureReason: {1}", product.storeSpecificId, EnumName(reason)));
-    IAPPurchaseProductEventHandler.Raise(productIDToIAPProductType(product.id), IAPPurchaseResult::PurchaseFailed);
+    Say(fmt::format("OnPurchaseFailed: FAIL. Product: {0}, PurchaseFailureReason: {1}",
+                    product.storeSpecificId, EnumName(reason)));
+    IAPPurchaseProductEventHandler.Raise(productIDToIAPProductType(product.id),
+                                         IAPPurchaseResult::PurchaseFailed);
 }
 
 }  // namespace Brimo

@@ -7,7 +7,8 @@
 
 namespace Brimo {
 
-void KelvorPurchase::setPurchaseCallback(Callback<> _purchase_succ, Callback<> _purchase_fail, Callback<> _restore_succ, Callback<> _restore_fail) {
+void KelvorPurchase::setPurchaseCallback(Callback<> _purchase_succ, Callback<> _purchase_fail,
+                                         Callback<> _restore_succ, Callback<> _restore_fail) {
     purchaseSucceeded = std::move(_purchase_succ);
     purchaseFailed = std::move(_purchase_fail);
     restoreSucceeded = std::move(_restore_succ);
@@ -20,7 +21,8 @@ void KelvorPurchase::InitializePurchasing() {
     const auto catalog = service ? service->DefaultCatalog() : std::vector<ProductDefinition>();
     for (const ProductDefinition& product : catalog) {
         Log::Info("product:{}", product.id);
-        for (const auto& [storeName, id] : product.storeSpecificIds) Log::Info("stordId:{},{}", id, storeName);
+        for (const auto& [storeName, id] : product.storeSpecificIds)
+            Log::Info("stordId:{},{}", id, storeName);
     }
     StoreConnection::Initialize(*this, catalog);
 }
@@ -31,12 +33,15 @@ bool KelvorPurchase::BuyRemoveAds() {
     } else if (!store.IsInitialized()) {
         Log::Info("没出初始化");
         InitializePurchasing();
-    } else if (const StoreProduct* const product = store.FindForSale(Settings::GetString("removeAdsProductId"))) {
+    } else if (const StoreProduct* const product =
+                   store.FindForSale(Settings::GetString("removeAdsProductId"))) {
         Log::Info("Purchasing product asychronously: '{0}'", product->id);
         store.m_StoreController->InitiatePurchase(*product);
         return true;
     } else {
-        Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        Log::Info(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+            "purchase");
     }
     return false;
 }
@@ -44,7 +49,8 @@ bool KelvorPurchase::BuyRemoveAds() {
 void KelvorPurchase::OnRestore() {
     if (Application::IsEditor()) return Log::Info("Restore success!");
     if (!StoreConnection::PlatformRestores()) {
-        return Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = {}", EnumName(Device::GetPlatform()));
+        return Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = {}",
+                         EnumName(Device::GetPlatform()));
     }
     const auto onFinished = [this](bool isRestored) {
         Log::Info(isRestored ? "Restore success!" : "Restore Failed!");
@@ -54,7 +60,8 @@ void KelvorPurchase::OnRestore() {
     store.m_StoreExtensionProvider->RestoreTransactions({this, onFinished});
 }
 
-void KelvorPurchase::OnInitialized(Ref<IStoreController> controller, Ref<IStoreExtensionProvider> extensions) {
+void KelvorPurchase::OnInitialized(Ref<IStoreController> controller,
+                                   Ref<IStoreExtensionProvider> extensions) {
     Log::Info("OnInitialized: PASS");
     store = {controller, extensions};
 }
@@ -71,7 +78,8 @@ PurchaseProcessingResult KelvorPurchase::ProcessPurchase(const StorePurchase& pu
 
 void KelvorPurchase::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
     purchaseFailed();
-    Log::Info("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.storeSpecificId, EnumName(reason));
+    Log::Info("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.storeSpecificId,
+              EnumName(reason));
 }
 
 }  // namespace Brimo

@@ -9,7 +9,8 @@ namespace Brimo {
 /// `PurchaseView` looks for it on the object "KelvorPurchase".
 class KelvorPurchase : public Component, public IStoreListener {
 public:
-    void setPurchaseCallback(Callback<> _purchase_succ, Callback<> _purchase_fail, Callback<> _restore_succ, Callback<> _restore_fail);
+    void setPurchaseCallback(Callback<> _purchase_succ, Callback<> _purchase_fail, Callback<> _restore_succ,
+                             Callback<> _restore_fail);
     /// False when no purchase was started, so that no callback will come.
     bool BuyRemoveAds();
     void OnRestore();

@@ -19,7 +19,9 @@ public:
 protected:
     /// The live view, else a new one. Unset, with an error logged, when the template is missing.
     static Ref<View> Open() {
-        if (!instance) instance = ResourceHandler::ComponentOf<View>(ResourceHandler::Instantiate("Kelvor/" + TypeName(typeid(View))));
+        if (!instance)
+            instance = ResourceHandler::ComponentOf<View>(
+                ResourceHandler::Instantiate("Kelvor/" + TypeName(typeid(View))));
         return instance;
     }
 

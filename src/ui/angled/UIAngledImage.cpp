@@ -23,7 +23,8 @@ void UIAngledImage::BuildMesh(BatchList& mesh) {
     Image::BuildMesh(mesh);
     // The buttons switch their own tint off, since their style stands for being disabled.
     const Ref<Button> button = GetComponent<Button>();
-    const bool showsState = button && button->interactable && button->transition == Selectable::Transition::None;
+    const bool showsState =
+        button && button->interactable && button->transition == Selectable::Transition::None;
     const Color shade = Tinted(backgroundColor * color, showsState ? button->StateTint() : tint);
     const float ratio = AngledChannels::ScaleRatio(*this);
     AngledChannels::Write(mesh, GetRectTransform().GetRect(), {cutSizeLeft, cutSizeRight},

@@ -30,7 +30,8 @@ void UIAngledWindow::BuildMesh(BatchList& mesh) {
     const Rect area = GetRectTransform().GetRect();
     if (refreshedSize != area.Size()) Refresh();
     Image::BuildMesh(mesh);
-    for (BatchVertex& vertex : mesh.vertices) vertex.extra[3] = Vec4(Vec2(vertex.position) - area.Min(), 0.0f, 0.0f);
+    for (BatchVertex& vertex : mesh.vertices)
+        vertex.extra[3] = Vec4(Vec2(vertex.position) - area.Min(), 0.0f, 0.0f);
 }
 
 void UIAngledWindow::DescribeFields(Fields& fields) {

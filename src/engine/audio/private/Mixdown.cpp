@@ -105,7 +105,8 @@ void Mixdown::MixVoiceInto(Block& mix, Playhead& playhead, Vec2 endGains) const 
     for (const std::shared_ptr<AudioFilter>& filter : playhead.voice->filters) {
         if (!filter) break;
         filter->Process(sound, Audio::outputChannels, clock);
-        for (float& sample : sound) sample = std::isnan(sample) ? 0.0f : std::clamp(sample, -loudestSample, loudestSample);
+        for (float& sample : sound)
+            sample = std::isnan(sample) ? 0.0f : std::clamp(sample, -loudestSample, loudestSample);
     }
     for (std::size_t i = 0; i < blockFrames; ++i) {
         const Vec2 gains = Math::LerpUnclamped(playhead.gains, endGains, (i + 1.0f) / blockFrames);
@@ -137,7 +138,8 @@ void Mixdown::ReadClip(Playhead& playhead, Block& sound) {
 }
 
 void Mixdown::Limit(const Block& next) {
-    const float endGain = std::min({Headroom(waiting), Headroom(next), Math::Lerp(limiterGain, 1.0f, limiterRelease)});
+    const float endGain =
+        std::min({Headroom(waiting), Headroom(next), Math::Lerp(limiterGain, 1.0f, limiterRelease)});
     for (std::size_t i = 0; i < waiting.size(); ++i)
         ready[i] = waiting[i] * Math::LerpUnclamped(limiterGain, endGain, (i + 1.0f) / waiting.size());
     limiterGain = endGain;

@@ -45,7 +45,8 @@ void Dropdown::Open() {
     ScrollRect& scroll = list.AddComponent<ScrollRect>();
     scroll.content = RectTransform::Of(rows);
     scroll.horizontal = scroll.elastic = false;
-    scroll.SetVerticalNormalizedPosition(1.0f - Math::InverseLerp(0.0f, count - 1.0f, static_cast<float>(value)));
+    scroll.SetVerticalNormalizedPosition(1.0f -
+                                         Math::InverseLerp(0.0f, count - 1.0f, static_cast<float>(value)));
 }
 
 void Dropdown::Close() {
@@ -76,7 +77,8 @@ void Dropdown::OnDisable() {
 }
 
 void Dropdown::ShowCaption() {
-    if (captionText) captionText->text = static_cast<std::size_t>(value) < options.size() ? options[value] : "";
+    if (captionText)
+        captionText->text = static_cast<std::size_t>(value) < options.size() ? options[value] : "";
 }
 
 void Dropdown::PlaceList(RectTransform& list, const RectTransform& screen) const {

@@ -46,10 +46,12 @@ void InputField::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     Activate();
     if (!isFocused || !textComponent) return;
-    const auto point = textComponent->GetRectTransform().ScreenToLocalPoint(event.position, event.camera.Get());
+    const auto point =
+        textComponent->GetRectTransform().ScreenToLocalPoint(event.position, event.camera.Get());
     if (!point) return;
     const std::vector<float> places = textComponent->CaretPositions();
-    const auto nearest = std::ranges::min_element(places, {}, [&](float x) { return std::abs(x - point->x); });
+    const auto nearest =
+        std::ranges::min_element(places, {}, [&](float x) { return std::abs(x - point->x); });
     caret = firstShown + static_cast<int>(nearest - places.begin());
     caretMovedAt = Time::UnscaledNow();
 }
@@ -109,7 +111,8 @@ bool InputField::Accepts(char32_t character, const std::u32string& characters) c
     if (contentType == ContentType::Standard) return true;
     if (caret == 0 && characters.starts_with('-')) return false;
     if (character == '-') return caret == 0;
-    if (character == '.') return contentType == ContentType::Decimal && characters.find('.') == characters.npos;
+    if (character == '.')
+        return contentType == ContentType::Decimal && characters.find('.') == characters.npos;
     return character >= '0' && character <= '9';
 }
 
@@ -141,7 +144,9 @@ void InputField::ShowCaret() {
     }
     const std::vector<float> places = textComponent->CaretPositions();
     const float x = places[Math::Clamp(caret - firstShown, 0, static_cast<int>(places.size()) - 1)];
-    caretBar->GetRectTransform().Place(Anchor::left, {x - textComponent->GetRectTransform().GetRect().x, 0.0f}, {caretWidth, textComponent->fontSize});
+    caretBar->GetRectTransform().Place(Anchor::left,
+                                       {x - textComponent->GetRectTransform().GetRect().x, 0.0f},
+                                       {caretWidth, textComponent->fontSize});
     caretBar->color = textComponent->color;
     caretBar->SetEnabled(std::fmod(Time::UnscaledNow() - caretMovedAt, blinkPeriod) < blinkPeriod / 2);
 }

@@ -26,13 +26,15 @@ Vec2 ScrollRect::GetNormalizedPosition() const {
     Vec2 position;
     for (const int axis : {0, 1}) {
         const float length = travel.max[axis] - travel.min[axis];
-        if (length > 0.0f) position[axis] = (travel.max[axis] - content->GetAnchoredPosition()[axis]) / length;
+        if (length > 0.0f)
+            position[axis] = (travel.max[axis] - content->GetAnchoredPosition()[axis]) / length;
     }
     return position;
 }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
-    const auto point = View() ? View()->ScreenToLocalPoint(event.pressPosition, event.camera.Get()) : std::nullopt;
+    const auto point =
+        View() ? View()->ScreenToLocalPoint(event.pressPosition, event.camera.Get()) : std::nullopt;
     if (!point) return;
     isDragging = true;
     grabPoint = *point;
@@ -60,7 +62,8 @@ void ScrollRect::OnScroll(const PointerEvent& event) {
     const float notches = vertical ? -event.scrollDelta.y : event.scrollDelta.y - event.scrollDelta.x;
     const Travel travel = GetTravel();
     Vec2 position = content->GetAnchoredPosition();
-    position[axis] = Math::Clamp(position[axis] + notches * scrollSensitivity, travel.min[axis], travel.max[axis]);
+    position[axis] =
+        Math::Clamp(position[axis] + notches * scrollSensitivity, travel.min[axis], travel.max[axis]);
     content->SetAnchoredPosition(position);
     velocity = {};
 }
@@ -79,7 +82,8 @@ void ScrollRect::OnLateUpdate() {
     if (!View() || deltaTime <= 0.0f) return;
     if (!isDragging) return Coast(deltaTime);
     const Vec2 position = content->GetAnchoredPosition();
-    velocity = Math::Lerp(velocity, (position - std::exchange(lastPosition, position)) / deltaTime, speedTracking * deltaTime);
+    velocity = Math::Lerp(velocity, (position - std::exchange(lastPosition, position)) / deltaTime,
+                          speedTracking * deltaTime);
 }
 
 void ScrollRect::OnDisable() {

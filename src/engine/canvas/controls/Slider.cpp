@@ -46,8 +46,10 @@ void Slider::SlideTo(const PointerEvent& event) {
 
 void Slider::ShowValue() {
     const float share = Math::InverseLerp(minValue, maxValue, value);
-    if (fillRect) fillRect->SetAnchors({0.0f, fillRect->GetAnchorMin().y}, {share, fillRect->GetAnchorMax().y});
-    if (handleRect) handleRect->SetAnchors({share, handleRect->GetAnchorMin().y}, {share, handleRect->GetAnchorMax().y});
+    if (fillRect)
+        fillRect->SetAnchors({0.0f, fillRect->GetAnchorMin().y}, {share, fillRect->GetAnchorMax().y});
+    if (handleRect)
+        handleRect->SetAnchors({share, handleRect->GetAnchorMin().y}, {share, handleRect->GetAnchorMax().y});
 }
 
 }  // namespace Brimo

@@ -12,7 +12,8 @@ namespace {
 void ArrangeOwn(const Transform& node, int axis, bool sizesItself) {
     for (const auto& component : node.GetGameObject().Components()) {
         auto* const controller = dynamic_cast<LayoutController*>(component.get());
-        if (controller && controller->IsEnabled() && controller->SizesItself() == sizesItself) controller->Arrange(axis);
+        if (controller && controller->IsEnabled() && controller->SizesItself() == sizesItself)
+            controller->Arrange(axis);
     }
 }
 
@@ -37,7 +38,8 @@ bool IsCoveredByAnother(const LayoutController& controller) {
     for (const Transform* node = &controller.GetTransform(); node; node = node->GetParent()) {
         for (const auto& component : node->GetGameObject().Components()) {
             if (component.get() == &controller) break;
-            if (component->IsActiveAndEnabled() && dynamic_cast<LayoutController*>(component.get())) return true;
+            if (component->IsActiveAndEnabled() && dynamic_cast<LayoutController*>(component.get()))
+                return true;
         }
     }
     return false;

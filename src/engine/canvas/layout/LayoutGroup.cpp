@@ -16,7 +16,8 @@ void PutChild(RectTransform& child, int axis, float start, float length) {
     child.SetAnchors(Anchor::topLeft);
     axis == 0 ? child.SetWidth(length) : child.SetHeight(length);
     const Vec2 pivot = child.GetPivot();
-    axis == 0 ? child.SetAnchoredX(start + length * pivot.x) : child.SetAnchoredY(-start - length * (1.0f - pivot.y));
+    axis == 0 ? child.SetAnchoredX(start + length * pivot.x)
+              : child.SetAnchoredY(-start - length * (1.0f - pivot.y));
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ float LayoutGroup::PreferredSize(int axis) const {
     const std::vector<RectTransform*> members = Members();
     float size = axis == mainAxis && !members.empty() ? -spacing : 0.0f;
     for (const RectTransform* child : members)
-        size = axis == mainAxis ? size + spacing + SizeOf(*child, axis) : std::max(size, SizeOf(*child, axis));
+        size =
+            axis == mainAxis ? size + spacing + SizeOf(*child, axis) : std::max(size, SizeOf(*child, axis));
     return size + PaddingAlong(axis);
 }
 
@@ -57,7 +59,8 @@ void LayoutGroup::Arrange(int axis) {
     const bool sharesSpare = ControlsSize(axis) && flexibility > 0.0f && spare > 0.0f;
     float start = edge + (sharesSpare ? 0.0f : spare * alignment);
     for (RectTransform* child : members) {
-        const float length = SizeOf(*child, axis) + (sharesSpare ? spare * FlexibilityOf(*child) / flexibility : 0.0f);
+        const float length =
+            SizeOf(*child, axis) + (sharesSpare ? spare * FlexibilityOf(*child) / flexibility : 0.0f);
         PutChild(*child, axis, start, length);
         start += length + spacing;
     }

@@ -38,7 +38,8 @@ void SetBlend(Shader::Blend blend) {
     if (blend == Shader::Blend::Opaque) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
     if (blend == Shader::Blend::Additive) return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    glBlendFuncSeparate(blend == Shader::Blend::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(blend == Shader::Blend::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace
@@ -76,7 +77,8 @@ GpuMaterial::Variant GpuMaterial::MakeVariant(bool isShadowed, bool hasMainTextu
     for (const Program::Uniform& uniform : variant.program->uniforms) {
         std::string_view property = uniform.name;
         if (property.ends_with("_ST")) property.remove_suffix(3);
-        variant.bindings.push_back({&uniform, IndexOf(property), UnsetValue(uniform.name), property == "_MainTex"});
+        variant.bindings.push_back(
+            {&uniform, IndexOf(property), UnsetValue(uniform.name), property == "_MainTex"});
     }
     return variant;
 }
@@ -89,12 +91,15 @@ bool GpuMaterial::Apply(bool isShadowed, const Texture* mainTexture) {
     glUseProgram(variant->program->name);
     GLenum unit = GL_TEXTURE0;
     for (const Binding& binding : variant->bindings) {
-        const Material::Property* property = binding.property >= 0 ? &material.Properties()[binding.property] : nullptr;
+        const Material::Property* property =
+            binding.property >= 0 ? &material.Properties()[binding.property] : nullptr;
         if (binding.uniform->type != GL_SAMPLER_2D) {
             SetUniform(*binding.uniform, property ? property->value : binding.otherwise);
             continue;
         }
-        const Texture* texture = binding.isMainTexture && mainTexture ? mainTexture : property ? property->texture.get() : nullptr;
+        const Texture* texture = binding.isMainTexture && mainTexture ? mainTexture
+                                 : property                           ? property->texture.get()
+                                                                      : nullptr;
         glActiveTexture(unit++);
         GpuTexture::Bind(texture ? *texture : WhiteTexture());
     }

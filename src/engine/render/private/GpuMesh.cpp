@@ -39,8 +39,11 @@ void DescribeCommon() {
 std::vector<MeshVertex> Interleave(const Mesh& mesh) {
     std::vector<MeshVertex> packed(mesh.vertices.size());
     for (std::size_t i = 0; i < packed.size(); ++i) {
-        const auto from = [i]<class T>(const std::vector<T>& list, T otherwise = {}) { return list.empty() ? otherwise : list[i]; };
-        packed[i] = {mesh.vertices[i], from(mesh.colors), from(mesh.uv), from(mesh.normals, Dir::up), from(mesh.uv2)};
+        const auto from = [i]<class T>(const std::vector<T>& list, T otherwise = {}) {
+            return list.empty() ? otherwise : list[i];
+        };
+        packed[i] = {mesh.vertices[i], from(mesh.colors), from(mesh.uv), from(mesh.normals, Dir::up),
+                     from(mesh.uv2)};
     }
     return packed;
 }
@@ -54,7 +57,8 @@ InstancePose ToInstancePose(const Mat4& matrix) {
 
 const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
     auto& data = mesh.gpu.data;
-    if (!data || static_cast<GpuMesh&>(*data).version != mesh.Version()) data = std::make_unique<GpuMesh>(mesh);
+    if (!data || static_cast<GpuMesh&>(*data).version != mesh.Version())
+        data = std::make_unique<GpuMesh>(mesh);
     return static_cast<GpuMesh&>(*data);
 }
 
@@ -86,8 +90,10 @@ GpuMesh::GpuMesh(const Mesh& mesh) : version(mesh.Version()) {
 void GpuMesh::Draw(IndexRange range, GLuint poses, int firstPose, int count) const {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, poses);
-    for (GLuint row = 0; row < 3; ++row) Describe<InstancePose>(pose0 + row, 4, firstPose * sizeof(InstancePose) + row * sizeof(Vec4));
-    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, Offset(range.first * sizeof(GLuint)), count);
+    for (GLuint row = 0; row < 3; ++row)
+        Describe<InstancePose>(pose0 + row, 4, firstPose * sizeof(InstancePose) + row * sizeof(Vec4));
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, Offset(range.first * sizeof(GLuint)),
+                            count);
 }
 
 GpuBatches::GpuBatches() {

@@ -24,9 +24,12 @@ void SetClip(const std::optional<Rect>& clip) {
 }  // namespace
 
 bool DrawItem::Absorb(const DrawItem& next) {
-    if (mesh != next.mesh || pose != next.pose || material != next.material || range.first + range.count != next.range.first) return false;
+    if (mesh != next.mesh || pose != next.pose || material != next.material ||
+        range.first + range.count != next.range.first)
+        return false;
     range.count += next.range.count;
-    // Beyond the few chunks nearby there are few pixels, so reading the shadow map there costs less than a call.
+    // Beyond the few chunks nearby there are few pixels, so reading the shadow map there costs less than a
+    // call.
     isShadowed |= next.isShadowed;
     distance = std::min(distance, next.distance);
     return true;
@@ -55,7 +58,8 @@ void Pipeline::DrawOpaque(std::vector<DrawItem>& items, GLenum culledFace) {
     }
     items.resize(kept);
     FindRuns(items);
-    std::ranges::sort(runs, {}, [](const Run& run) { return std::pair(run.item->distance, run.item->range); });
+    std::ranges::sort(runs, {},
+                      [](const Run& run) { return std::pair(run.item->distance, run.item->range); });
     DrawRuns(culledFace);
 }
 
@@ -68,7 +72,8 @@ void Pipeline::FindRuns(std::span<const DrawItem> items) {
     runs.clear();
     poses.clear();
     for (const DrawItem& item : items) {
-        if (runs.empty() || runs.back().item->Look() != item.Look()) runs.push_back({&item, static_cast<int>(poses.size()), 0});
+        if (runs.empty() || runs.back().item->Look() != item.Look())
+            runs.push_back({&item, static_cast<int>(poses.size()), 0});
         ++runs.back().count;
         poses.push_back(ToInstancePose(item.pose ? *item.pose : Mat4(1.0f)));
     }
@@ -100,8 +105,10 @@ void Pipeline::Flush(BatchList& list, bool testsDepth) {
         glDisable(GL_CULL_FACE);
         for (std::size_t i = 0; i < list.batches.size(); ++i) {
             const BatchList::Batch& batch = list.batches[i];
-            const std::size_t end = i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size();
-            const IndexRange range{static_cast<int>(batch.firstIndex), static_cast<int>(end - batch.firstIndex)};
+            const std::size_t end =
+                i + 1 < list.batches.size() ? list.batches[i + 1].firstIndex : list.indices.size();
+            const IndexRange range{static_cast<int>(batch.firstIndex),
+                                   static_cast<int>(end - batch.firstIndex)};
             GpuMaterial& material = GpuMaterial::Of(batch.material ? *batch.material : plainBatchMaterial);
             if (range.count == 0 || !material.Apply(false, batch.texture)) continue;
             SetClip(batch.clip);

@@ -70,12 +70,14 @@ void Shader::Read(const std::string& file, int nesting) {
     if (!text || nesting > deepestInclude) throw std::runtime_error(file + " is missing or includes itself");
 
     for (const std::string_view line : Strings::Split(*text, '\n')) {
-        const auto* pragma = std::ranges::find(blendPragmas, line, [](const auto& entry) { return entry.first; });
+        const auto* pragma =
+            std::ranges::find(blendPragmas, line, [](const auto& entry) { return entry.first; });
         if (pragma != std::end(blendPragmas)) {
             blend = pragma->second;
         } else if (line == "#pragma cull off") {
             isTwoSided = true;
-        } else if (const auto pieces = Strings::Split(line, '"'); pieces.size() == 3 && pieces[0] == "#include ") {
+        } else if (const auto pieces = Strings::Split(line, '"');
+                   pieces.size() == 3 && pieces[0] == "#include ") {
             Read(std::string(pieces[1]), nesting + 1);
         } else if (!line.starts_with("//")) {
             source.append(line).push_back('\n');
@@ -104,7 +106,8 @@ const Program& Shader::Compile(const std::string& defines) {
 GLuint Shader::Link(const std::string& defines) const {
     const GLuint program = glCreateProgram();
     std::string complaints;
-    for (const auto& [type, stage] : {std::pair(GL_VERTEX_SHADER, "VERTEX"), std::pair(GL_FRAGMENT_SHADER, "FRAGMENT")}) {
+    for (const auto& [type, stage] :
+         {std::pair(GL_VERTEX_SHADER, "VERTEX"), std::pair(GL_FRAGMENT_SHADER, "FRAGMENT")}) {
         const std::string text = fmt::format("#version 300 es\n#define {}\n{}{}", stage, defines, source);
         const char* const start = text.c_str();
         const GLuint shader = glCreateShader(type);
@@ -119,7 +122,8 @@ GLuint Shader::Link(const std::string& defines) const {
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (isLinked) return program;
-    Log::Error("The shader '{}' does not compile:\n{}{}", name, complaints, InfoLog(program, glGetProgramInfoLog));
+    Log::Error("The shader '{}' does not compile:\n{}{}", name, complaints,
+               InfoLog(program, glGetProgramInfoLog));
     glDeleteProgram(program);
     return 0;
 }

@@ -26,11 +26,16 @@ void StaticBatch::Rebuild() {
     members.clear();
     for (const MeshRenderer* renderer : renderers) {
         const Mesh* source = renderer->GetMesh();
-        if (!source || users[source] > mostUsers || !source->IsWellFormed() || source->normals.empty()) continue;
-        const int slots = std::min(source->SubMeshCount(), static_cast<int>(renderer->sharedMaterials.size()));
-        members[renderer] = {renderer->Id(), renderer->GetTransform().PoseVersion(), source, source->Version(), std::vector<int>(slots)};
+        if (!source || users[source] > mostUsers || !source->IsWellFormed() || source->normals.empty())
+            continue;
+        const int slots =
+            std::min(source->SubMeshCount(), static_cast<int>(renderer->sharedMaterials.size()));
+        members[renderer] = {renderer->Id(), renderer->GetTransform().PoseVersion(), source,
+                             source->Version(), std::vector<int>(slots)};
         for (int slot = 0; slot < slots; ++slot) {
-            const auto order = materialOrders.try_emplace(renderer->sharedMaterials[slot].get(), materialOrders.size()).first;
+            const auto order =
+                materialOrders.try_emplace(renderer->sharedMaterials[slot].get(), materialOrders.size())
+                    .first;
             pieces.push_back({order->second, renderer, slot});
         }
     }
@@ -48,8 +53,9 @@ const std::vector<int>* StaticBatch::SubMeshesOf(const MeshRenderer& renderer) c
     const auto found = members.find(&renderer);
     if (found == members.end()) return nullptr;
     const Member& member = found->second;
-    const bool isUnchanged = member.id == renderer.Id() && member.poseVersion == renderer.GetTransform().PoseVersion() &&
-                             member.source == renderer.GetMesh() && member.sourceVersion == member.source->Version();
+    const bool isUnchanged =
+        member.id == renderer.Id() && member.poseVersion == renderer.GetTransform().PoseVersion() &&
+        member.source == renderer.GetMesh() && member.sourceVersion == member.source->Version();
     return isUnchanged ? &member.subMeshes : nullptr;
 }
 

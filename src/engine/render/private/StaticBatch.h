@@ -15,7 +15,8 @@ public:
     void Rebuild();
 
     const Mesh& GetMesh() const { return *mesh; }
-    /// For each of the renderer's submeshes, the one of `GetMesh` that stands for it. Null when there are none.
+    /// For each of the renderer's submeshes, the one of `GetMesh` that stands for it. Null when there are
+    /// none.
     const std::vector<int>* SubMeshesOf(const MeshRenderer& renderer) const;
 
 private:

@@ -27,10 +27,13 @@ void MediatorSphereSelect_old::Init(UpgradeSource_obsolete showSource) {
 
     SphereSelectWindow& window = *shared->menuUI->sphereSelectWindow;
     window.OnWindowClose.Add(this, &Flow::OnWindowClose);
-    window.GetComponent<UIShowHideTransition>()->showDelay = showSource == UpgradeSource_obsolete::Auto ? 0.5f : 0.0f;
+    window.GetComponent<UIShowHideTransition>()->showDelay =
+        showSource == UpgradeSource_obsolete::Auto ? 0.5f : 0.0f;
     window.Show(false);
     window.SetListeners({this, &Flow::OnSkinSelected}, {this, &Flow::OnUpgrade}, nullptr);
-    window.SetDetails(sphere.tier, sphere.skinIndex, shared->economy->GetHighestUnlockedLevelID(), sphereProgressionSkins, sphereProgressionTopSpeed, sphereProgressionHandling, duravOdadidsUnlockLevels_obsolete);
+    window.SetDetails(sphere.tier, sphere.skinIndex, shared->economy->GetHighestUnlockedLevelID(),
+                      sphereProgressionSkins, sphereProgressionTopSpeed, sphereProgressionHandling,
+                      duravOdadidsUnlockLevels_obsolete);
 }
 
 void MediatorSphereSelect_old::OnDestroyMediator() {
@@ -38,13 +41,15 @@ void MediatorSphereSelect_old::OnDestroyMediator() {
 }
 
 void MediatorSphereSelect_old::ShowSkin(int skinIndex) {
-    if (std::exchange(currentSkinIndex, skinIndex) != skinIndex) SpheresMediatorsHelper::ShowSphereView(*shared, skinIndex);
+    if (std::exchange(currentSkinIndex, skinIndex) != skinIndex)
+        SpheresMediatorsHelper::ShowSphereView(*shared, skinIndex);
 }
 
 void MediatorSphereSelect_old::OnSkinSelected(int skinIndex) {
     if (skinIndex == currentSkinIndex) return;
     IEconomy& economy = *shared->economy;
-    if (skinIndex != economy.GetCurrentUserSphere().skinIndex) economy.SetUserSphereCurrentSkin_obsolete(skinIndex);
+    if (skinIndex != economy.GetCurrentUserSphere().skinIndex)
+        economy.SetUserSphereCurrentSkin_obsolete(skinIndex);
     ShowSkin(skinIndex);
 }
 

@@ -20,8 +20,12 @@ void SphereSelectSkin::ShowUnlockAnimation(float delay) {
         descriptionIcon->color.a = 1.0f - progress;
         descriptionIcon->GetTransform().SetLocalScale(Vec3(Math::Lerp(1.0f, 4.0f, progress)));
     };
-    unlockSequence = Tween::Sequence(this, TweenClock::Unscaled).AppendInterval(delay).Append(Tween::Progress(this, TweenClock::Unscaled, 0.3f, burstLock).SetEase(Ease::InSine));
-    unlockSequence.InsertCallback(unlockSequence.Duration() + SphereLook::revealStepSeconds, [this] { titleLabel->color.a = 1.0f; });
+    unlockSequence =
+        Tween::Sequence(this, TweenClock::Unscaled)
+            .AppendInterval(delay)
+            .Append(Tween::Progress(this, TweenClock::Unscaled, 0.3f, burstLock).SetEase(Ease::InSine));
+    unlockSequence.InsertCallback(unlockSequence.Duration() + SphereLook::revealStepSeconds,
+                                  [this] { titleLabel->color.a = 1.0f; });
     SphereLook::AppendReveal(unlockSequence, *sphereImage).OnComplete([this] { SetLocked(false); });
 }
 

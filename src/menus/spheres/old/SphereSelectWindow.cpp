@@ -19,8 +19,9 @@ void SetBar(Slider& bar, Slider& inner, float factor, bool animated) {
     inner.GetGameObject().SetActive(animated);
     inner.SetValue(value);
     if (!animated) return bar.SetValue(value);
-    Tween::FromTo(bar, TweenClock::Unscaled, bar.GetValue(), value, 0.5f, [&bar](float now) { bar.SetValue(now); })
-        .OnComplete([object = Ref<GameObject>(inner.GetGameObject())] { object->SetActive(false); });
+    Tween::FromTo(bar, TweenClock::Unscaled, bar.GetValue(), value, 0.5f, [&bar](float now) {
+        bar.SetValue(now);
+    }).OnComplete([object = Ref<GameObject>(inner.GetGameObject())] { object->SetActive(false); });
 }
 
 }  // namespace
@@ -37,13 +38,17 @@ void SphereSelectWindow::Hide(bool instant) {
     UIWindowScreen::Hide(instant);
 }
 
-void SphereSelectWindow::SetListeners(Callback<int> onSkinSelected, Callback<> onUpgrade, Callback<bool> onSkins) {
+void SphereSelectWindow::SetListeners(Callback<int> onSkinSelected, Callback<> onUpgrade,
+                                      Callback<bool> onSkins) {
     OnSkinSelected = std::move(onSkinSelected);
     OnUpgrade = std::move(onUpgrade);
     OnSkins = std::move(onSkins);
 }
 
-void SphereSelectWindow::SetDetails(int tier, int skin, int lastUnlockedLevel, std::span<const DuravOdadidModels> models, std::span<const float> topSpeeds, std::span<const float> handlings, std::span<const int> unlockLevels) {
+void SphereSelectWindow::SetDetails(int tier, int skin, int lastUnlockedLevel,
+                                    std::span<const DuravOdadidModels> models,
+                                    std::span<const float> topSpeeds, std::span<const float> handlings,
+                                    std::span<const int> unlockLevels) {
     userSkin = skin;
     skinsProgression = models;
     topSpeedProgression = topSpeeds;
@@ -76,7 +81,8 @@ void SphereSelectWindow::RefreshUpgradeButton(int lastUnlockedLevel) {
     const bool isWaiting = hasNextTier && !canUpgrade;
     upgradeLockedIcon->SetActive(isWaiting);
     upgradeLockedLabel->GetGameObject().SetActive(isWaiting);
-    if (isWaiting) upgradeLockedLabel->text = fmt::format("Available at Level {0}", tierUnlockLevels[userTier]);
+    if (isWaiting)
+        upgradeLockedLabel->text = fmt::format("Available at Level {0}", tierUnlockLevels[userTier]);
 }
 
 void SphereSelectWindow::RefreshSkinLocks(bool animated) {
@@ -84,7 +90,8 @@ void SphereSelectWindow::RefreshSkinLocks(bool animated) {
     if (animated && !skinsShown) ShowSkins(true, false);
     for (int i = 0; i < std::ssize(skins); ++i) {
         const bool isLocked = i >= userTier;
-        animated && !isLocked && skins[i]->IsLocked() ? skins[i]->ShowUnlockAnimation(delay) : skins[i]->SetLocked(isLocked);
+        animated && !isLocked && skins[i]->IsLocked() ? skins[i]->ShowUnlockAnimation(delay)
+                                                      : skins[i]->SetLocked(isLocked);
     }
 }
 
@@ -99,7 +106,8 @@ void SphereSelectWindow::SelectSkin(int skinIndex) {
     skinSelector->SetAnchoredX(skins.at(skinIndex)->rectTransform().GetAnchoredPosition().x);
     labelSphereName->text = DuravOdadidDetails::GetName(skinsProgression[skinIndex]);
     lockedSphereView->SetActive(isLocked);
-    labelUnlockSphereView->text = fmt::format("<font=\"BITSUMIS SDF\"><size=150%><b>Tier {0}</b></size></font>\nrequired", skinIndex + 1);
+    labelUnlockSphereView->text = fmt::format(
+        "<font=\"BITSUMIS SDF\"><size=150%><b>Tier {0}</b></size></font>\nrequired", skinIndex + 1);
     imageSphere->color = isLocked ? Color::Hex(0xb2b2b2, 0xb2 / 255.0f) : Colors::white;
     OnSkinSelected(skinIndex);
 }
@@ -118,7 +126,9 @@ void SphereSelectWindow::ShowSkins(bool isShown, bool instant) {
     buttonSkins->SetInteractable(instant);
     const float goal = isShown ? 1.0f : 0.0f;
     if (instant) return SetSkinsShowAmount(goal);
-    tweenSkins = Tween::FromTo(this, TweenClock::Unscaled, skinsShowAmount, goal, std::abs(goal - skinsShowAmount) * skinsShowDuration, [this](float amount) { SetSkinsShowAmount(amount); })
+    tweenSkins = Tween::FromTo(this, TweenClock::Unscaled, skinsShowAmount, goal,
+                               std::abs(goal - skinsShowAmount) * skinsShowDuration,
+                               [this](float amount) { SetSkinsShowAmount(amount); })
                      .OnComplete([this] { buttonSkins->SetInteractable(true); });
 }
 
@@ -131,7 +141,8 @@ void SphereSelectWindow::SetSkinsShowAmount(float amount) {
     buttonSkins->rectTransform().SetAnchoredPosition({-250.0f, Math::Lerp(-240.0f, -45.0f, amount)});
     rectTierDetails->SetAnchoredPosition({250.0f, Math::Lerp(100.0f, 130.0f, amount)});
     rectSkinContainer->SetLocalScale({1.0f, amount, 1.0f});
-    for (const Ref<SphereSelectSkin>& skin : skins) skin->GetTransform().SetLocalScale({amount * amount, amount, 1.0f});
+    for (const Ref<SphereSelectSkin>& skin : skins)
+        skin->GetTransform().SetLocalScale({amount * amount, amount, 1.0f});
     labelSphereName->color.a = 1.0f - amount;
 }
 

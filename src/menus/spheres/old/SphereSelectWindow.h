@@ -36,7 +36,9 @@ public:
     /// `onSkins` is told whether the skins' button was asking for attention.
     void SetListeners(Callback<int> onSkinSelected, Callback<> onUpgrade, Callback<bool> onSkins);
     /// The tables go by tier - 1, and must outlive the window.
-    void SetDetails(int tier, int skin, int lastUnlockedLevel, std::span<const DuravOdadidModels> models, std::span<const float> topSpeeds, std::span<const float> handlings, std::span<const int> unlockLevels);
+    void SetDetails(int tier, int skin, int lastUnlockedLevel, std::span<const DuravOdadidModels> models,
+                    std::span<const float> topSpeeds, std::span<const float> handlings,
+                    std::span<const int> unlockLevels);
     void SetTierDetails(int tier, int lastUnlockedLevel, bool animated);
     void OnSkinButton(int skinIndex);
 

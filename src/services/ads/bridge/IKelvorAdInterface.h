@@ -32,9 +32,13 @@ public:
 
     // Only some networks have these.
     virtual void SetViewControllerCallback() {}
-    virtual void ShowCrossPromotion(const std::string& /*url*/, Callback<> /*onShown*/, Callback<> /*onClick*/) {}
-    virtual void ShowNativeCross(const std::string& /*url*/, Callback<> /*onShown*/, Callback<> /*onClick*/) {}
-    virtual void ShowNativeCross(float /*x*/, float /*y*/, float /*width*/, float /*height*/, const std::string& /*url*/, Callback<> /*onShown*/, Callback<> /*onClick*/) {}
+    virtual void ShowCrossPromotion(const std::string& /*url*/, Callback<> /*onShown*/,
+                                    Callback<> /*onClick*/) {}
+    virtual void ShowNativeCross(const std::string& /*url*/, Callback<> /*onShown*/, Callback<> /*onClick*/) {
+    }
+    virtual void ShowNativeCross(float /*x*/, float /*y*/, float /*width*/, float /*height*/,
+                                 const std::string& /*url*/, Callback<> /*onShown*/, Callback<> /*onClick*/) {
+    }
     virtual void HideNativeCross() {}
     virtual void SendUrlToAdjust(const std::string& /*url*/) {}
 };

@@ -10,7 +10,9 @@ class KelvorCurrentcyAdSingle {
 public:
     using Text = const std::string&;
 
-    static void init(Text kelvorAppID, Text userType, Text unitName) { Call("init", kelvorAppID, userType, unitName); }
+    static void init(Text kelvorAppID, Text userType, Text unitName) {
+        Call("init", kelvorAppID, userType, unitName);
+    }
     static void initBanner(Text unitName, int position) { Call("initBanner", unitName, position); }
     static void initInterstitial(Text unitName) { Call("initInterstitial", unitName); }
     static void initReward(Text unitName) { Call("initReward", unitName); }
@@ -20,7 +22,9 @@ public:
     static void setRewardListener(Text unitName) { Call("setRewardListener", unitName); }
     static void setNativeListener(Text unitName) { Call("setNativeListener", unitName); }
 
-    static void loadBanner(int direction, Text unitName, Text postion) { Call("loadBanner", direction, unitName, postion); }
+    static void loadBanner(int direction, Text unitName, Text postion) {
+        Call("loadBanner", direction, unitName, postion);
+    }
     static void loadInterstitial(Text unitName) { Call("loadInterstitial", unitName); }
     static void loadReward(Text unitName) { Call("loadReward", unitName); }
     static void loadNative(Text unitName) { Call("loadNative", unitName); }
@@ -32,7 +36,9 @@ public:
     static void showInterstitial(Text unitName) { Call("showInterstitial", unitName); }
     static void showReward(Text unitName, Text eventPosition) { Call("showReward", unitName, eventPosition); }
     static void showBanner(Text unitName) { Call("showBanner", unitName); }
-    static void showNative(Text unitName, float left, float top, float width, float height) { Call("showNative", unitName, left, top, width, height); }
+    static void showNative(Text unitName, float left, float top, float width, float height) {
+        Call("showNative", unitName, left, top, width, height);
+    }
     static void hideBanner() { Call("hideBanner"); }
     static void destroyBanner() { Call("destroyBanner"); }
     static void hideNative() { Call("hideNative"); }
@@ -41,7 +47,9 @@ public:
     static void destroyInterstitial() { Call("destroyInterstitial"); }
     static void destroyReward() { Call("destroyReward"); }
 
-    static void kelvorEventLog(Text eventSort, Text eventType, Text eventPosition, Text eventExtra) { Call("kelvorEventLog", eventSort, eventType, eventPosition, eventExtra); }
+    static void kelvorEventLog(Text eventSort, Text eventType, Text eventPosition, Text eventExtra) {
+        Call("kelvorEventLog", eventSort, eventType, eventPosition, eventExtra);
+    }
     static void ReceiveAdJustData(Text adJustJson) { Call("ReceiveAdJustData", adJustJson); }
     static void ReceiveGameGroupId(Text cGroupId) { Call("ReceiveGameGroupId", cGroupId); }
     static std::string GetDeviceID() { return Ask<std::string>("GetDeviceID"); }

@@ -19,7 +19,8 @@ const StaticReset reset([] { instance.reset(); });
 /// On `message`, logs `line` (where "{}" is the message's text) and gives `result` to whichever callback is
 /// `pending` by then.
 template <class Result>
-void Relay(Object* owner, Receiver::Message& message, const char* line, const Callback<Result>& pending, Result result) {
+void Relay(Object* owner, Receiver::Message& message, const char* line, const Callback<Result>& pending,
+           Result result) {
     message.Add(owner, [line, &pending, result](const std::string& text) {
         Log::Info(fmt::format(fmt::runtime(line), text));
         pending(result);
@@ -56,23 +57,40 @@ void KelvorSDKAdapter::Init() {
 }
 
 void KelvorSDKAdapter::ListenToLoads() {
-    Relay(this, Receiver::onSetBannerListener_onAdLoaded, "kelvor banner load succ", m_bannerLoadCallback, true);
+    Relay(this, Receiver::onSetBannerListener_onAdLoaded, "kelvor banner load succ", m_bannerLoadCallback,
+          true);
     Receiver::onSetBannerListener_onAdLoaded.Add(this, [this](const std::string&) { m_bannerLoaded = true; });
-    Relay(this, Receiver::onSetBannerListener_onAdFailedToLoad, "kelvor banner load failed", m_bannerLoadCallback, false);
-    Relay(this, Receiver::onSetInterstitialListener_onAdLoaded, "kelvor intersitial onInterstitialAdLoad", m_intersitialLoadCallback, true);
-    Relay(this, Receiver::onSetInterstitialListener_onAdFailedToLoad, "kelvor intersitial onInterstitialAdLoadFail{}", m_intersitialLoadCallback, false);
-    Relay(this, Receiver::onSetRewardListener_onRewardedVideoAdLoaded, "kelvor rewardvideo onRewardedVideoAdLoaded------", m_videoLoadCallback, true);
-    Relay(this, Receiver::onSetRewardListener_onRewardedVideoAdFailedToLoad, "kelvor rewardvideo onRewardedVideoAdLoadFail------{}", m_videoLoadCallback, false);
-    Receiver::onSetNativeListener_onAdLoaded.Add(this, [](const std::string&) { Log::Info("kelvor native  load succ!"); });
-    Receiver::onSetNativeListener_onAdFailedToLoad.Add(this, [](const std::string&) { Log::Info("kelvor native  load failed!"); });
+    Relay(this, Receiver::onSetBannerListener_onAdFailedToLoad, "kelvor banner load failed",
+          m_bannerLoadCallback, false);
+    Relay(this, Receiver::onSetInterstitialListener_onAdLoaded, "kelvor intersitial onInterstitialAdLoad",
+          m_intersitialLoadCallback, true);
+    Relay(this, Receiver::onSetInterstitialListener_onAdFailedToLoad,
+          "kelvor intersitial onInterstitialAdLoadFail{}", m_intersitialLoadCallback, false);
+    Relay(this, Receiver::onSetRewardListener_onRewardedVideoAdLoaded,
+          "kelvor rewardvideo onRewardedVideoAdLoaded------", m_videoLoadCallback, true);
+    Relay(this, Receiver::onSetRewardListener_onRewardedVideoAdFailedToLoad,
+          "kelvor rewardvideo onRewardedVideoAdLoadFail------{}", m_videoLoadCallback, false);
+    Receiver::onSetNativeListener_onAdLoaded.Add(
+        this, [](const std::string&) { Log::Info("kelvor native  load succ!"); });
+    Receiver::onSetNativeListener_onAdFailedToLoad.Add(
+        this, [](const std::string&) { Log::Info("kelvor native  load failed!"); });
 }
 
 void KelvorSDKAdapter::ListenToShows() {
-    Relay(this, Receiver::onSetInterstitialListener_onAdOpened, "kelvor intersitial  callback onInterstitialAdShow :", m_intersitialShowCallback, KelvorIntersitialStatus::SHOW);
-    Relay(this, Receiver::onSetInterstitialListener_onAdClosed, "kelvor intersitial onInterstitialAdClose :", m_intersitialShowCallback, KelvorIntersitialStatus::CLOSE);
-    Relay(this, Receiver::onSetInterstitialListener_onShowFailed, "kelvor intersitial onInterstitialAdClose :", m_intersitialShowCallback, KelvorIntersitialStatus::FAIL);
-    Relay(this, Receiver::onSetRewardListener_onRewardedVideoAdOpened, "kelvor rewardvideo onRewardedVideoAdOpened------", m_videoShowCallback, KelvorVideoStatus::SHOW);
-    Relay(this, Receiver::onSetRewardListener_onRewardedVideoAdOpenFailed, "kelvor rewardvideo onRewardedVideoAdOpenFailed------", m_videoShowCallback, KelvorVideoStatus::FAIL);
+    Relay(this, Receiver::onSetInterstitialListener_onAdOpened,
+          "kelvor intersitial  callback onInterstitialAdShow :", m_intersitialShowCallback,
+          KelvorIntersitialStatus::SHOW);
+    Relay(this, Receiver::onSetInterstitialListener_onAdClosed,
+          "kelvor intersitial onInterstitialAdClose :", m_intersitialShowCallback,
+          KelvorIntersitialStatus::CLOSE);
+    Relay(this, Receiver::onSetInterstitialListener_onShowFailed,
+          "kelvor intersitial onInterstitialAdClose :", m_intersitialShowCallback,
+          KelvorIntersitialStatus::FAIL);
+    Relay(this, Receiver::onSetRewardListener_onRewardedVideoAdOpened,
+          "kelvor rewardvideo onRewardedVideoAdOpened------", m_videoShowCallback, KelvorVideoStatus::SHOW);
+    Relay(this, Receiver::onSetRewardListener_onRewardedVideoAdOpenFailed,
+          "kelvor rewardvideo onRewardedVideoAdOpenFailed------", m_videoShowCallback,
+          KelvorVideoStatus::FAIL);
     Receiver::onSetRewardListener_onRewardedVideoAdClosed.Add(this, &KelvorSDKAdapter::OnVideoClosed);
 }
 
@@ -82,7 +100,8 @@ void KelvorSDKAdapter::OnVideoClosed(const std::string& text) const {
     Log::Info("kelvor rewardvideo onRewardedVideoAdPlayClosed------");
     callback(KelvorVideoStatus::CLOSE);
     const bool isRewarded = text == "1";
-    Log::Info(isRewarded ? "kelvor rewardvideo onRewardedVideoAdLoaded------" : "kelvor rewardvideo onRewardedVideoAdLoaded cancel------");
+    Log::Info(isRewarded ? "kelvor rewardvideo onRewardedVideoAdLoaded------"
+                         : "kelvor rewardvideo onRewardedVideoAdLoaded cancel------");
     callback(isRewarded ? KelvorVideoStatus::SUCCESS : KelvorVideoStatus::CANCEL);
 }
 
@@ -124,9 +143,13 @@ void KelvorSDKAdapter::ShowBanner() {
     Bridge::showBanner(AdUnits::banner);
 }
 
-void KelvorSDKAdapter::ShowNative() { ShowNative(0.0f, 0.0f, Screen::Size().x, Screen::Size().y); }
+void KelvorSDKAdapter::ShowNative() {
+    ShowNative(0.0f, 0.0f, Screen::Size().x, Screen::Size().y);
+}
 
-void KelvorSDKAdapter::ShowNative(float x, float y, float width, float height) { Bridge::showNative(AdUnits::native, x, y, width, height); }
+void KelvorSDKAdapter::ShowNative(float x, float y, float width, float height) {
+    Bridge::showNative(AdUnits::native, x, y, width, height);
+}
 
 void KelvorSDKAdapter::RemoveBanner(bool _clean) {
     if (std::exchange(m_bannerHasShowed, false)) Bridge::hideBanner();
@@ -135,17 +158,25 @@ void KelvorSDKAdapter::RemoveBanner(bool _clean) {
     Bridge::destroyBanner();
 }
 
-void KelvorSDKAdapter::RemoveNative(bool _isClean) { _isClean ? Bridge::destroyNative() : Bridge::hideNative(); }
+void KelvorSDKAdapter::RemoveNative(bool _isClean) {
+    _isClean ? Bridge::destroyNative() : Bridge::hideNative();
+}
 
 bool KelvorSDKAdapter::IsReadyVideo() const {
     Log::Info("velkaro isReady");
     return Bridge::isReady(AdUnits::rewarded);
 }
 
-bool KelvorSDKAdapter::IsReadyIntersitial(const std::string& _interId) const { return Bridge::isReadyInterstitial(_interId); }
+bool KelvorSDKAdapter::IsReadyIntersitial(const std::string& _interId) const {
+    return Bridge::isReadyInterstitial(_interId);
+}
 
-bool KelvorSDKAdapter::IsReadyBanner() const { return m_bannerLoaded; }
+bool KelvorSDKAdapter::IsReadyBanner() const {
+    return m_bannerLoaded;
+}
 
-bool KelvorSDKAdapter::IsReadyNative() const { return Bridge::isReadyNative(AdUnits::native); }
+bool KelvorSDKAdapter::IsReadyNative() const {
+    return Bridge::isReadyNative(AdUnits::native);
+}
 
 }  // namespace Brimo
