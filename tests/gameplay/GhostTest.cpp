@@ -1,3 +1,4 @@
+#include "engine/canvas/Text.h"
 #include "gameplay/GameplayTest.h"
 #include "gameplay/record/GameRecordPlayer.h"
 #include "gameplay/record/GameRecorder.h"
@@ -132,7 +133,9 @@ TEST_F(GhostTest, ItMovesEvenlyFromFrameToFrameAndIsSeeThroughOnlyNearThePlayer)
     RunFrames(3);
     const Ref<VisualSphereView> view =
         GameObject::Find("[Ghost][SphereView] Ovi")->GetComponent<VisualSphereView>();
-    EXPECT_EQ(view->GetComponentInChildren<PlayerNameSphereDisplay>()->name, "<b>Ann");
+    const Text& nameLabel = *view->GetComponentInChildren<PlayerNameSphereDisplay>()->nameLabel;
+    EXPECT_EQ(nameLabel.text, "<b>Ann");
+    EXPECT_FALSE(nameLabel.richText);
     EXPECT_TRUE(view->tirePartGhost->IsActiveSelf() && !view->tirePart->IsActiveSelf());
     for (int frame = 0; frame < 25; ++frame) {
         const float before = view->GetTransform().GetPosition().z;

@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "services/views/FollowUsView.h"
+#include "services/views/KelvorCross.h"
 #include "services/views/LoadingView.h"
 #include "services/views/PopupView.h"
 #include "services/views/ReviewView.h"
@@ -18,7 +19,11 @@ protected:
 TEST_F(ViewsTest, APopupKeepsTheLatestRequestAndItsCallbackMayOpenAnother) {
     std::string ran;
     PopupView::Show({this, [&] { ran += "first"; }}, false, "one");
-    PopupView::Show({this, [&] { PopupView::Show({this, [&] { ran += "third"; }}, true, "three"); }}, false, "two");
+    PopupView::Show({this,
+                     [&] {
+                         PopupView::Show({this, [&] { ran += "third"; }}, true, "three");
+                     }},
+                    false, "two");
     EXPECT_EQ(Scene::FindComponents<PopupView>().size(), 1u);
     EXPECT_FALSE(GameObject::Find("Close"));
     Click("OK");
@@ -37,8 +42,19 @@ TEST_F(ViewsTest, ButtonsOpenOnlyTheLinksThatAreSet) {
     Click("OK");
     FollowUsView::Show();
     for (const char* button : {"Visit", "Privacy", "Close"}) Click(button);
-    EXPECT_THAT(opened, testing::ElementsAre("market://details?id=org.example.game", "https://example.org/privacy"));
+    EXPECT_THAT(opened,
+                testing::ElementsAre("market://details?id=org.example.game", "https://example.org/privacy"));
     EXPECT_FALSE(ReviewView::Live() || FollowUsView::Live());
+}
+
+TEST_F(ViewsTest, OnlyTheCrossPromotionOutlastsASceneLoad) {
+    const Ref<KelvorCross> cross = GameObject::Create("KelvorCross").AddComponent<KelvorCross>();
+    ReviewView::Show();
+    Scene::Register("empty", [] {});
+    engine->LoadScene("empty");
+    RunFrames();
+    EXPECT_TRUE(cross);
+    EXPECT_FALSE(ReviewView::Live());
 }
 
 TEST_F(ViewsTest, TheLoadingDotsCycleWhileTheGameIsPaused) {

@@ -150,7 +150,7 @@ PlayRecordPanel& AddPlayRecordPanel(const Canvas& canvas) {
                {&panel, &PlayRecordPanel::OnButtonLoadGameRecord});
     TextButton(panel, "Play", {{276.0f, 0.0f}, {90.0f, buttonHeight}, Anchor::left},
                {&panel, &PlayRecordPanel::OnButtonPlayGameRecord});
-    Put(Controls::AddSlider(object, "Progress", 350.0f), {-margin, 0.0f}, Anchor::right)
+    UiKit::Bar(panel, "Progress", {{-2.0f * margin, 0.0f}, {330.0f, buttonHeight}, Anchor::right}, true)
         .GetGameObject()
         .AddComponent<RecordingProgressBar>();
     object.SetActive(false);

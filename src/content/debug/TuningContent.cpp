@@ -35,8 +35,8 @@ LabeledSliderInput& AddSliderField(const Component& panel, int row, const char* 
         UiKit::Add<LabeledSliderInput>(panel, tuningFields[row].control, RowPlace(row, width));
     field.labelElement =
         Caption(field, "Label", "", {{}, {captionWidth, buttonHeight}, Anchor::left}, Theme::bodySize);
-    field.sliderElement =
-        Put(Controls::AddSlider(field.GetGameObject(), "Slider", 410.0f), {captionWidth, 0.0f}, Anchor::left);
+    field.sliderElement = UiKit::Bar(
+        field, "Slider", {{captionWidth + Theme::gap, 0.0f}, {376.0f, buttonHeight}, Anchor::left}, true);
     field.inputFieldElement =
         Put(Controls::AddInputField(field.GetGameObject(), "Input", "", 190.0f), {}, Anchor::right);
     field.labelName = label;

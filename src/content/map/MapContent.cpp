@@ -31,6 +31,8 @@ constexpr float fieldOfView = 30.0f;
 constexpr Vec2 gridOrigin{360.0f, 360.0f};
 constexpr float endMargin = 420.0f;
 constexpr Vec2 buttonSize{224.0f};
+constexpr int buttonPixels = 256;
+constexpr const char* buttonSheetPath = "Textures/map/LevelButtons";
 
 struct ButtonPaint {
     const char* name;
@@ -49,12 +51,12 @@ std::string PathOf(const ButtonPaint& paint) {
     return std::string("Sprites/map/Level") + paint.name;
 }
 
-std::shared_ptr<Sprite> PaintButton(const ButtonPaint& paint) {
+std::shared_ptr<Texture> PaintButton(const ButtonPaint& paint) {
     constexpr Vec2 center{128.0f, 132.0f};
     const auto hexagon = [&](float radius) {
         return Figure::Regular(center, radius - 12.0f, 6).Rotated(center, 30.0f).Grown(12.0f);
     };
-    Painter painter(256, 256);
+    Painter painter(buttonPixels, buttonPixels);
     painter.Fill(hexagon(114.0f).Moved({0.0f, -12.0f}), Theme::shadow.WithAlpha(0.5f), 12.0f);
     painter.Fill(hexagon(114.0f), paint.rim);
     painter.Fill(hexagon(105.0f), Brush::Linear({0, 40}, {0, 224}, {paint.bottom, paint.top}));
@@ -63,7 +65,23 @@ std::shared_ptr<Sprite> PaintButton(const ButtonPaint& paint) {
         const Figure lock = Figure::Box({110, 60, 36, 28}, 5) | Figure::Arc({128, 91}, 11, -20, 200, 6);
         painter.Fill(lock - Figure::Circle({128, 74}, 4.5f), Theme::textMuted);
     }
-    return painter.ToSprite();
+    return painter.ToTexture();
+}
+
+/// All the paints, one above the other, so that the buttons share a draw call.
+std::shared_ptr<Texture> PaintButtonSheet() {
+    auto sheet = std::make_shared<Texture>(buttonPixels, buttonPixels * std::ssize(buttonPaints));
+    sheet->wrapMode = WrapMode::Clamp;
+    for (int row = 0; row < std::ssize(buttonPaints); ++row)
+        sheet->SetRegion(0, row * buttonPixels, buttonPixels, buttonPixels,
+                         PaintButton(buttonPaints[row])->Bytes());
+    return sheet;
+}
+
+std::shared_ptr<Sprite> ButtonSprite(int row) {
+    auto sprite = Sprite::Create(Resources::Load<Texture>(buttonSheetPath));
+    sprite->rect = {0.0f, static_cast<float>(row * buttonPixels), buttonPixels, buttonPixels};
+    return sprite;
 }
 
 void BuildLevelSelector(GameObject& object) {
@@ -218,9 +236,9 @@ void BuildMapScreen(UI& ui) {
 }
 
 void RegisterMapContent() {
-    for (const ButtonPaint& paint : buttonPaints) {
-        Resources::AddBakedAsset(PathOf(paint), [&paint] { return PaintButton(paint); });
-    }
+    Resources::AddBakedAsset(buttonSheetPath, PaintButtonSheet);
+    for (int row = 0; row < std::ssize(buttonPaints); ++row)
+        Resources::AddAsset(PathOf(buttonPaints[row]), [row] { return ButtonSprite(row); });
     Resources::AddTemplate<RectTransform>("Prefabs/_MenuUI/_Map/LevelSelector", BuildLevelSelector);
     ArenaBackdrops::Register();
     RegisterSpherePortraits();

@@ -5,17 +5,16 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "foundation/Layers.h"
 #include "menus/MenuUI.h"
 #include "menus/UI.h"
-#include "ui/UIPublicEvents.h"
 #include "ui/currency/CurrencyDisplay.h"
+#include "ui/currency/CurrencyParticles.h"
 #include "ui/highlights/UIHExclamation.h"
 #include "ui/highlights/UIHPulse.h"
 #include "ui/widgets/PlayerSphereDisplay.h"
-#include "engine/render/Material.h"
-#include "engine/render/ParticleSystem.h"
-#include "ui/currency/CurrencyParticles.h"
 #include "ui/widgets/PlayerStatsDisplay.h"
 
 namespace Brimo {
@@ -62,18 +61,24 @@ std::shared_ptr<Texture> BuildSphereStudio(UI& ui) {
 }
 
 void BuildSphereButton(const UILayers& layers) {
-    auto& display = Fading(Add<PlayerSphereDisplay>(layers.menuHud, "SphereButton", {{margin, margin - 6.0f}, {250, 124}, Anchor::bottomLeft}));
+    auto& display = Fading(Add<PlayerSphereDisplay>(
+        layers.menuHud, "SphereButton", {{margin, margin - 6.0f}, {250, 124}, Anchor::bottomLeft}));
     layers.ui.playerSphereDisplay = display;
     UIAngledImage& plate = Panel(display, "Plate", {{40, -18}, {170, barHeight + 10.0f}}, Theme::scrim);
-    Label(plate, "Caption", Translate("Tier"), {{6, 0}, {64, 40}}, {Theme::bodySize, Theme::titleFont, Theme::textMuted});
+    Label(plate, "Caption", Translate("Tier"), {{6, 0}, {64, 40}},
+          {Theme::bodySize, Theme::titleFont, Theme::textMuted});
     display.labelLevel = Label(plate, "Tier", "1", {{54, 0}, {}}, {Theme::titleSize, Theme::titleFont});
 
-    const Image& disc = Picture(display, "Disc", ShapeSprite(UIShape::Circle), {{}, Vec2(124), Anchor::left}, Theme::raised);
+    const Image& disc =
+        Picture(display, "Disc", ShapeSprite(UIShape::Circle), {{}, Vec2(124), Anchor::left}, Theme::raised);
     Picture(disc, "Ring", ShapeSprite(UIShape::ThinRing), {{}, Vec2(126)}, Theme::highlight);
-    layers.ui.sphereRenderShadow = Picture(disc, "Shadow", ShapeSprite(UIShape::Glow), {{0, -44}, {90, 24}}, Theme::shadow).GetGameObject();
+    layers.ui.sphereRenderShadow =
+        Picture(disc, "Shadow", ShapeSprite(UIShape::Glow), {{0, -44}, {90, 24}}, Theme::shadow)
+            .GetGameObject();
     Add<RawImage>(disc, "Sphere", {{}, Vec2(112)}).texture = BuildSphereStudio(layers.ui);
 
-    Image& badge = Picture(disc, "Exclamation", IconSprite(Icon::Exclamation), {{}, Vec2(36), Anchor::topRight}, Theme::gold);
+    Image& badge = Picture(disc, "Exclamation", IconSprite(Icon::Exclamation),
+                           {{}, Vec2(36), Anchor::topRight}, Theme::gold);
     display.exclamation = badge.GetGameObject().AddComponent<Exclamation>();
     badge.GetGameObject().AddComponent<UIHExclamation>();
     display.button = display.GetGameObject().AddComponent<Button>();
@@ -81,7 +86,8 @@ void BuildSphereButton(const UILayers& layers) {
 }
 
 void BuildPlayerName(const UILayers& layers) {
-    auto& display = Fading(Add<PlayerStatsDisplay>(layers.menuHud, "PlayerButton", {{margin, -margin}, {200, barHeight}, Anchor::topLeft}));
+    auto& display = Fading(Add<PlayerStatsDisplay>(layers.menuHud, "PlayerButton",
+                                                   {{margin, -margin}, {200, barHeight}, Anchor::topLeft}));
     layers.ui.playerStatsDisplay = display;
     UIAngledImage& badge = Panel(display, "Badge", {{}, {80, barHeight}, Anchor::left}, Theme::highlight);
     Picture(badge, "Icon", IconSprite(Icon::User), {{}, Vec2(34)});
@@ -90,26 +96,32 @@ void BuildPlayerName(const UILayers& layers) {
 
     // The field only shows the name: with no graphic that catches the pointer, it is never edited.
     display.nameInputField = Fill(plate, "Field").GetGameObject().AddComponent<InputField>();
-    display.nameInputField->textComponent = Label(*display.nameInputField, "Name", "", {}, {22.0f, Theme::numberFont});
+    display.nameInputField->textComponent =
+        Label(*display.nameInputField, "Name", "", {}, {22.0f, Theme::numberFont});
     display.button = display.GetGameObject().AddComponent<Button>();
     display.button->targetGraphic = badge;
-    display.button->OnClick.Add(UIPublicEvents::FireOnUIButtonClicked);
 }
 
 template <class Counter>
-Counter& AddCounter(const UILayers& layers, std::string name, Icon icon, Color iconColor, float right, float width) {
-    auto& counter = Fading(Add<Counter>(layers.menuHud, std::move(name), {{-right, -margin}, {width, barHeight}, Anchor::topRight}));
+Counter& AddCounter(const UILayers& layers, std::string name, Icon icon, Color iconColor, float right,
+                    float width) {
+    auto& counter = Fading(Add<Counter>(layers.menuHud, std::move(name),
+                                        {{-right, -margin}, {width, barHeight}, Anchor::topRight}));
     const Image& plate = Panel(counter, "Plate", {{}, {width, barHeight}}, Theme::scrim);
     Picture(plate, "Icon", IconSprite(icon), {{20, 0}, Vec2(38), Anchor::left}, iconColor);
-    counter.valueField = Label(plate, "Value", "0", {{22, 0}, {width - 84.0f, barHeight}}, {30.0f, Theme::numberFont});
+    counter.valueField =
+        Label(plate, "Value", "0", {{22, 0}, {width - 84.0f, barHeight}}, {30.0f, Theme::numberFont});
     return counter;
 }
 
 void BuildCounters(const UILayers& layers) {
     UI& ui = layers.ui;
-    ui.coinsDisplay = AddCounter<CurrencyDisplay>(layers, "Coins", Icon::Coin, Colors::white, margin + 66.0f, 190.0f);
-    ui.buttonShop = IconButton(*ui.coinsDisplay, "Shop", Icon::Plus, {{66, 0}, {80, 0}, Anchor::right}, {Style::Primary, Size::Medium});
-    ui.nextSpawnCoinDisplay = AddCounter<NextSpawnCoinsDisplay>(layers, "SkipItems", Icon::Skip, Theme::highlight, margin + 260.0f, 130.0f);
+    ui.coinsDisplay =
+        AddCounter<CurrencyDisplay>(layers, "Coins", Icon::Coin, Colors::white, margin + 66.0f, 190.0f);
+    ui.buttonShop = IconButton(*ui.coinsDisplay, "Shop", Icon::Plus, {{66, 0}, {80, 0}, Anchor::right},
+                               {Style::Primary, Size::Medium});
+    ui.nextSpawnCoinDisplay = AddCounter<NextSpawnCoinsDisplay>(layers, "SkipItems", Icon::Skip,
+                                                                Theme::highlight, margin + 260.0f, 130.0f);
 }
 
 /// Coins that fly from the middle of the screen into the counter.
@@ -143,19 +155,24 @@ void BuildCoinBurst(const UILayers& layers) {
 void BuildButtons(const UILayers& layers) {
     UI& ui = layers.ui;
     const auto corner = [&](const char* name, Icon icon, float slot) -> UIButton& {
-        return Fading(IconButton(layers.menuHud, name, icon, {{-margin - slot * 92.0f, margin}, {96, 0}, Anchor::bottomRight}, roundMap));
+        return Fading(IconButton(layers.menuHud, name, icon,
+                                 {{-margin - slot * 92.0f, margin}, {96, 0}, Anchor::bottomRight}, roundMap));
     };
     ui.buttonSettings = corner("SettingsButton", Icon::Settings, 0.0f);
     ui.buttonHelp = corner("HelpButton", Icon::Help, 1.0f);
     ui.recommandButton = corner("MoreGames", Icon::Grid, 2.0f);
-    ui.redDot = Picture(*ui.recommandButton, "RedDot", ShapeSprite(UIShape::Circle), {{}, Vec2(18), Anchor::topRight}, Theme::warning).GetGameObject();
+    ui.redDot = Picture(*ui.recommandButton, "RedDot", ShapeSprite(UIShape::Circle),
+                        {{}, Vec2(18), Anchor::topRight}, Theme::warning)
+                    .GetGameObject();
 
     // Their words are labels, so both languages have the same pictures.
     MenuUI& menu = *ui.componentMenuUI;
     menu.removeadsImg_CN = menu.removeadsImg_EN = IconSprite(Icon::NoAds);
     menu.restoreImg_CN = menu.restoreImg_EN = IconSprite(Icon::Restart);
-    const auto offer = [&](const char* name, const std::string& text, float y, Ref<Image>& icon) -> UIButton& {
-        UIAngledImage& plate = Panel(layers.menuHud, name, {{0, y}, {230, barHeight}, Anchor::bottom}, Theme::scrim);
+    const auto offer = [&](const char* name, const std::string& text, float y,
+                           Ref<Image>& icon) -> UIButton& {
+        UIAngledImage& plate =
+            Panel(layers.menuHud, name, {{0, y}, {230, barHeight}, Anchor::bottom}, Theme::scrim);
         icon = Picture(plate, "Icon", nullptr, {{24, 0}, Vec2(34), Anchor::left}, Theme::gold);
         Label(plate, "Text", text, {{20, 0}, {140, barHeight}}, {22.0f, Theme::titleFont});
         return Fading(MakeButton(plate));

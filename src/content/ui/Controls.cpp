@@ -13,8 +13,6 @@ namespace Brimo::Controls {
 namespace {
 
 constexpr float controlHeight = 44.0f;
-constexpr float trackHeight = 12.0f;
-constexpr float handleSize = 34.0f;
 constexpr float boxSize = 34.0f;
 constexpr float markSize = 22.0f;
 
@@ -53,23 +51,6 @@ Text& AddCaption(GameObject& parent, std::string name, std::string text, float l
 
 }  // namespace
 
-Slider& AddSlider(GameObject& parent, std::string name, float width) {
-    GameObject& object = AddArea(parent, std::move(name), {width, controlHeight});
-    Image& track = AddPlate(object, "Track", Theme::sunken, {});
-    const float inset = (controlHeight - trackHeight) / 2.0f;
-    track.GetRectTransform().Stretch(handleSize / 2.0f, inset, handleSize / 2.0f, inset);
-    RectTransform& fill = AddPlate(track.GetGameObject(), "Fill", Theme::highlight, {}).GetRectTransform().Stretch();
-    Image& handle = AddPicture(track.GetGameObject(), "Handle", IconSprite(Icon::Dot), Math::Lerp(Theme::text, Theme::textMuted, 0.3f));
-    handle.GetRectTransform().SetSize(Vec2(handleSize));
-
-    Slider& slider = object.AddComponent<Slider>();
-    slider.fillRect = fill;
-    slider.handleRect = handle.GetRectTransform();
-    slider.targetGraphic = handle;
-    slider.SetValue(0.0f);
-    return slider;
-}
-
 Toggle& AddToggle(GameObject& parent, std::string name, std::string caption, float width) {
     GameObject& object = AddArea(parent, std::move(name), {width, controlHeight});
     Image& box = AddPlate(object, "Box", Theme::raised, {});
@@ -86,7 +67,8 @@ Toggle& AddToggle(GameObject& parent, std::string name, std::string caption, flo
 }
 
 InputField& AddInputField(GameObject& parent, std::string name, std::string placeholder, float width) {
-    GameObject& object = AddPlate(parent, std::move(name), Theme::sunken, {width, controlHeight}).GetGameObject();
+    GameObject& object =
+        AddPlate(parent, std::move(name), Theme::sunken, {width, controlHeight}).GetGameObject();
     Text& hint = AddCaption(object, "Placeholder", std::move(placeholder), Theme::gap, Theme::gap);
     hint.color = Theme::line;
     Text& label = AddCaption(object, "Text", "", Theme::gap, Theme::gap);
@@ -100,8 +82,11 @@ InputField& AddInputField(GameObject& parent, std::string name, std::string plac
 }
 
 Dropdown& AddDropdown(GameObject& parent, std::string name, std::vector<std::string> options, float width) {
-    GameObject& object = AddPlate(parent, std::move(name), Theme::raised, {width, controlHeight}).GetGameObject();
-    AddPicture(object, "Arrow", IconSprite(Icon::ArrowDown), Theme::textMuted).GetRectTransform().Place(Anchor::right, {-Theme::gap, 0.0f}, Vec2(markSize));
+    GameObject& object =
+        AddPlate(parent, std::move(name), Theme::raised, {width, controlHeight}).GetGameObject();
+    AddPicture(object, "Arrow", IconSprite(Icon::ArrowDown), Theme::textMuted)
+        .GetRectTransform()
+        .Place(Anchor::right, {-Theme::gap, 0.0f}, Vec2(markSize));
 
     Dropdown& dropdown = object.AddComponent<Dropdown>();
     dropdown.captionText = AddCaption(object, "Caption", "", Theme::gap, markSize + 2.0f * Theme::gap);

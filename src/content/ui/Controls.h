@@ -6,14 +6,12 @@
 #include "engine/canvas/controls/Dropdown.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/controls/ScrollRect.h"
-#include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/controls/Toggle.h"
 
 /// The canvas's controls in the theme's look. Each makes a child of `parent`, centred, to be placed through
 /// `RectTransform::Of`.
 namespace Brimo::Controls {
 
-Slider& AddSlider(GameObject& parent, std::string name, float width);
 /// A box with its caption to the right.
 Toggle& AddToggle(GameObject& parent, std::string name, std::string caption, float width);
 InputField& AddInputField(GameObject& parent, std::string name, std::string placeholder, float width);

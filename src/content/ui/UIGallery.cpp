@@ -97,8 +97,9 @@ void AddWindows(const RectTransform& layer, const RectTransform& page) {
     UIWindow& info = FinishWindow<UISHTSlideVerticalWithAlpha>(BeginWindow<UXWindowInfo>(
         layer, "Info", {360, 150},
         "You need\n<size=180%><sprite=\"icons\" name=\"star\"><b>24</b></size>\n才能解锁下一个赛场"));
-    UIWindow& bubble = FinishWindow<UISHTScaleWithAlpha>(
-        BeginWindow<UXWindowBubble>(layer, "Bubble", {260, 44}, "Tap anywhere"));
+    auto& bubbleBuilder = BeginWindow<UXWindowBubble>(layer, "Bubble", {260, 44}, "Tap anywhere");
+    bubbleBuilder.GetGameObject().AddComponent<NotificationWindow>();
+    UIWindow& bubble = FinishWindow<UISHTScaleWithAlpha>(bubbleBuilder);
     At(bubble, {330, 255});
 
     float x = -330.0f;
@@ -212,7 +213,7 @@ void AddGauges(const Component& panel, WidgetDemo& demo) {
 void AddControls(const Component& panel) {
     GameObject& parent = panel.GetGameObject();
     Bar(panel, "Volume", {{-105, 160}, {190, 36}}, true).SetValue(0.6f);
-    At(Controls::AddSlider(parent, "Slider", 200), {110, 160}).SetValue(0.3f);
+    Bar(panel, "Gauge", {{110, 160}, {190, 16}}, false).SetValue(0.3f);
     At(Controls::AddInputField(parent, "Name", "Your name", 200), {-105, 100});
     At(Controls::AddDropdown(parent, "Choice", {"Slow", "Steady", "Fast"}, 200), {110, 100});
     At(Controls::AddToggle(parent, "Toggle", "Ghosts", 200), {-105, 45}).SetIsOn(true);

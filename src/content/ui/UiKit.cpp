@@ -17,7 +17,8 @@ namespace Brimo {
 namespace UiKit {
 namespace {
 
-constexpr const char* starMaterial = "Materials/Star";
+constexpr const char* fullStar = "Materials/Star";
+constexpr const char* emptyStar = "Materials/StarEmpty";
 /// How far a screen window reaches beyond each edge of the screen.
 constexpr float windowOverhang = 120.0f;
 
@@ -36,6 +37,12 @@ void BuildCloseButton(GameObject& object, Vec2 position, Size size) {
     builder.icon = IconSprite(Icon::Close);
     builder.verticalSize = size;
     Assemble(builder);
+}
+
+std::shared_ptr<Material> StarMaterial(float interpolation) {
+    const auto material = std::make_shared<Material>("UI/Star");
+    material->SetFloat("_Interpolation", interpolation);
+    return material;
 }
 
 void StyleTitle(UIWindowScreen& window) {
@@ -163,12 +170,22 @@ UICoins& Coins(const Component& parent, std::string name, const Place& place, UI
 StarsDisplay& Stars(const Component& parent, std::string name, const Place& place) {
     auto& row = Add<StarsDisplay>(parent, std::move(name), place);
     const float pitch = (place.size.x - place.size.y) / 2.0f;
-    for (const float slot : {-1.0f, 0.0f, 1.0f}) {
+    const auto addImage = [&](std::string part, float slot, const char* material) -> Image& {
         Image& image =
-            Picture(row, "Star", IconSprite(Icon::Star), {{slot * pitch, 0.0f}, Vec2(place.size.y)});
+            Picture(row, std::move(part), IconSprite(Icon::Star), {{slot * pitch, 0.0f}, Vec2(place.size.y)});
+        image.material = Resources::Load<Material>(material);
+        return image;
+    };
+    constexpr std::array slots{-1.0f, 0.0f, 1.0f};
+    // Seen beside a star that is partly filled.
+    for (const float slot : slots) addImage("Socket", slot, emptyStar);
+    for (const float slot : slots) {
+        Image& image = addImage("Star", slot, fullStar);
         image.type = Image::Type::Filled;
-        image.material = Resources::Load<Material>(starMaterial);
-        row.starList.push_back(image.GetGameObject().AddComponent<Star>());
+        Star& star = image.GetGameObject().AddComponent<Star>();
+        star.emptyLook = Resources::Load<Material>(emptyStar);
+        star.fullLook = Resources::Load<Material>(fullStar);
+        row.starList.push_back(star);
     }
     return row;
 }
@@ -266,7 +283,8 @@ void AssembleWindow(UIWindowScreen& window, const WindowLook& look) {
 }
 
 void Register() {
-    Resources::AddAsset(starMaterial, [] { return std::make_shared<Material>("UI/Star"); });
+    Resources::AddAsset(fullStar, [] { return StarMaterial(1.0f); });
+    Resources::AddAsset(emptyStar, [] { return StarMaterial(0.0f); });
     Resources::AddTemplate<RectTransform>("Prefabs/_Windows/_UX/ScreenCloseButton", [](GameObject& object) {
         BuildCloseButton(object, {-windowOverhang - 70.0f, 0.0f}, Size::Medium);
     });

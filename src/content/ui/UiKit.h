@@ -128,7 +128,7 @@ T& Window(const Component& parent, std::string name, const WindowLook& look) {
     return window;
 }
 
-/// The close-button templates and the stars' material.
+/// The close-button templates and the stars' materials.
 void Register();
 
 }  // namespace UiKit

@@ -36,7 +36,8 @@ void CanvasBatcher::Add(const Transform& canvasRoot, const Camera* camera, Batch
     const Vec3 half(size * 0.5f, 1.0f);
     root = &canvasRoot;
     screen = {0.0f, 0.0f, size.x, size.y};
-    worldToScreen = camera ? Math::TRS(half, {}, half) * camera->Projection() * camera->WorldToView() : Mat4();
+    worldToScreen =
+        camera ? Math::TRS(half, {}, half) * camera->Projection() * camera->WorldToView() : Mat4();
     bucketCount = 0;
     Visit(canvasRoot, {}, list);
     for (const Bucket& bucket : std::span(buckets).first(bucketCount)) {
@@ -84,8 +85,10 @@ void CanvasBatcher::AddGraphic(Graphic& graphic, const Inherited& inherited, Bat
     }
     for (std::size_t i = 0; i < mesh.batches.size(); ++i) {
         const BatchList::Batch& part = mesh.batches[i];
-        const std::size_t end = i + 1 < mesh.batches.size() ? mesh.batches[i + 1].firstIndex : mesh.indices.size();
-        Bucket& bucket = BucketFor({part.material, part.texture, isCut ? inherited.clip : std::nullopt}, visible);
+        const std::size_t end =
+            i + 1 < mesh.batches.size() ? mesh.batches[i + 1].firstIndex : mesh.indices.size();
+        Bucket& bucket =
+            BucketFor({part.material, part.texture, isCut ? inherited.clip : std::nullopt}, visible);
         bucket.covered.push_back(visible);
         for (std::size_t index = part.firstIndex; index < end; ++index)
             bucket.indices.push_back(firstVertex + mesh.indices[index]);
@@ -104,15 +107,21 @@ Rect CanvasBatcher::ToScreen(const Rect& area, const Mat4& localToWorld) const {
 }
 
 CanvasBatcher::Bucket& CanvasBatcher::BucketFor(const BatchList::Batch& style, const Rect& area) {
+    const auto overlaps = [&](const Rect& other) { return Overlap(area, other); };
     Bucket* earliest = nullptr;
-    for (std::size_t i = bucketCount; i-- > 0;) {
-        if (buckets[i].style == style) earliest = &buckets[i];
-        if (std::ranges::any_of(buckets[i].covered, [&](const Rect& other) { return Overlap(area, other); })) break;
+    std::size_t place = bucketCount;
+    for (; place > 0; --place) {
+        Bucket& below = buckets[place - 1];
+        if (below.style == style) earliest = &below;
+        if (std::ranges::any_of(below.covered, overlaps)) break;
     }
     if (earliest) return *earliest;
 
+    // A new batch goes as low as it may, so that what is drawn on it can still join those above.
     if (bucketCount == buckets.size()) buckets.emplace_back();
-    Bucket& bucket = buckets[bucketCount++];
+    const auto spare = buckets.begin() + bucketCount++;
+    std::rotate(buckets.begin() + place, spare, spare + 1);
+    Bucket& bucket = buckets[place];
     bucket.style = style;
     bucket.indices.clear();
     bucket.covered.clear();

@@ -30,6 +30,9 @@ void Star::StopShowSequence() {
 void Star::SetHiddenAmount(float amount) {
     Init();
     material->SetFloat("_Interpolation", 1.0f - amount);
+    image->material = material;
+    if (amount == 0.0f && fullLook) image->material = fullLook;
+    if (amount == 1.0f && emptyLook) image->material = emptyLook;
 }
 
 void Star::SetLook(float hiddenAmount, float fill) {

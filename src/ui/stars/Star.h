@@ -10,6 +10,9 @@ class Star : public Component {
 public:
     /// Unset: the one on its own object.
     Ref<Image> image;
+    /// Optional, and shared between stars: those that are wholly empty or full are then drawn together.
+    std::shared_ptr<Material> emptyLook;
+    std::shared_ptr<Material> fullLook;
 
     void Init();
     /// Lit, and filled to `amount`.

@@ -12,7 +12,8 @@ public:
 private:
     void OnStart() override {
         const Ref<Graphic> image = GetComponent<Graphic>();
-        image->material = material = image->material->Copy();
+        material = image->material ? image->material->Copy() : std::make_shared<Material>(Shaders::sprite);
+        image->material = material;
         offset = material->GetTextureOffset("_MainTex");
     }
     void OnLateUpdate() override {

@@ -5,8 +5,7 @@
 
 namespace Brimo {
 
-/// Shrinks what was laid out for a wide screen to fit a narrower one. Unless it removes itself, it follows
-/// the window as that is resized.
+/// Shrinks what was laid out for a wide screen to fit a narrower one, once, when it wakes.
 class TransformAspectScaler : public Component {
 public:
     float aspectFrom = 1.777778f;
@@ -17,13 +16,9 @@ public:
 
 private:
     void OnWake() override {
-        Apply();
-        if (destroyAfter) Scene::Destroy(this);
-    }
-    void OnUpdate() override { Apply(); }
-    void Apply() {
         const float t = Math::InverseLerp(aspectFrom, aspectTo, Screen::Aspect());
         GetTransform().SetLocalScale(Vec3(Math::Lerp(scaleFrom, scaleTo, t)));
+        if (destroyAfter) Scene::Destroy(this);
     }
 };
 
