@@ -77,10 +77,14 @@ std::string Bundle::ToBytes() const {
         body.WriteText(name);
         body.WriteText(bytes);
     }
+    return Seal(body.bytes);
+}
+
+std::string Bundle::Seal(std::string_view body) {
     ByteWriter header{std::string(magic)};
     header.Write(formatVersion);
-    header.Write(Checksum(body.bytes));
-    return header.bytes + body.bytes;
+    header.Write(Checksum(body));
+    return header.bytes.append(body);
 }
 
 std::unique_ptr<Bundle> Bundle::FromBytes(std::string_view bytes) {

@@ -48,6 +48,8 @@ public:
     /// Stores the asset itself, even if it has a resource path.
     void AddAsset(const std::string& name, Asset& asset);
     std::string ToBytes() const;
+    /// Puts the magic number, the version and the checksum in front of a bundle's entries.
+    static std::string Seal(std::string_view body);
 
     /// Throws `DataError` for anything but a whole bundle of this version.
     static std::unique_ptr<Bundle> FromBytes(std::string_view bytes);

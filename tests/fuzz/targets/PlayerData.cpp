@@ -1,0 +1,77 @@
+#include "app/Startup.h"
+#include "economy/IEconomy.h"
+#include "economy/save/Crypto.h"
+#include "economy/save/UserDataHandler.h"
+#include "economy/save/UserInventory.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "foundation/SharedData.h"
+#include "foundation/shell/SplashScreen.h"
+#include "foundation/shell/StoredDataLoaders.h"
+#include "fuzz/targets/FuzzTarget.h"
+
+namespace Brimo::Fuzz {
+namespace {
+
+constexpr int mostLoadingFrames = 600;
+
+void Play(Sandbox& sandbox, IEconomy& economy, int levelID) {
+    if (economy.StartSession(levelID, {economy.GetMissionForLevel(levelID)}) != StartSessionStatus::SUCCESS) return;
+    economy.ResetRun();
+    economy.StartRun({}, nullptr);
+    sandbox.RunFrames(2);
+    economy.FinishRun(true, nullptr);
+    sandbox.RunFrames(1);
+    economy.FinishSession();
+}
+
+}  // namespace
+
+void FeedInventory(Sandbox& sandbox, std::string_view input) {
+    UserInventory::CreateInstance(std::string(input), true);
+
+    Preferences::DeleteAll();
+    Preferences::SetString(UserInventory::ppKey, Crypto::ConvertToSecuredText(input));
+    SharedData shared;
+    UserDataHandler::CheckUserData();
+    StoredDataLoaders::LoadEconomy(shared);
+
+    IEconomy& economy = *shared.economy;
+    for (const auto& level : economy.GetAllLevelSettings()) economy.GetLevelDetails(level.first);
+    economy.GetCurrentUserSphere();
+    economy.GetUserSpheresAvailability();
+    Play(sandbox, economy, economy.GetHighestUnlockedLevelID());
+    economy.BuyLevel(economy.GetHighestUnlockedLevelID() + 1);
+    economy.BuySphere(economy.GetHighestUserSphereTier());
+    Expect(economy.GetCoins() >= 0 && economy.GetTotalNumberOfStars() >= 0, "no balance is negative");
+
+    const UserInventory saved = UserInventory::CreateInstance(economy.GetUserInventoryJson(), true);
+    Expect(!saved.corrupted && saved.GetCoins() == economy.GetCoins() && saved.GetTotalNumberOfStars() == economy.GetTotalNumberOfStars(),
+           "what is saved reads back");
+}
+
+void FeedPreferences(Sandbox& sandbox, std::string_view input) {
+    Files::ClearFolder(sandbox.folder);
+    const std::filesystem::path file = sandbox.Write("preferences.json", input);
+    Preferences::Open(file);
+    Preferences::DeleteKey("written");
+    Preferences::SetInt("written", 1);
+    Expect(Preferences::Save(), "the store can be saved");
+    Preferences::Open(file);
+    Expect(Preferences::HasKey("written"), "what is saved reads back");
+}
+
+void FeedStartUp(Sandbox& sandbox, std::string_view input) {
+    sandbox.Restart(input);
+    sandbox.engine->LoadScene(mainScene);
+    sandbox.RunFrames(1);
+    for (int frame = 0; Scene::FindComponent<SplashScreen>(); ++frame) {
+        Expect(frame < mostLoadingFrames, "loading ends");
+        sandbox.RunFrames(1);
+    }
+    sandbox.RunFrames(5);
+    sandbox.engine->Quit();
+}
+
+}  // namespace Brimo::Fuzz
