@@ -1,5 +1,10 @@
 # How folders become targets. Sources are globbed: adding a file needs no edit here.
 
+if(BRIMO_SANITIZE)
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+    link_libraries(sanitizer_options)
+endif()
+
 # Defines a target that only holds a precompiled header of library headers.
 function(brimo_precompiled_header name)
     set(source ${PROJECT_BINARY_DIR}/${name}.cpp)

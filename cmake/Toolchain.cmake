@@ -17,6 +17,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports these falsely inside the standard library.
     add_compile_options(-Wno-restrict)
     set(false_alarms_when_sanitized -Wno-maybe-uninitialized)
+else()
+    # Clang reports the first inside std::stable_sort; ccache needs the second.
+    add_compile_options(-Wno-deprecated-declarations "SHELL:-Xclang -fno-pch-timestamp")
 endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS _REENTRANT)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)

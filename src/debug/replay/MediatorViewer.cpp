@@ -15,8 +15,10 @@ void MediatorViewer::OnLateUpdate() {
 
 void MediatorViewer::Refresh() {
     mediators.clear();
-    for (const auto& mediator : mediatorManager->DebugGetMediators())
-        mediators.push_back(TypeName(typeid(*mediator)));
+    for (const auto& mediator : mediatorManager->DebugGetMediators()) {
+        const BaseMediator& each = *mediator;
+        mediators.push_back(TypeName(typeid(each)));
+    }
 }
 
 }  // namespace Brimo

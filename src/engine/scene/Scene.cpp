@@ -80,8 +80,8 @@ void Scene::DestroyImmediate(const Ref<Object>& object) {
         gameObject->Destroy();
     } else if (const Ref<Component> component = object.As<Component>()) {
         component->GetGameObject().DestroyComponent(*component);
-    } else if (object) {
-        throw std::logic_error("The scene does not own this " + TypeName(typeid(*object.Get())));
+    } else if (const Object* const stranger = object.Get()) {
+        throw std::logic_error("The scene does not own this " + TypeName(typeid(*stranger)));
     }
 }
 

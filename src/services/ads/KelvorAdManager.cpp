@@ -1,5 +1,6 @@
 #include "services/ads/KelvorAdManager.h"
 
+#include "foundation/util/Counter.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Device.h"
 #include "foundation/TamselUtilsTools.h"
@@ -55,8 +56,9 @@ void Check2DaysLogin() {
 /// Reports, once, a player who has seen enough ads of both kinds together.
 void CountShow(const char* counterKey) {
     if (UserPrefs::GetBool(showsReportedKey)) return;
-    KelvorUtils::SavePlayerPrefsIntByKeyValue(counterKey, UserPrefs::GetInt(counterKey) + 1);
-    const int shows = UserPrefs::GetInt(videoCountKey) + UserPrefs::GetInt(interstitialCountKey);
+    int count = UserPrefs::GetInt(counterKey);
+    KelvorUtils::SavePlayerPrefsIntByKeyValue(counterKey, CountUp(count));
+    const auto shows = std::int64_t{UserPrefs::GetInt(videoCountKey)} + UserPrefs::GetInt(interstitialCountKey);
     const int onlineCount = KelvorUtils::OnlineParametersInt(StaticOnlineParams::Advrecovery);
     MyDebug(fmt::format("激励视频+插屏次数：{}, onlineCount : {}", shows, onlineCount));
     if (shows < onlineCount) return;

@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsController.h"
 
+#include "foundation/util/Counter.h"
 #include "economy/DuravOdadidData.h"
 #include "economy/RunFinishInfo.h"
 #include "engine/platform/RemoteSettings.h"
@@ -64,7 +65,7 @@ LogEventWithNameAndDictionary("UI - Leaderboard", {{"Level", currentLevel}, Last
 }
 
 void AnalyticsController::LogUIFeedback() {
-++persistentData.FeedbackCount;
+CountUp(persistentData.FeedbackCount);
 LogEventWithNameAndDictionary("UI - Feedback", {LastUnlocked(), PlayTime(), {"CountTotal", persistentData.FeedbackCount}});
 }
 
@@ -81,14 +82,14 @@ LogEventWithNameAndDictionary("NotEnoughCoins", {{"Action", action}, {"Source", 
 }
 
 void AnalyticsController::LogWatchRace(int currentLevel, int leaderboardPercent, int selectionOffsetFromDefault, int userPercent, WatchRaceStatus watchRaceStatus) {
-if (watchRaceStatus == WatchRaceStatus::WatchPressed) ++persistentData.WatchRaceCount;
+if (watchRaceStatus == WatchRaceStatus::WatchPressed) CountUp(persistentData.WatchRaceCount);
 const char* const selection = selectionOffsetFromDefault < 0 ? "Above" : selectionOffsetFromDefault > 0 ? "Below" : "Default";
 LogEventWithNameAndDictionary("Watch Race", {{"Level", currentLevel}, LastUnlocked(), {"Leaderboard Segment", GetLeaderboardSegment(leaderboardPercent)}, {"Selected Race", selection}, {"User Percent", userPercent}, {"Count", FormatIntRoundToOrder(persistentData.WatchRaceCount)}, {"Status", watchRaceStatus}});
 }
 
 void AnalyticsController::LogLevelStart(int currentLevel, const DuravOdadidData& brimoData, MissionTypes missionType, int currentStarCount) {
 const bool isReplay = missionType == MissionTypes::Record || missionType == MissionTypes::Star;
-const int replayCount = isReplay ? ++persistentData.levelReplayCount[currentLevel] : 0;
+const int replayCount = isReplay ? CountUp(persistentData.levelReplayCount[currentLevel]) : 0;
 LogRunEvent("Level Start", currentLevel, missionType, brimoData, {{"Stars", currentStarCount}, LastUnlocked(), TotalStars(), {"Replay Count", replayCount}, PlayTime()});
 }
 
@@ -142,7 +143,7 @@ LogEventWithNameAndDictionary("IAP", {{"Product", productType}, {"Initiated By",
 }
 
 void AnalyticsController::LogAppStart(const std::string& type, int lastUnlockedLevel) {
-    ++persistentData.AppStartCount;
+    CountUp(persistentData.AppStartCount);
     persistentData.someValueChanged = true;
 LogEventWithNameAndDictionary("App Start", {{"Count", persistentData.AppStartCount}, {"Type", type}, {"Time Since Quit", PlayTimeRange(SessionManager::TimeSinceQuit())}, {"Quit Source", persistentData.SessionStatusOnQuit}, {"Quit Last Unlocked Level", lastUnlockedLevel}, PlayTime(), {"Quit Total Stars", persistentData.totalStars}});
 }
@@ -151,7 +152,7 @@ void AnalyticsController::LogAppQuit(GameSessionStatus sessionStatus) {
     persistentData.SessionStatusOnQuit = sessionStatus;
     persistentData.someValueChanged = true;
     if (IsInterruption(sessionStatus)) return;
-    ++persistentData.AppQuitCount;
+    CountUp(persistentData.AppQuitCount);
 LogEventWithNameAndDictionary("App Quit", {{"Count", persistentData.AppQuitCount}, {"Source", sessionStatus}, LastUnlocked(), PlayTime(), TotalStars()});
 }
 

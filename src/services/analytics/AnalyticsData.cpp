@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsData.h"
 
+#include "foundation/util/Counter.h"
 #include "foundation/storage/UserPrefs.h"
 #include "foundation/time/TimeUtils.h"
 
@@ -15,9 +16,9 @@ void AnalyticsData::CountRewardedAd() {
     const std::int64_t now = TimeUtils::CurrentTime().ticks;
     if (RewardedAdLastTime > 0 && RewardedAdLastTime / ticksPerDay != now / ticksPerDay) RewardedAdDayCount = 0;
     RewardedAdLastTime = now;
-    ++RewardedAdDayCount;
-    ++RewardedAdSessionCount;
-    ++RewardedAdTotalCount;
+    CountUp(RewardedAdDayCount);
+    CountUp(RewardedAdSessionCount);
+    CountUp(RewardedAdTotalCount);
 }
 
 void AnalyticsData::Save() {

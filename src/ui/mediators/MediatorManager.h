@@ -26,7 +26,8 @@ public:
     template <std::derived_from<BaseMediator> T>
     Ref<T> FindMediatorWithType() const {
         for (const auto& mediator : mediatorList) {
-            if (typeid(*mediator) == typeid(T)) return static_cast<T*>(mediator.get());
+            BaseMediator& each = *mediator;
+            if (typeid(each) == typeid(T)) return static_cast<T*>(&each);
         }
         return {};
     }

@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Text.h"
+#include "engine/core/DataError.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Batch.h"

@@ -40,7 +40,8 @@ const FuzzTarget* FuzzTarget::Find(std::string_view name) {
 FuzzTarget::Inputs FuzzTarget::Seeds(Sandbox& sandbox) const {
     Inputs seeds = makeSeeds ? makeSeeds(sandbox) : Inputs();
     const auto checkout = std::filesystem::canonical(Application::AssetsFolder()).parent_path();
-    for (const std::filesystem::path file : std::filesystem::directory_iterator(checkout / "tests/fuzz/corpus" / name)) {
+    for (const auto& entry : std::filesystem::directory_iterator(checkout / "tests/fuzz/corpus" / name)) {
+        const std::filesystem::path& file = entry.path();
         const std::string text = Files::Read(file).value();
         seeds[file.stem()] = file.extension() == ".hex" ? FromHex(text) : text;
     }

@@ -4,6 +4,9 @@
 #include "engine/platform/Files.h"
 #include "fuzz/targets/FuzzTarget.h"
 #include "gameplay/record/GameRecordPlayer.h"
+#include "engine/assets/Resources.h"
+#include "menus/leaderboard/LeaderboardPage.h"
+#include "menus/leaderboard/LeaderboardUI.h"
 #include "server/GameServer.h"
 
 namespace Brimo::Fuzz {
@@ -35,6 +38,15 @@ BackendCallback<Data> Then(Backend& owner, std::function<void(const Data&)> use 
     return {&owner, [use](const std::optional<Data>& data) {
         if (data) use(*data);
     }};
+}
+
+void ShowLeaderboard(const ResponseContentGetLeaderboardData& data) {
+    if (data.Races.empty()) return;
+    const Ref<GameObject> ui = Resources::Instantiate("Prefabs/UI");
+    const Ref<LeaderboardUI> panel = ui->GetComponentsInChildren<LeaderboardUI>(true).at(0);
+    for (Transform* at = &panel->GetTransform(); at; at = at->GetParent()) at->GetGameObject().SetActive(true);
+    panel->SetLoading(false, true);
+    panel->SetLeaderboardData(MakeLeaderboardPage(data, 1));
 }
 
 }  // namespace
@@ -80,8 +92,9 @@ void FeedServerReply(Sandbox& sandbox, std::string_view input) {
     await();
     backend.GetFastestRace(1, 1, Then<ResponseContentGetFastestRaceData>(backend, readRace));
     await();
-    backend.GetLeaderboard(1, 1, -1, Then<ResponseContentGetLeaderboardData>(backend));
+    backend.GetLeaderboard(1, 1, -1, Then<ResponseContentGetLeaderboardData>(backend, ShowLeaderboard));
     await();
+    sandbox.RunFrames(2);
 }
 
 void FeedServerRequests(Sandbox& sandbox, std::string_view input) {

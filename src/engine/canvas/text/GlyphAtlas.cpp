@@ -37,6 +37,12 @@ const FcChar8* ToFc(const char* text) {
     return reinterpret_cast<const FcChar8*>(text);
 }
 
+/// Read once a process, and released at its end, which Fontconfig's own default never is.
+FcConfig* InstalledFonts() {
+    static const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+    return config.get();
+}
+
 float ToEm(FT_Pos sixtyFourths) {
     return static_cast<float>(sixtyFourths) / (64.0f * emPixels);
 }
@@ -75,11 +81,11 @@ public:
         FcPatternAddString(wanted.get(), FC_FAMILY, ToFc(family));
         FcPatternAddString(wanted.get(), FC_FONTFORMAT, ToFc("TrueType"));
         FcPatternAddInteger(wanted.get(), FC_WEIGHT, isBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+        FcConfigSubstitute(InstalledFonts(), wanted.get(), FcMatchPattern);
         FcDefaultSubstitute(wanted.get());
 
         FcResult result{};
-        const Owned<FcPattern, FcPatternDestroy> found(FcFontMatch(nullptr, wanted.get(), &result));
+        const Owned<FcPattern, FcPatternDestroy> found(FcFontMatch(InstalledFonts(), wanted.get(), &result));
         FcChar8* file = nullptr;
         int index = 0;
         if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch) return nullptr;

@@ -66,7 +66,8 @@ GpuTexture::Target& GpuTexture::TargetOf(const RenderTexture& texture) {
     glBindTexture(GL_TEXTURE_2D, 0);
     if (copy.target) return *copy.target;
 
-    Target& target = copy.target.emplace();
+    copy.target = std::make_unique<Target>();
+    Target& target = *copy.target;
     target.isMultisampled = texture.antiAliasing > 1;
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "engine/render/Texture.h"
 #include "engine/render/private/GlContext.h"
@@ -32,7 +32,7 @@ private:
     static void Upload(const Texture& texture, int firstRow, int endRow);
 
     GlTexture name;
-    std::optional<Target> target;
+    std::unique_ptr<Target> target;
 };
 
 }  // namespace Brimo
