@@ -11,8 +11,6 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Runs must give the same bits on every machine, hence no fused multiply-add.
 add_compile_options(-g1 -Wall -Wextra -Werror -ffp-contract=off)
-# Designated initialisers leave members out on purpose.
-add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports these falsely inside the standard library.
     add_compile_options(-Wno-restrict)
@@ -21,6 +19,8 @@ else()
     # Clang reports the first inside std::stable_sort; ccache needs the second.
     add_compile_options(-Wno-deprecated-declarations "SHELL:-Xclang -fno-pch-timestamp")
 endif()
+# Designated initialisers leave members out on purpose.
+add_compile_options(-Wno-missing-field-initializers)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS _REENTRANT)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
