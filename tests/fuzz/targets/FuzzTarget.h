@@ -46,7 +46,7 @@ void FeedServerRequests(Sandbox& sandbox, std::string_view input);
 void FeedInventory(Sandbox& sandbox, std::string_view input);
 /// The preferences file, read and written back.
 void FeedPreferences(Sandbox& sandbox, std::string_view input);
-/// The preferences file, on which the whole game starts. Slow.
+/// The preferences file, on which the economy and the services start.
 void FeedStartUp(Sandbox& sandbox, std::string_view input);
 /// A bundle as it stands, and as the body of one with a valid checksum.
 void FeedBundle(Sandbox& sandbox, std::string_view input);

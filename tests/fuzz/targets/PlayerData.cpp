@@ -1,4 +1,3 @@
-#include "app/Startup.h"
 #include "economy/IEconomy.h"
 #include "economy/save/Crypto.h"
 #include "economy/save/UserDataHandler.h"
@@ -7,14 +6,22 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "foundation/SharedData.h"
-#include "foundation/shell/SplashScreen.h"
+#include "foundation/resources/ResourceHandler.h"
+#include "foundation/session/ABTesting.h"
+#include "foundation/session/SessionManager.h"
+#include "foundation/shell/BrimoGDPR.h"
+#include "foundation/storage/UserPrefs.h"
+#include "menus/startup/MediatorLoadWithConsent.h"
+#include "sound/SoundStorableData.h"
+#include "ui/mediators/MediatorManager.h"
 #include "foundation/shell/StoredDataLoaders.h"
 #include "fuzz/targets/FuzzTarget.h"
 
 namespace Brimo::Fuzz {
 namespace {
 
-constexpr int mostLoadingFrames = 600;
+/// Long enough for the store to open and the first ads to load.
+constexpr int startUpSeconds = 3;
 
 void Play(Sandbox& sandbox, IEconomy& economy, int levelID) {
     if (economy.StartSession(levelID, {economy.GetMissionForLevel(levelID)}) != StartSessionStatus::SUCCESS) return;
@@ -64,13 +71,20 @@ void FeedPreferences(Sandbox& sandbox, std::string_view input) {
 
 void FeedStartUp(Sandbox& sandbox, std::string_view input) {
     sandbox.Restart(input);
-    sandbox.engine->LoadScene(mainScene);
-    sandbox.RunFrames(1);
-    for (int frame = 0; Scene::FindComponent<SplashScreen>(); ++frame) {
-        Expect(frame < mostLoadingFrames, "loading ends");
-        sandbox.RunFrames(1);
-    }
-    sandbox.RunFrames(5);
+    SharedData shared;
+    UserPrefs::Init();
+    ABTesting::Init();
+    BrimoGDPR::Init(shared);
+    UserDataHandler::CheckUserData();
+    ResourceHandler::LoadSessionManager();
+    shared.SetMediatorManager(MediatorManager::Create());
+    StoredDataLoaders::LoadSocial(shared);
+    StoredDataLoaders::LoadEconomy(shared);
+    StoredDataLoaders::LoadBackend(shared);
+    MediatorLoadWithConsent::Create(shared);
+    SoundStorableData().Load();
+    SessionManager::SetSessionStatus(GameSessionStatus::Map);
+    for (int tenth = 0; tenth < startUpSeconds * 10; ++tenth) sandbox.engine->RunFrame(0.1);
     sandbox.engine->Quit();
 }
 
