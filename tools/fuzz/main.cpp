@@ -17,9 +17,29 @@ using namespace Brimo;
 constexpr std::string_view targetOption = "--target=";
 
 /// Changing a text byte by byte hardly ever makes one of these.
-constexpr std::array awkwardNumbers{
-    "0", "-1", "1", "2", "3", "5", "49", "255", "360", "1000", "-1000", "1000000", "2147483647", "-2147483648",
-    "9223372036854775807", "-9223372036854775808", "0.5", "0.001", "1e-30", "1e9", "3e38", "-3e38", "1e300"};
+constexpr std::array awkwardNumbers{"0",
+                                    "-1",
+                                    "1",
+                                    "2",
+                                    "3",
+                                    "5",
+                                    "49",
+                                    "255",
+                                    "360",
+                                    "1000",
+                                    "-1000",
+                                    "1000000",
+                                    "2147483647",
+                                    "-2147483648",
+                                    "9223372036854775807",
+                                    "-9223372036854775808",
+                                    "0.5",
+                                    "0.001",
+                                    "1e-30",
+                                    "1e9",
+                                    "3e38",
+                                    "-3e38",
+                                    "1e300"};
 
 const FuzzTarget* target = nullptr;
 
@@ -30,7 +50,9 @@ bool IsDigit(char character) {
 void ReplaceSomeNumber(std::string& text, Random& random) {
     std::vector<std::size_t> starts;
     for (std::size_t i = 1; i < text.size(); ++i) {
-        if ((IsDigit(text[i]) || text[i] == '-') && std::string_view(" :,[#|=").find(text[i - 1]) != text.npos) starts.push_back(i);
+        if ((IsDigit(text[i]) || text[i] == '-') &&
+            std::string_view(" :,[#|=").find(text[i - 1]) != text.npos)
+            starts.push_back(i);
     }
     if (starts.empty()) return;
     const auto pick = [&](const auto& list) { return list[random.Range(0, static_cast<int>(list.size()))]; };
@@ -49,7 +71,8 @@ Sandbox& TheSandbox() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     std::filesystem::path folder;
     for (const std::string_view argument : std::span(*argv, *argc).subspan(1)) {
-        if (argument.starts_with(targetOption)) target = FuzzTarget::Find(argument.substr(targetOption.size()));
+        if (argument.starts_with(targetOption))
+            target = FuzzTarget::Find(argument.substr(targetOption.size()));
         if (folder.empty() && std::filesystem::is_directory(argument)) folder = argument;
     }
     if (!target) {
@@ -64,7 +87,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
     Random random(seed);
     if (!target->isText || random.Range(0, 2) == 0) return LLVMFuzzerMutate(data, size, maxSize);
     std::string text(data, data + size);

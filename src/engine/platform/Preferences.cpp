@@ -30,7 +30,8 @@ const StaticReset reset(store);
 Value ToValue(const std::string& key, const Json::Value& json) {
     if (json.is_string()) return json.get<std::string>();
     // An infinite float would be written back as null, and make the whole file unreadable.
-    if (json.is_number_float()) return static_cast<float>(std::clamp<double>(json.get<double>(), -FLT_MAX, FLT_MAX));
+    if (json.is_number_float())
+        return static_cast<float>(std::clamp<double>(json.get<double>(), -FLT_MAX, FLT_MAX));
     if (json.is_number_integer() && json == json.get<int>()) return json.get<int>();
     throw DataError(key + ": neither a text nor a number");
 }

@@ -1,10 +1,10 @@
 #include "services/ads/KelvorAdManager.h"
 
-#include "foundation/util/Counter.h"
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Device.h"
 #include "foundation/TamselUtilsTools.h"
 #include "foundation/storage/UserPrefs.h"
+#include "foundation/util/Counter.h"
 #include "services/KelvorUtils.h"
 #include "services/PersistentInstance.h"
 #include "services/ads/AudioAdaper.h"
@@ -29,7 +29,9 @@ constexpr KelvorLogType adLog = KelvorLogType::Umeng | KelvorLogType::Firebase;
 
 const StaticReset reset(KelvorAdManager::AutoLevelSelectecId);
 
-KelvorAnalyticsManager& Analytics() { return *KelvorAnalyticsManager::Instance(); }
+KelvorAnalyticsManager& Analytics() {
+    return *KelvorAnalyticsManager::Instance();
+}
 
 /// Reports a player whose second day of play directly follows the first.
 void Check2DaysLogin() {
@@ -58,7 +60,8 @@ void CountShow(const char* counterKey) {
     if (UserPrefs::GetBool(showsReportedKey)) return;
     int count = UserPrefs::GetInt(counterKey);
     KelvorUtils::SavePlayerPrefsIntByKeyValue(counterKey, CountUp(count));
-    const auto shows = std::int64_t{UserPrefs::GetInt(videoCountKey)} + UserPrefs::GetInt(interstitialCountKey);
+    const auto shows =
+        std::int64_t{UserPrefs::GetInt(videoCountKey)} + UserPrefs::GetInt(interstitialCountKey);
     const int onlineCount = KelvorUtils::OnlineParametersInt(StaticOnlineParams::Advrecovery);
     MyDebug(fmt::format("激励视频+插屏次数：{}, onlineCount : {}", shows, onlineCount));
     if (shows < onlineCount) return;
@@ -68,7 +71,9 @@ void CountShow(const char* counterKey) {
 
 }  // namespace
 
-Ref<KelvorAdManager> KelvorAdManager::Instance() { return PersistentInstance<KelvorAdManager>(); }
+Ref<KelvorAdManager> KelvorAdManager::Instance() {
+    return PersistentInstance<KelvorAdManager>();
+}
 
 void KelvorAdManager::Init() {
     if (std::exchange(m_initialized, true)) return;
@@ -86,7 +91,8 @@ void KelvorAdManager::Init() {
     Analytics().LogEvent(KelvorLogType::Firebase, "start_app");
 }
 
-void KelvorAdManager::ShowInterstitial(const std::string& _interId, Callback<KelvorIntersitialStatus> callback) {
+void KelvorAdManager::ShowInterstitial(const std::string& _interId,
+                                       Callback<KelvorIntersitialStatus> callback) {
     if (m_noAds) {
         Log::Info("Kelvor: VIP don't show interstitial");
         return callback(KelvorIntersitialStatus::FAIL);
@@ -98,7 +104,8 @@ void KelvorAdManager::ShowInterstitial(const std::string& _interId, Callback<Kel
         return LoadInterstitial();
     }
     Analytics().LogEvent(KelvorLogType::Firebase, "inter_arrival_success");
-    kelvorAds->ShowIntersitial({this, [this, callback](KelvorIntersitialStatus status) { OnInterstitialStatus(status, callback); }});
+    kelvorAds->ShowIntersitial(
+        {this, [this, callback](KelvorIntersitialStatus status) { OnInterstitialStatus(status, callback); }});
 }
 
 bool KelvorAdManager::IsReadyVideo() {
@@ -142,7 +149,8 @@ Routine KelvorAdManager::LoadFirstAds() {
 }
 
 void KelvorAdManager::LoadInterstitial() {
-    if (!Device::IsNetworkReachable()) return Log::Info("Kelvor: Don't load interstitial for NetworkReachability.NotReachable");
+    if (!Device::IsNetworkReachable())
+        return Log::Info("Kelvor: Don't load interstitial for NetworkReachability.NotReachable");
     if (kelvorAds) kelvorAds->LoadInterstitial({this, &KelvorAdManager::OnInterstitialLoaded});
 }
 
@@ -158,7 +166,8 @@ void KelvorAdManager::OnInterstitialLoaded(bool isLoaded) {
 }
 
 void KelvorAdManager::LoadVideo() {
-    if (!Device::IsNetworkReachable()) return Log::Info("Kelvor: Don't load video for NetworkReachability.NotReachable");
+    if (!Device::IsNetworkReachable())
+        return Log::Info("Kelvor: Don't load video for NetworkReachability.NotReachable");
     if (kelvorAds) kelvorAds->LoadVideo({this, &KelvorAdManager::OnVideoLoaded});
 }
 
@@ -168,7 +177,8 @@ void KelvorAdManager::OnVideoLoaded(bool isLoaded) {
         return;
     }
     Log::Info("Kelvor: ReLoadVideo, times : {}", m_videoRetryTimes);
-    if (!Device::IsNetworkReachable()) return Log::Info("Kelvor: Don't Reload video for NetworkReachability.NotReachable");
+    if (!Device::IsNetworkReachable())
+        return Log::Info("Kelvor: Don't Reload video for NetworkReachability.NotReachable");
     if (TakeRetry(m_videoRetryTimes)) LoadVideo();
 }
 
@@ -178,7 +188,8 @@ bool KelvorAdManager::TakeRetry(int& retriesLeft) {
     return hasRetry;
 }
 
-void KelvorAdManager::OnInterstitialStatus(KelvorIntersitialStatus status, const Callback<KelvorIntersitialStatus>& callback) {
+void KelvorAdManager::OnInterstitialStatus(KelvorIntersitialStatus status,
+                                           const Callback<KelvorIntersitialStatus>& callback) {
     if (status == KelvorIntersitialStatus::SHOW) {
         AudioAdaper::Pause();
         Analytics().LogMilestone("event_4", "adjustTokenInterstitialShown");
@@ -205,10 +216,9 @@ void KelvorAdManager::OnVideoStatus(KelvorVideoStatus status, const KelvorVideoP
             AudioAdaper::SetGameSound();
             return Analytics().LogEvent(adLog, showEvent, "fail");
         case KelvorVideoStatus::CANCEL: return Analytics().LogEvent(adLog, showEvent, "break");
-        case KelvorVideoStatus::CLOSE:
-            AudioAdaper::SetGameSound();
-            return LoadVideo();
-        case KelvorVideoStatus::SUCCESS: return Analytics().LogEvent(adLog, place.RewardPlace + "_video_reward");
+        case KelvorVideoStatus::CLOSE: AudioAdaper::SetGameSound(); return LoadVideo();
+        case KelvorVideoStatus::SUCCESS:
+            return Analytics().LogEvent(adLog, place.RewardPlace + "_video_reward");
     }
 }
 

@@ -1,8 +1,8 @@
 #include "services/analytics/AnalyticsData.h"
 
-#include "foundation/util/Counter.h"
 #include "foundation/storage/UserPrefs.h"
 #include "foundation/time/TimeUtils.h"
+#include "foundation/util/Counter.h"
 
 namespace Brimo {
 namespace {
@@ -14,7 +14,8 @@ constexpr std::int64_t ticksPerDay = DateTime::ticksPerSecond * 86400;
 
 void AnalyticsData::CountRewardedAd() {
     const std::int64_t now = TimeUtils::CurrentTime().ticks;
-    if (RewardedAdLastTime > 0 && RewardedAdLastTime / ticksPerDay != now / ticksPerDay) RewardedAdDayCount = 0;
+    if (RewardedAdLastTime > 0 && RewardedAdLastTime / ticksPerDay != now / ticksPerDay)
+        RewardedAdDayCount = 0;
     RewardedAdLastTime = now;
     CountUp(RewardedAdDayCount);
     CountUp(RewardedAdSessionCount);

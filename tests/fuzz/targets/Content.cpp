@@ -38,7 +38,8 @@ std::string BodyOf(const Bundle& bundle) {
 /// Mutations would otherwise fall almost only on vertices.
 void ShrinkMeshes(GameObject& root, const std::shared_ptr<Mesh>& small) {
     for (const auto& filter : root.GetComponentsInChildren<MeshFilter>(true)) filter->sharedMesh = small;
-    for (const auto& collider : root.GetComponentsInChildren<MeshCollider>(true)) collider->SetSharedMesh(small);
+    for (const auto& collider : root.GetComponentsInChildren<MeshCollider>(true))
+        collider->SetSharedMesh(small);
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ FuzzTarget::Inputs MakeBundles(Sandbox& sandbox) {
     assets.AddAsset("texture", texture);
     assets.AddAsset("clip", clip);
 
-    const auto baked = Bundle::LoadFile(LevelBaker::Bake(LevelFile::PathOf(testCourse), sandbox.folder).bundleFile);
+    const auto baked =
+        Bundle::LoadFile(LevelBaker::Bake(LevelFile::PathOf(testCourse), sandbox.folder).bundleFile);
     Bundle level;
     {
         const EditModeScope editMode;
@@ -89,13 +91,15 @@ void FeedLevelFile(Sandbox& sandbox, std::string_view input) {
 }
 
 void FeedRichText(Sandbox&, std::string_view input) {
-    Text& label = GameObject::Create("Label", nullptr, ComponentType::Of<RectTransform>()).AddComponent<Text>();
+    Text& label =
+        GameObject::Create("Label", nullptr, ComponentType::Of<RectTransform>()).AddComponent<Text>();
     label.text = input;
     for (const bool isFitted : {false, true}) {
         label.wordWrap = label.shrinkToFit = isFitted;
         BatchList mesh;
         label.BuildMesh(mesh);
-        Expect(std::isfinite(label.PreferredWidth()) && std::isfinite(label.PreferredHeight()), "a text has a finite size");
+        Expect(std::isfinite(label.PreferredWidth()) && std::isfinite(label.PreferredHeight()),
+               "a text has a finite size");
         label.FindLinkAt({}, nullptr);
         label.CaretPositions();
     }

@@ -22,7 +22,8 @@ constexpr std::array targets{
 std::string FromHex(std::string_view text) {
     const std::string digits = Strings::Replace(text, "\n", "");
     std::string bytes;
-    for (std::size_t i = 0; i < digits.size(); i += 2) bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+    for (std::size_t i = 0; i < digits.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
     return bytes;
 }
 

@@ -1,10 +1,10 @@
 #include "economy/backend/Backend.h"
 #include "economy/save/UserInventory.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "fuzz/targets/FuzzTarget.h"
 #include "gameplay/record/GameRecordPlayer.h"
-#include "engine/assets/Resources.h"
 #include "menus/leaderboard/LeaderboardPage.h"
 #include "menus/leaderboard/LeaderboardUI.h"
 #include "server/GameServer.h"
@@ -28,23 +28,25 @@ private:
     std::mutex mutex;
     std::string body;
     LoopbackListener listener{0, [this](const std::string&, const std::string&) {
-        const std::scoped_lock lock(mutex);
-        return LoopbackListener::Answer{.body = body};
-    }};
+                                  const std::scoped_lock lock(mutex);
+                                  return LoopbackListener::Answer{.body = body};
+                              }};
 };
 
 template <class Data>
-BackendCallback<Data> Then(Backend& owner, std::function<void(const Data&)> use = [](const Data&) {}) {
+BackendCallback<Data> Then(
+    Backend& owner, std::function<void(const Data&)> use = [](const Data&) {}) {
     return {&owner, [use](const std::optional<Data>& data) {
-        if (data) use(*data);
-    }};
+                if (data) use(*data);
+            }};
 }
 
 void ShowLeaderboard(const ResponseContentGetLeaderboardData& data) {
     if (data.Races.empty()) return;
     const Ref<GameObject> ui = Resources::Instantiate("Prefabs/UI");
     const Ref<LeaderboardUI> panel = ui->GetComponentsInChildren<LeaderboardUI>(true).at(0);
-    for (Transform* at = &panel->GetTransform(); at; at = at->GetParent()) at->GetGameObject().SetActive(true);
+    for (Transform* at = &panel->GetTransform(); at; at = at->GetParent())
+        at->GetGameObject().SetActive(true);
     panel->SetLoading(false, true);
     panel->SetLeaderboardData(MakeLeaderboardPage(data, 1));
 }
@@ -84,7 +86,8 @@ void FeedServerReply(Sandbox& sandbox, std::string_view input) {
     backend.SaveProgress({}, Then<ResponseContentSaveProgressData>(backend));
     backend.GetTime(Then<ResponseContentGetTimeData>(backend));
     await();
-    backend.CheckConflict(Then<ResponseContentCheckConflictData>(backend, [](const auto& data) { UserInventory::CreateInstance(data.Inventory, true); }));
+    backend.CheckConflict(Then<ResponseContentCheckConflictData>(
+        backend, [](const auto& data) { UserInventory::CreateInstance(data.Inventory, true); }));
     await();
     backend.SaveRace({}, Then<ResponseContentSaveRaceData>(backend));
     await();
@@ -102,7 +105,8 @@ void FeedServerRequests(Sandbox& sandbox, std::string_view input) {
     GameServer server(sandbox.folder / "server.db");
     for (const std::string_view line : Strings::Split(input, '\n')) {
         const std::size_t blank = std::min(line.find(' '), line.size());
-        const auto answer = server.Handle(std::string(line.substr(0, blank)), std::string(line.substr(blank)));
+        const auto answer =
+            server.Handle(std::string(line.substr(0, blank)), std::string(line.substr(blank)));
         Expect(answer.status < 500, "no request makes the server fail: " + answer.body);
         Json::FromText<BackendDefaultResponse>(answer.body);
     }

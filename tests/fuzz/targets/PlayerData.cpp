@@ -10,12 +10,12 @@
 #include "foundation/session/ABTesting.h"
 #include "foundation/session/SessionManager.h"
 #include "foundation/shell/BrimoGDPR.h"
+#include "foundation/shell/StoredDataLoaders.h"
 #include "foundation/storage/UserPrefs.h"
+#include "fuzz/targets/FuzzTarget.h"
 #include "menus/startup/MediatorLoadWithConsent.h"
 #include "sound/SoundStorableData.h"
 #include "ui/mediators/MediatorManager.h"
-#include "foundation/shell/StoredDataLoaders.h"
-#include "fuzz/targets/FuzzTarget.h"
 
 namespace Brimo::Fuzz {
 namespace {
@@ -24,7 +24,8 @@ namespace {
 constexpr int startUpSeconds = 3;
 
 void Play(Sandbox& sandbox, IEconomy& economy, int levelID) {
-    if (economy.StartSession(levelID, {economy.GetMissionForLevel(levelID)}) != StartSessionStatus::SUCCESS) return;
+    if (economy.StartSession(levelID, {economy.GetMissionForLevel(levelID)}) != StartSessionStatus::SUCCESS)
+        return;
     economy.ResetRun();
     economy.StartRun({}, nullptr);
     sandbox.RunFrames(2);
@@ -54,7 +55,8 @@ void FeedInventory(Sandbox& sandbox, std::string_view input) {
     Expect(economy.GetCoins() >= 0 && economy.GetTotalNumberOfStars() >= 0, "no balance is negative");
 
     const UserInventory saved = UserInventory::CreateInstance(economy.GetUserInventoryJson(), true);
-    Expect(!saved.corrupted && saved.GetCoins() == economy.GetCoins() && saved.GetTotalNumberOfStars() == economy.GetTotalNumberOfStars(),
+    Expect(!saved.corrupted && saved.GetCoins() == economy.GetCoins() &&
+               saved.GetTotalNumberOfStars() == economy.GetTotalNumberOfStars(),
            "what is saved reads back");
 }
 

@@ -14,7 +14,8 @@ btVector3 WithinReach(Vec3 corner) {
 
 void Broadphase::Place(Fixture& fixture, float margin) {
     const Bounds bounds = fixture.shape.BoundsAt(fixture.Pose());
-    btDbvtVolume volume = btDbvtVolume::FromMM(WithinReach(bounds.min - margin), WithinReach(bounds.max + margin));
+    btDbvtVolume volume =
+        btDbvtVolume::FromMM(WithinReach(bounds.min - margin), WithinReach(bounds.max + margin));
     if (fixture.leaf) return TreeOf(fixture).update(fixture.leaf, volume);
     fixture.leaf = TreeOf(fixture).insert(volume, &fixture);
     if (!fixture.body) ++addedSinceBalance;

@@ -23,7 +23,8 @@ GpuTexture::GpuTexture(const Texture& texture) {
     const int width = std::max(texture.Width(), 1);
     const int height = std::max(texture.Height(), 1);
     const bool isAlpha = texture.Format() == TextureFormat::Alpha;
-    const int levels = texture.hasMipMaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
+    const int levels =
+        texture.hasMipMaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, levels, isAlpha ? GL_R8 : GL_RGBA8, width, height);
 
@@ -33,11 +34,13 @@ GpuTexture::GpuTexture(const Texture& texture) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         set(axis, texture.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (isAlpha) {
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) set(channel, GL_ONE);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            set(channel, GL_ONE);
         set(GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
     const float anisotropy = std::min(static_cast<float>(texture.anisoLevel), GlContext::MaxAnisotropy());
-    if (anisotropy > 1.0f && texture.hasMipMaps) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+    if (anisotropy > 1.0f && texture.hasMipMaps)
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
 
     texture.TakeChangedRows();
     Upload(texture, 0, texture.Height());
@@ -56,7 +59,8 @@ void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
     if (firstRow >= endRow || texture.Bytes().empty()) return;
     const std::size_t offset = static_cast<std::size_t>(firstRow) * texture.Width() * texture.BytesPerPixel();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow,
-                    texture.Format() == TextureFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &texture.Bytes()[offset]);
+                    texture.Format() == TextureFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    &texture.Bytes()[offset]);
     if (texture.hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -71,7 +75,8 @@ GpuTexture::Target& GpuTexture::TargetOf(const RenderTexture& texture) {
     target.isMultisampled = texture.antiAliasing > 1;
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.isMultisampled ? mostSamples : 0, format, texture.Width(), texture.Height());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, target.isMultisampled ? mostSamples : 0, format,
+                                         texture.Width(), texture.Height());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     glBindFramebuffer(GL_FRAMEBUFFER, target.plain);
@@ -83,7 +88,8 @@ GpuTexture::Target& GpuTexture::TargetOf(const RenderTexture& texture) {
     attach(target.depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         texture.gpu.data.reset();
-        throw std::runtime_error(fmt::format("Cannot draw a picture of {}x{}", texture.Width(), texture.Height()));
+        throw std::runtime_error(
+            fmt::format("Cannot draw a picture of {}x{}", texture.Width(), texture.Height()));
     }
     return target;
 }
@@ -98,7 +104,8 @@ void GpuTexture::EndDrawing(const RenderTexture& texture) {
     if (target.isMultisampled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target.multisampled);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.plain);
-        glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, 0, texture.Width(), texture.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, 0, texture.Width(), texture.Height(),
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target.plain);
 }
