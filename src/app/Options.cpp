@@ -70,6 +70,7 @@ std::variant<Options, Options::Answer> Options::Parse(int argc, const char* cons
             "Start in another scene than the game")
         ->option_text("NAME");
     parser.add_option("--level", options.levelFile, "Playtest a level file")->option_text("FILE");
+    parser.add_flag("--verbose", options.isVerbose, "Print the whole log");
     parser.footer(ListScenes());
 
     try {

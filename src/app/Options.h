@@ -24,6 +24,7 @@ struct Options {
     std::string scene = mainScene;
     /// For the playtest scene.
     std::optional<std::string> levelFile;
+    bool isVerbose = false;
 
     static std::variant<Options, Answer> Parse(int argc, const char* const* argv);
 };

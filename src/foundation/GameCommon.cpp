@@ -72,9 +72,16 @@ float CalculateSphereCollisionIntensity(const Collision& collision, const Rigidb
 
 std::string FormatGameTime(int timeInMilliseconds, bool showZeroTime, int thousandsSize) {
     if (timeInMilliseconds <= 0 && !showZeroTime) return "--:--";
+    std::string text;
+    WriteGameTime(text, timeInMilliseconds, thousandsSize);
+    return text;
+}
+
+void WriteGameTime(std::string& text, int timeInMilliseconds, int thousandsSize) {
     const int time = std::max(timeInMilliseconds, 0);
-    return fmt::format("{}:{:02}<size={}%>.{:03}</size>", time / 60000, time / 1000 % 60, thousandsSize,
-                       time % 1000);
+    text.clear();
+    fmt::format_to(std::back_inserter(text), "{}:{:02}<size={}%>.{:03}</size>", time / 60000,
+                   time / 1000 % 60, thousandsSize, time % 1000);
 }
 
 std::string FormatTime(float timeInSeconds, bool alwaysShowHours, bool alwaysShowMinutes) {

@@ -54,6 +54,8 @@ constexpr int GetVisualCoreLevel(int /*levelEnergy*/) {
 
 /// A run time as rich text, its thousandths at `thousandsSize` percent: "1:05<size=80%>.123</size>".
 std::string FormatGameTime(int timeInMilliseconds, bool showZeroTime, int thousandsSize);
+/// The same, with zero shown, into a string whose memory is used again.
+void WriteGameTime(std::string& text, int timeInMilliseconds, int thousandsSize);
 /// A countdown: "1:02:05", "1:15" or "5". Empty once it has run out.
 std::string FormatTime(float timeInSeconds, bool alwaysShowHours, bool alwaysShowMinutes);
 int GetGameTimeDifference(int timeInMilliseconds1, int timeInMilliseconds2);

@@ -87,8 +87,8 @@ Routine Level::InitRoutine() {
     SetUpCollectables();
     co_await Wait::NextFrame();
     OnLevelInit.Raise();
-    Graphics::PrepareScene();
     co_await Wait::NextFrame();
+    Graphics::PrepareScene();
     OnLoaded.Raise();
 }
 

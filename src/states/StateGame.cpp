@@ -4,7 +4,6 @@
 #include "economy/backend/Backend.h"
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/save/v1_Missions.h"
-#include "engine/render/Graphics.h"
 #include "foundation/GameCommon.h"
 #include "foundation/SharedData.h"
 #include "foundation/TamselUtilsTools.h"
@@ -120,7 +119,6 @@ void StateGame::OnLevelLoaded() {
     SetUpHud();
     ResetRun();
     SetUpSounds();
-    Graphics::PrepareScene();
 
     if (IsWatching())
         Tween::DelayedCall(this, TweenClock::Unscaled, watchStartDelay, [this] { StartWatchRecording(); });

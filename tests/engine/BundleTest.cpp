@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/DataError.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
 namespace Brimo {
@@ -112,6 +113,28 @@ TEST_F(BundleTest, ABakedAssetIsReadRatherThanMadeAndUnusedOnesAreFreed) {
     Resources::UnloadUnusedAssets();
     EXPECT_TRUE(stew.expired());
     EXPECT_EQ(Resources::Load<Recipe>("Recipes/Soup"), chef.shared);
+}
+
+TEST_F(BundleTest, BakedPixelsOutliveTheirFileAndAreEditedInACopy) {
+    StoredTypes::Register<Texture>();
+    Color32 color{10, 20, 30, 40};
+    Resources::AddBakedAsset("Dot", [&] {
+        auto dot = std::make_shared<Texture>(2, 2);
+        dot->SetPixel(1, 1, color);
+        return dot;
+    });
+    ASSERT_TRUE(Resources::BakeAll(dataFolder));
+    Application::SetStreamingAssetsFolder(dataFolder);
+    color.g = 99;
+    const auto dot = Resources::Load<Texture>("Dot");
+    ASSERT_TRUE(Resources::BakeAll(dataFolder));
+    dot->OnUploaded();
+
+    Texture edited = *dot;
+    edited.SetPixel(0, 0, color);
+    EXPECT_EQ(edited.GetPixel(0, 0).g, 99);
+    EXPECT_EQ(edited.GetPixel(1, 1).g, 20);
+    EXPECT_EQ(dot->GetPixel(0, 0).g, 0);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ void Playthrough::RunFrames(int count) {
     if (!engine) throw DriveFailure("the game is not running");
     for (int i = 0; i < count; ++i) {
         OnFrame.Raise();
-        engine->RunFrame();
+        frameRunner ? frameRunner(*engine) : engine->RunFrame();
         ThrowIfErrorLogged();
     }
 }

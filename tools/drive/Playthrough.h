@@ -37,6 +37,8 @@ public:
 
     /// Called before every frame.
     Event<> OnFrame;
+    /// If set, it runs each frame, and may draw or time it.
+    std::function<void(Engine&)> frameRunner;
 
     /// Without a folder it takes a temporary one. With an address it runs no server.
     explicit Playthrough(std::filesystem::path folder = {}, std::optional<std::string> serverAddress = {});

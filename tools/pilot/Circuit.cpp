@@ -1,7 +1,5 @@
 #include "pilot/Circuit.h"
 
-#include <unistd.h>
-
 #include <bit>
 #include <chrono>
 
@@ -216,28 +214,28 @@ void Circuit::Load(const std::filesystem::path& levelFile, bool bakes) {
     course = Survey(route, *stage.level, stage.engine);
 }
 
-Circuit::ScratchFolder::ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "brimo-pilot-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
-    path = name;
-}
-
-Circuit::ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 Plan Circuit::MakePlan(std::span<const Adjustment> adjustments) const {
     return {course, TopSpeedFor(id), adjustments};
 }
 
 Outcome Circuit::Drive(const Plan& plan, int spawnpoint, const std::filesystem::path& shots) const {
+    if (shots.empty()) return Run(plan, spawnpoint, {});
+    return Run(plan, spawnpoint, [&, frame = 0](Engine& engine) mutable {
+        if (frame % framesPerSecond == 0)
+            Graphics::SaveScreenshot(shots / fmt::format("{:03}-{:03}s.png", id, frame / framesPerSecond));
+        ++frame;
+        engine.RunFrame();
+        return true;
+    });
+}
+
+Outcome Circuit::Run(const Plan& plan, int spawnpoint, const Viewer& viewer) const {
     Stage stage(scratch.path, bundleFile, environment);
     IGameplay& gameplay = *stage.gameplay;
     Referee referee(stage, course);
     GameRecorder& recorder = GameRecorder::Init();
     recorder.SetBrimoTarget(gameplay.GetBrimoTarget());
-    if (!shots.empty()) DressUp(stage.gameplay, id);
+    if (viewer) DressUp(stage.gameplay, id);
     PutSphereOn(gameplay,
                 spawnpoint == 0 ? stage.level->GetStartSpawnPoint()
                                 : stage.level->GetSpawnPointByIndex(spawnpoint - 1),
@@ -250,11 +248,13 @@ Outcome Circuit::Drive(const Plan& plan, int spawnpoint, const std::filesystem::
     Driver driver(plan, gameplay);
     referee.Start(driver.Place());
     const auto began = std::chrono::steady_clock::now();
-    for (int frame = 0; referee.Judge(driver); ++frame) {
-        if (!shots.empty() && frame % framesPerSecond == 0)
-            Graphics::SaveScreenshot(shots / fmt::format("{:03}-{:03}s.png", id, frame / framesPerSecond));
+    while (referee.Judge(driver)) {
         driver.Update();
-        stage.engine.RunFrame();
+        if (!viewer) {
+            stage.engine.RunFrame();
+        } else if (!viewer(stage.engine)) {
+            break;
+        }
     }
     referee.outcome.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/Engine.h"
 #include "gameplay/record/GameRecord.h"
 #include "pilot/Plan.h"
+#include "pilot/ScratchFolder.h"
 
 namespace Brimo::Pilot {
 
@@ -43,16 +45,12 @@ public:
     /// From standstill at a spawnpoint, counted from 1, or from the start for 0. With a folder for shots,
     /// saves a frame there every second.
     Outcome Drive(const Plan& plan, int spawnpoint = 0, const std::filesystem::path& shots = {}) const;
+    /// Runs one frame, and may draw it. False ends the run.
+    using Viewer = std::function<bool(Engine&)>;
+    void Watch(const Plan& plan, const Viewer& viewer) const { Run(plan, 0, viewer); }
 
 private:
-    struct ScratchFolder {
-        ScratchFolder();
-        ScratchFolder(const ScratchFolder&) = delete;
-        ~ScratchFolder();
-
-        std::filesystem::path path;
-    };
-
+    Outcome Run(const Plan& plan, int spawnpoint, const Viewer& viewer) const;
     void Load(const std::filesystem::path& levelFile, bool bakes);
 
     ScratchFolder scratch;

@@ -5,7 +5,7 @@
 #include "engine/assets/BundleEntry.h"
 #include "engine/assets/Bytes.h"
 #include "engine/core/StaticReset.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/MappedFile.h"
 
 namespace Brimo {
 namespace {
@@ -30,7 +30,7 @@ std::uint64_t Checksum(std::string_view bytes) {
 }
 
 template <class Result, class Read>
-Result ReadEntry(const std::map<std::string, std::string>& entries, const std::string& name, Read read) {
+Result ReadEntry(const std::map<std::string, std::string_view>& entries, const std::string& name, Read read) {
     try {
         const auto entry = entries.find(name);
         if (entry == entries.end()) throw DataError("the bundle has no such entry");
@@ -63,11 +63,15 @@ void StoredTypes::Add(const std::type_info& type, AssetFactory factory) {
 }
 
 void Bundle::AddTemplate(const std::string& name, const GameObject& root) {
-    entries[name] = BundleEntry::WriteHierarchy(root);
+    Add(name, BundleEntry::WriteHierarchy(root));
 }
 
 void Bundle::AddAsset(const std::string& name, Asset& asset) {
-    entries[name] = BundleEntry::WriteAsset(asset);
+    Add(name, BundleEntry::WriteAsset(asset));
+}
+
+void Bundle::Add(const std::string& name, std::string bytes) {
+    entries[name] = *texts.emplace_back(std::make_unique<std::string>(std::move(bytes)));
 }
 
 std::string Bundle::ToBytes() const {
@@ -87,25 +91,32 @@ std::string Bundle::Seal(std::string_view body) {
     return header.bytes.append(body);
 }
 
-std::unique_ptr<Bundle> Bundle::FromBytes(std::string_view bytes) {
+void Bundle::Index(std::string_view bytes) {
     if (!bytes.starts_with(magic)) throw DataError("it is not a bundle");
     ByteReader in(bytes.substr(magic.size()));
     if (in.Read<std::uint32_t>() != formatVersion) throw DataError("it is a bundle of another version");
     if (const auto sum = in.Read<std::uint64_t>(); sum != Checksum(in.Rest()))
         throw DataError("its checksum is wrong");
 
-    auto bundle = std::make_unique<Bundle>();
     for (std::size_t left = in.ReadCount(); left > 0; --left) {
         const std::string name(in.ReadText());
-        bundle->entries[name] = in.ReadText();
+        entries[name] = in.ReadText();
     }
+}
+
+std::unique_ptr<Bundle> Bundle::FromBytes(std::string_view bytes) {
+    auto bundle = std::make_unique<Bundle>();
+    bundle->Index(*bundle->texts.emplace_back(std::make_unique<std::string>(bytes)));
     return bundle;
 }
 
 std::unique_ptr<Bundle> Bundle::LoadFile(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = Files::Read(file);
+    auto bundle = std::make_unique<Bundle>();
+    bundle->file = MappedFile::Open(file);
+    if (!bundle->file) return nullptr;
     try {
-        return bytes ? FromBytes(*bytes) : nullptr;
+        bundle->Index(bundle->file->Bytes());
+        return bundle;
     } catch (const DataError& error) {
         Log::Error("{} is damaged: {}", file.string(), error.what());
         return nullptr;
@@ -124,7 +135,12 @@ Ref<GameObject> Bundle::Instantiate(const std::string& name, Transform* parent) 
 }
 
 std::shared_ptr<Asset> Bundle::LoadAsset(const std::string& name) const {
-    return ReadEntry<std::shared_ptr<Asset>>(entries, name, BundleEntry::ReadAsset);
+    auto asset = ReadEntry<std::shared_ptr<Asset>>(entries, name, [&](std::string_view bytes) {
+        // An entry that was added after the loading is not in the file.
+        return BundleEntry::ReadAsset(bytes, texts.empty() ? file : nullptr);
+    });
+    if (file) file->PageOut();
+    return asset;
 }
 
 }  // namespace Brimo

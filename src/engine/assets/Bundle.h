@@ -11,6 +11,8 @@
 
 namespace Brimo {
 
+class MappedFile;
+
 /// The classes that a bundle may hold, by their names. Writing or reading any other is an error.
 class StoredTypes {
 public:
@@ -65,7 +67,14 @@ public:
     std::shared_ptr<Asset> LoadAsset(const std::string& name) const;
 
 private:
-    std::map<std::string, std::string> entries;
+    void Add(const std::string& name, std::string bytes);
+    /// Finds the entries in `bytes`, which must last as long as the bundle.
+    void Index(std::string_view bytes);
+
+    std::map<std::string, std::string_view> entries;
+    // What the entries point into.
+    std::vector<std::unique_ptr<std::string>> texts;
+    std::shared_ptr<const MappedFile> file;
 };
 
 }  // namespace Brimo

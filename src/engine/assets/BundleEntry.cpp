@@ -123,7 +123,8 @@ private:
 
 class Reader {
 public:
-    Reader(std::string_view bytes, EntryKind kind) : in(bytes) {
+    Reader(std::string_view bytes, EntryKind kind, std::shared_ptr<const MappedFile> file = nullptr)
+        : in(bytes), file(std::move(file)) {
         Require(static_cast<EntryKind>(in.Read<std::uint8_t>()) == kind, "the entry is of another kind");
     }
 
@@ -196,11 +197,21 @@ private:
             case Kind::Asset:
                 Require(type.setAsset(value, ReadAssetField(depth)), "wrong kind of asset in", name);
                 break;
-            case Kind::Record: ReadFields(Fields::Of(value, type), depth + 1); break;
+            case Kind::Record:
+                if (file && &type == &FieldTypeOf<Blob>::type)
+                    return PointAtBytes(*static_cast<Blob*>(value));
+                ReadFields(Fields::Of(value, type), depth + 1);
+                break;
             case Kind::List:
             case Kind::Optional: ReadList(value, type, name, depth); break;
             default: in.ReadRaw(value, type.plainSize);
         }
+    }
+
+    void PointAtBytes(Blob& blob) {
+        Require(in.Read<std::uint32_t>() == 1, "the fields are those of another version");
+        const std::string_view bytes = in.ReadText();
+        blob = Blob(file, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     }
 
     void ReadList(void* list, const FieldType& type, std::string_view name, int depth) {
@@ -231,6 +242,7 @@ private:
     }
 
     ByteReader in;
+    std::shared_ptr<const MappedFile> file;
     std::vector<Object*> objects{nullptr};
     std::vector<Component*> components;
     std::vector<std::shared_ptr<Asset>> assets;
@@ -261,8 +273,8 @@ GameObject& ReadHierarchy(std::string_view bytes, Transform* parent) {
     return GameObject::Build("", build, parent, reader.ReadClass(true));
 }
 
-std::shared_ptr<Asset> ReadAsset(std::string_view bytes) {
-    Reader reader(bytes, EntryKind::Asset);
+std::shared_ptr<Asset> ReadAsset(std::string_view bytes, std::shared_ptr<const MappedFile> file) {
+    Reader reader(bytes, EntryKind::Asset, std::move(file));
     std::shared_ptr<Asset> asset = reader.ReadWholeAsset(0);
     reader.RequireEnd();
     return asset;

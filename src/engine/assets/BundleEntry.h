@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/Blob.h"
 #include "engine/scene/GameObject.h"
 
 /// The bytes of one entry of a bundle. All of these throw `DataError`.
@@ -16,6 +17,7 @@ std::string WriteHierarchy(const GameObject& root);
 std::string WriteAsset(Asset& asset);
 
 GameObject& ReadHierarchy(std::string_view bytes, Transform* parent);
-std::shared_ptr<Asset> ReadAsset(std::string_view bytes);
+/// With the file that the bytes are part of, each `Blob` points into that.
+std::shared_ptr<Asset> ReadAsset(std::string_view bytes, std::shared_ptr<const MappedFile> file = nullptr);
 
 }  // namespace Brimo::BundleEntry

@@ -83,8 +83,8 @@ struct Text::Cache {
 
     const TextLayout& Unwrapped(const Text& label) {
         if (TextStyle wanted = StyleOf(label); style != wanted || text != label.text) {
-            marked = MarkedText::Parse(label.text, wanted);
-            unwrapped = TextLayout(marked, label.lineSpacing);
+            marked.Parse(label.text, wanted);
+            unwrapped.Arrange(marked, label.lineSpacing);
             text = label.text;
             style = std::move(wanted);
             wrapWidth.reset();
@@ -96,7 +96,7 @@ struct Text::Cache {
     const TextLayout& Wrapped(const Text& label) {
         if (Unwrapped(label); !label.wordWrap) return unwrapped;
         const float width = label.GetRectTransform().Width();
-        if (std::exchange(wrapWidth, width) != width) wrapped = TextLayout(marked, label.lineSpacing, width);
+        if (std::exchange(wrapWidth, width) != width) wrapped.Arrange(marked, label.lineSpacing, width);
         return wrapped;
     }
 
@@ -109,7 +109,7 @@ struct Text::Cache {
         fitted = fullSize;
         for (scale = 1.0f; scale > wanted.minScale && Overflows();) {
             scale = std::max(scale * shrinkStep, wanted.minScale);
-            if (wanted.wraps) fitted = TextLayout(marked, label.lineSpacing, wanted.room.x / scale);
+            if (wanted.wraps) fitted.Arrange(marked, label.lineSpacing, wanted.room.x / scale);
         }
         return fitted;
     }
@@ -164,7 +164,11 @@ float Text::PreferredHeight() const {
 }
 
 Vec2 Text::Measure(std::string_view otherText) const {
-    return TextLayout(MarkedText::Parse(otherText, Cache::StyleOf(*this)), lineSpacing).size;
+    MarkedText marked;
+    marked.Parse(otherText, Cache::StyleOf(*this));
+    TextLayout layout;
+    layout.Arrange(marked, lineSpacing);
+    return layout.size;
 }
 
 std::optional<std::string> Text::FindLinkAt(Vec2 screenPoint, const Camera* camera) const {
@@ -209,7 +213,8 @@ void Text::BuildMesh(BatchList& mesh) {
         const Vec2 size = placed.item.spriteSize * placed.scale;
         const Vec2 corner = placed.origin + 0.5f * (cell * placed.scale - size);
         mesh.Use(nullptr, sprite->texture.get());
-        AddRect(mesh, {corner.x, corner.y, size.x, size.y}, sprite->UvRect(), Colors::white.WithAlpha(base.a));
+        AddRect(mesh, {corner.x, corner.y, size.x, size.y}, sprite->UvRect(),
+                Colors::white.WithAlpha(base.a));
     });
 }
 

@@ -21,6 +21,7 @@ struct Stats {
     int drawCalls = 0;
     int triangles = 0;
     int shadersCompiled = 0;
+    double gatherSeconds = 0.0;  ///< Culling and batching, as against the calls to OpenGL.
 };
 
 /// A GPU always smooths edges; a software rasteriser only when asked to.

@@ -12,13 +12,13 @@ Texture::Texture(int width, int height, TextureFormat format) : format(format) {
 }
 
 std::size_t Texture::OffsetOf(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height || bytes.empty())
+    if (x < 0 || y < 0 || x >= width || y >= height || Bytes().empty())
         throw std::out_of_range("no such pixel in texture " + name);
     return (static_cast<std::size_t>(y) * width + x) * BytesPerPixel();
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
-    const std::uint8_t* pixel = &bytes[OffsetOf(x, y)];
+    const std::uint8_t* pixel = &Bytes()[OffsetOf(x, y)];
     if (format == TextureFormat::Alpha) return {255, 255, 255, *pixel};
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
@@ -35,7 +35,7 @@ void Texture::SetRegion(int x, int y, int regionWidth, int regionHeight,
     if (x + regionWidth > width || y + regionHeight > height || source.size() < rowSize * regionHeight)
         throw std::out_of_range("the region does not fit texture " + name);
     for (int row = 0; row < regionHeight; ++row)
-        std::copy_n(&source[row * rowSize], rowSize, &bytes[OffsetOf(x, y + row)]);
+        std::copy_n(&source[row * rowSize], rowSize, &pixels.Edit()[OffsetOf(x, y + row)]);
     MarkRows(y, y + regionHeight);
 }
 
@@ -45,8 +45,8 @@ void Texture::Resize(int newWidth, int newHeight) {
     const std::size_t keptSize = static_cast<std::size_t>(std::min(width, newWidth)) * BytesPerPixel();
     std::vector<std::uint8_t> resized(rowSize * newHeight);
     for (int row = 0; row < std::min(height, newHeight) && keptSize > 0; ++row)
-        std::copy_n(&bytes[OffsetOf(0, row)], keptSize, &resized[row * rowSize]);
-    bytes = std::move(resized);
+        std::copy_n(&Bytes()[OffsetOf(0, row)], keptSize, &resized[row * rowSize]);
+    pixels = Blob(std::move(resized));
     width = newWidth;
     height = newHeight;
     gpu.data.reset();
@@ -59,12 +59,12 @@ void Texture::MarkRows(int first, int end) {
 
 std::string Texture::EncodePng() const {
     std::string png;
-    if (bytes.empty()) return png;
+    if (Bytes().empty()) return png;
     const auto append = [](void* out, void* data, int size) {
         static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
     };
     // A PNG starts with its top row.
-    stbi_write_png_to_func(append, &png, width, height, BytesPerPixel(), &bytes[OffsetOf(0, height - 1)],
+    stbi_write_png_to_func(append, &png, width, height, BytesPerPixel(), &Bytes()[OffsetOf(0, height - 1)],
                            -width * BytesPerPixel());
     return png;
 }
@@ -77,11 +77,12 @@ void Texture::DescribeFields(Fields& fields) {
     fields("wrapMode", wrapMode);
     fields("hasMipMaps", hasMipMaps);
     fields("anisoLevel", anisoLevel);
-    fields("bytes", bytes);
+    fields("pixels", pixels);
 }
 
 void Texture::OnFieldsLoaded() {
-    if (width < 0 || height < 0 || bytes.size() != static_cast<std::size_t>(width) * height * BytesPerPixel())
+    if (width < 0 || height < 0 ||
+        Bytes().size() != static_cast<std::size_t>(width) * height * BytesPerPixel())
         throw DataError("a texture's size does not fit its pixels");
 }
 

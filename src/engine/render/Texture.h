@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Blob.h"
 #include "engine/core/Asset.h"
 #include "engine/render/Color32.h"
 #include "engine/render/GpuCopy.h"
@@ -37,7 +38,7 @@ public:
     Vec2 Size() const { return Vec2(width, height); }
     TextureFormat Format() const { return format; }
     int BytesPerPixel() const { return format == TextureFormat::Rgba ? 4 : 1; }
-    std::span<const std::uint8_t> Bytes() const { return bytes; }
+    std::span<const std::uint8_t> Bytes() const { return pixels.View(); }
 
     /// These throw for a place outside the picture.
     Color32 GetPixel(int x, int y) const;
@@ -54,6 +55,7 @@ public:
 
     /// For the renderer: the first and the past-the-end row changed since the last call.
     std::pair<int, int> TakeChangedRows() const { return std::exchange(changedRows, {}); }
+    void OnUploaded() const { pixels.PageOut(); }
     mutable GpuCopy gpu;
 
 protected:
@@ -65,7 +67,7 @@ private:
     void MarkRows(int first, int end);
 
     TextureFormat format = TextureFormat::Rgba;
-    std::vector<std::uint8_t> bytes;
+    Blob pixels;
     mutable std::pair<int, int> changedRows;
 };
 

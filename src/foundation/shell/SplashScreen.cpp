@@ -35,10 +35,13 @@ void SplashScreen::OnWake() {
     splashSprite = Resources::Load<Sprite>("Splash/Splash");
     splash->sprite = splashSprite;
     splashGreyLeft->color.a = splashGreyRight->color.a = 1.0f;
+    // Nothing is drawn behind a camera that fills the picture, and new windows stand open for a frame.
+    loadCamera->clearFlags = ClearFlags::SolidColor;
     StateLoading::OnLoadProgressUpdate.Add(this, &SplashScreen::SetLoading);
 }
 
 Routine SplashScreen::FadeOut() {
+    loadCamera->clearFlags = ClearFlags::Depth;
     co_await Wait::Frames(framesBeforeFade);
     loading->GetGameObject().SetActive(false);
     loadingBG->GetGameObject().SetActive(false);

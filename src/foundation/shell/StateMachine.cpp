@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
 namespace Brimo {
@@ -62,6 +63,7 @@ void StateMachine::InternalChangeState(std::shared_ptr<IState> state) {
     if (const auto leaving = _currentState) leaving->Exit();
     _previousState = std::exchange(_currentState, state);
     state->Enter();
+    Log::Debug("Entered {}", TypeName(ClassOf(*state)));
 }
 
 }  // namespace Brimo

@@ -19,7 +19,7 @@ constexpr float deepestDim = 0.8f;
 
 void GameStatsDisplay::SetTime(int newTime) {
     GameTimeDisplay::SetTime(newTime);
-    timeField->text = GameCommon::FormatGameTime(time, true, thousandsSize);
+    GameCommon::WriteGameTime(timeField->text, time, thousandsSize);
     UpdateStars();
 }
 

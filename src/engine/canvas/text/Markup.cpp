@@ -1,6 +1,7 @@
 #include "engine/canvas/text/Markup.h"
 
 #include <charconv>
+#include <memory_resource>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Strings.h"
@@ -41,7 +42,8 @@ std::optional<Color> ParseColor(std::string_view value) {
 template <class T>
 class TagStack {
 public:
-    explicit TagStack(T outside = {}) : values{std::move(outside)} {}
+    explicit TagStack(std::pmr::memory_resource& memory, T outside = {})
+        : values({std::move(outside)}, &memory) {}
 
     const T& Top() const { return values.back(); }
     /// Opens or closes a tag. False for an opening tag without a usable value.
@@ -52,15 +54,16 @@ public:
     }
 
 private:
-    std::vector<T> values;
+    std::pmr::vector<T> values;
 };
 
 class Parser {
 public:
-    explicit Parser(const TextStyle& style)
-        : style(style), fonts(style.font ? *style.font : Font()), sizes(style.size) {}
+    Parser(const TextStyle& style, MarkedText& result) : style(style), result(result) {}
 
-    MarkedText Read(std::string_view text) {
+    void Read(std::string_view text) {
+        result.items.clear();
+        result.links.clear();
         result.blank = StyledItem();
         while (!text.empty()) {
             const std::size_t end =
@@ -71,7 +74,6 @@ public:
                 AddCharacter(Strings::TakeCharacter(text));
             }
         }
-        return std::move(result);
     }
 
 private:
@@ -90,7 +92,7 @@ private:
         }
         if (name == "font") {
             const auto font = isClosing ? nullptr : Resources::Load<Font>("Fonts/" + std::string(value));
-            return fonts.Apply(isClosing, font ? *font : fonts.Top());
+            return fonts.Apply(isClosing, font ? font : fonts.Top());
         }
         if (name == "link") {
             if (!isClosing) result.links.emplace_back(value);
@@ -109,16 +111,21 @@ private:
         return std::min(isRelative ? style.size * *number / 100.0f : *number, largestSize);
     }
 
+    const Font& CurrentFont() const {
+        static const Font standard;
+        return fonts.Top() ? *fonts.Top() : standard;
+    }
+
     GlyphAtlas::Typeface& Typeface() const {
-        return GlyphAtlas::FindTypeface(fonts.Top().family,
-                                        fonts.Top().isBold || style.isBold || bolds.Top());
+        return GlyphAtlas::FindTypeface(CurrentFont().family,
+                                        CurrentFont().isBold || style.isBold || bolds.Top());
     }
 
     TextItem StyledItem() const {
         TextItem item;
         item.metrics = GlyphAtlas::MetricsOf(Typeface());
         item.size = sizes.Top();
-        item.slant = italics.Top() ? italicSlant : fonts.Top().slant;
+        item.slant = italics.Top() ? italicSlant : CurrentFont().slant;
         item.color = colors.Top();
         item.isUnderlined = underlines.Top();
         if (links.Top() > 0) item.link = links.Top() - 1;
@@ -148,20 +155,22 @@ private:
     }
 
     const TextStyle& style;
-    TagStack<Font> fonts;
-    TagStack<float> sizes;
-    TagStack<std::optional<Color>> colors;
-    TagStack<int> bolds;
-    TagStack<int> italics;
-    TagStack<int> underlines;
-    TagStack<std::size_t> links;  ///< Counted from 1.
-    MarkedText result;
+    MarkedText& result;
+    std::array<std::byte, 1024> buffer;
+    std::pmr::monotonic_buffer_resource memory{buffer.data(), buffer.size()};
+    TagStack<std::shared_ptr<Font>> fonts{memory, style.font};
+    TagStack<float> sizes{memory, style.size};
+    TagStack<std::optional<Color>> colors{memory};
+    TagStack<int> bolds{memory};
+    TagStack<int> italics{memory};
+    TagStack<int> underlines{memory};
+    TagStack<std::size_t> links{memory};  ///< Counted from 1.
 };
 
 }  // namespace
 
-MarkedText MarkedText::Parse(std::string_view text, const TextStyle& style) {
-    return Parser(style).Read(text);
+void MarkedText::Parse(std::string_view text, const TextStyle& style) {
+    Parser(style, *this).Read(text);
 }
 
 }  // namespace Brimo

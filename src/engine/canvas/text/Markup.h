@@ -46,7 +46,8 @@ struct MarkedText {
     /// An item without width in the text's own style, which gives an empty line its height.
     TextItem blank;
 
-    static MarkedText Parse(std::string_view text, const TextStyle& style);
+    /// Replaces what it holds, in the same memory, since a clock's text changes with every frame.
+    void Parse(std::string_view text, const TextStyle& style);
 };
 
 }  // namespace Brimo

@@ -33,7 +33,9 @@ std::size_t FindLineEnd(const std::vector<TextItem>& items, std::size_t first, f
 
 }  // namespace
 
-TextLayout::TextLayout(const MarkedText& text, float lineSpacing, float wrapWidth) {
+void TextLayout::Arrange(const MarkedText& text, float lineSpacing, float wrapWidth) {
+    lines.clear();
+    size = {};
     const std::vector<TextItem>& items = text.items;
     for (std::size_t first = 0; first <= items.size();) {
         const std::size_t end = FindLineEnd(items, first, wrapWidth);
@@ -55,7 +57,9 @@ void TextLayout::AddLine(const MarkedText& text, std::size_t first, std::size_t 
     };
     if (first == end) include(text.blank);
     for (std::size_t i = first; i < end; ++i) include(text.items[i]);
-    line.baseline = lines.empty() ? line.ascent : lines.back().baseline + (lines.back().descent + line.ascent) * lineSpacing;
+    line.baseline = lines.empty()
+                        ? line.ascent
+                        : lines.back().baseline + (lines.back().descent + line.ascent) * lineSpacing;
     size = {std::max(size.x, line.width), line.baseline + line.descent};
     lines.push_back(line);
 }

@@ -27,9 +27,8 @@ public:
     std::vector<Line> lines;
     Vec2 size;
 
-    TextLayout() = default;
     /// Wraps at blanks and between Chinese characters, and inside a word that is too long for a line.
-    TextLayout(const MarkedText& text, float lineSpacing, float wrapWidth = noWrap);
+    void Arrange(const MarkedText& text, float lineSpacing, float wrapWidth = noWrap);
 
 private:
     void AddLine(const MarkedText& text, std::size_t first, std::size_t end, float lineSpacing);

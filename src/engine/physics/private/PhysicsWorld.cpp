@@ -1,5 +1,8 @@
 #include "engine/physics/private/PhysicsWorld.h"
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/StaticReset.h"
 
 namespace Brimo {
@@ -10,6 +13,7 @@ constexpr int subSteps = 2;
 /// Room round a body for the speed that it may gain within a step.
 constexpr float pairMargin = 0.1f;
 constexpr int scratchSize = 256;
+constexpr std::size_t meshesPerThread = 4;
 
 std::unique_ptr<PhysicsWorld> world;
 const StaticReset reset([] { world.reset(); });
@@ -90,7 +94,36 @@ void PhysicsWorld::RefreshCollidersOf(const Rigidbody& rigidbody) {
     });
 }
 
+// The trees of a level's track are most of its loading time, so they are built on all cores.
+void PhysicsWorld::BuildNewMeshes() {
+    std::vector<Fixture*> unbuilt;
+    for (const Ref<Collider>& collider : changed) {
+        if (!collider.As<MeshCollider>() || !collider->IsActiveAndEnabled() || collider->AttachedRigidbody())
+            continue;
+        Fixture& fixture = *collider->fixture;
+        if (!fixture.leaf && fixture.Measure(nullptr)) unbuilt.push_back(&fixture);
+    }
+    if (unbuilt.empty()) return;
+    std::atomic<std::size_t> next = 0;
+    const auto build = [&] {
+        for (std::size_t i; (i = next++) < unbuilt.size();) {
+            try {
+                unbuilt[i]->Rebuild();
+            } catch (const std::exception&) {
+                // `Refit` tries again, and logs the fault.
+                unbuilt[i]->isReshaped = true;
+            }
+        }
+    };
+    std::vector<std::jthread> workers;
+    while (workers.size() + 1 <
+           std::min<std::size_t>(std::thread::hardware_concurrency(), unbuilt.size() / meshesPerThread))
+        workers.emplace_back(build);
+    build();
+}
+
 void PhysicsWorld::CatchUpWithScene() {
+    BuildNewMeshes();
     for (const Ref<Collider>& collider : changed) {
         if (!collider) continue;
         collider->fixture->isQueued = false;

@@ -43,6 +43,7 @@ public:
     std::array<LayerMask, layerCount> layerMatrix;
 
 private:
+    void BuildNewMeshes();
     void Refit(Fixture& fixture);
     void TakeOut(Fixture& fixture);
     void RefreshCollidersOf(const Rigidbody& rigidbody);

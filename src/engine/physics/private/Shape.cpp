@@ -53,7 +53,26 @@ public:
     }
 
 private:
+    /// A quick test that turns down most of the long, thin triangles whose boxes the sphere is in.
+    bool IsOutOfReach(const btVector3* corners) const {
+        constexpr float roundingMargin = 0.01f;
+        const float farthest = sphere.getRadius() + reach + roundingMargin;
+        const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+        const float height = normal.dot(center - corners[0]);
+        // The squared radius of the circle that the reach cuts from the triangle's plane, times `normal`
+        // squared.
+        const float circle = farthest * farthest * normal.length2() - height * height;
+        if (circle < 0.0f) return true;
+        for (int i = 0; i < 3; ++i) {
+            const btVector3 edge = corners[(i + 1) % 3] - corners[i];
+            const float outside = edge.cross(normal).dot(center - corners[i]);
+            if (outside > 0.0f && outside * outside > circle * edge.length2()) return true;
+        }
+        return false;
+    }
+
     void processTriangle(btVector3* corners, int, int) override {
+        if (IsOutOfReach(corners)) return;
         btTriangleShape triangle(corners[0], corners[1], corners[2]);
         btVector3 point, normal;
         float distance = 0.0f, unusedTime = 0.0f;

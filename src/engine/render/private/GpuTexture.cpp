@@ -4,11 +4,15 @@
 
 #include <bit>
 
+#include "engine/core/Time.h"
+#include "engine/render/ActiveList.h"
+
 namespace Brimo {
 
 namespace {
 
 constexpr int mostSamples = 4;
+constexpr std::size_t largeBytes = 4 << 20;
 
 GLint MinFilter(const Texture& texture) {
     if (texture.filterMode == FilterMode::Point) return GL_NEAREST;
@@ -19,7 +23,12 @@ GLint MinFilter(const Texture& texture) {
 
 }  // namespace
 
-GpuTexture::GpuTexture(const Texture& texture) {
+GpuTexture::GpuTexture(const Texture& texture)
+    : source(texture), isLarge(!texture.resourcePath.empty() && texture.Bytes().size() >= largeBytes) {
+    if (isLarge) {
+        MakeRoom();
+        ActiveList<GpuTexture>::Add(*this);
+    }
     const int width = std::max(texture.Width(), 1);
     const int height = std::max(texture.Height(), 1);
     const bool isAlpha = texture.Format() == TextureFormat::Alpha;
@@ -46,9 +55,21 @@ GpuTexture::GpuTexture(const Texture& texture) {
     Upload(texture, 0, texture.Height());
 }
 
+GpuTexture::~GpuTexture() {
+    if (isLarge) ActiveList<GpuTexture>::Remove(*this);
+}
+
+void GpuTexture::MakeRoom() {
+    const std::vector<GpuTexture*>& copies = ActiveList<GpuTexture>::All();
+    for (std::size_t i = copies.size(); i-- > 0;) {
+        if (Time::FrameCount() > copies[i]->lastFrameUsed + 1) copies[i]->source.gpu.data.reset();
+    }
+}
+
 GpuTexture& GpuTexture::Bind(const Texture& texture) {
     if (!texture.gpu.data) texture.gpu.data = std::make_unique<GpuTexture>(texture);
     auto& copy = static_cast<GpuTexture&>(*texture.gpu.data);
+    copy.lastFrameUsed = Time::FrameCount();
     glBindTexture(GL_TEXTURE_2D, copy.name);
     const auto [firstRow, endRow] = texture.TakeChangedRows();
     Upload(texture, firstRow, endRow);
@@ -61,6 +82,7 @@ void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow,
                     texture.Format() == TextureFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                     &texture.Bytes()[offset]);
+    texture.OnUploaded();
     if (texture.hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -18,6 +18,7 @@ public:
     static void EndDrawing(const RenderTexture& target);
 
     explicit GpuTexture(const Texture& texture);
+    ~GpuTexture() override;
 
 private:
     struct Target {
@@ -28,9 +29,14 @@ private:
         bool isMultisampled = false;
     };
 
+    /// Drops the copies of large pictures that the last frame did not draw, such as those of another screen.
+    static void MakeRoom();
     static Target& TargetOf(const RenderTexture& texture);
     static void Upload(const Texture& texture, int firstRow, int endRow);
 
+    const Texture& source;
+    bool isLarge;
+    std::int64_t lastFrameUsed = 0;
     GlTexture name;
     std::unique_ptr<Target> target;
 };

@@ -11,6 +11,13 @@ namespace Brimo {
 
 namespace {
 
+template <class Work>
+void AddTimeOf(double& seconds, const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 const Light* SunFor(const Camera& camera) {
     const Light* sun = nullptr;
     for (const Light* light : ActiveList<Light>::All()) {
@@ -48,7 +55,8 @@ PassUniforms CameraPass(const Camera& camera, const Light* sun, const Material* 
     if (sun && sky->HasProperty("_SunColor")) pass.skyGlow = sky->GetColor("_SunColor");
     if (camera.usesAtmosphere) {
         const float start = Math::Dot(eye.Forward(), eye.GetPosition()) + RenderSettings::hazeStart;
-        pass.hazePlane = Vec4(eye.Forward(), -start) / std::max(RenderSettings::hazeEnd - RenderSettings::hazeStart, 0.01f);
+        pass.hazePlane = Vec4(eye.Forward(), -start) /
+                         std::max(RenderSettings::hazeEnd - RenderSettings::hazeStart, 0.01f);
     }
     return pass;
 }
@@ -56,6 +64,14 @@ PassUniforms CameraPass(const Camera& camera, const Light* sun, const Material* 
 bool IsLostInHaze(const Bounds& box, const Vec4& plane) {
     const Vec3 normal(plane);
     return Math::Dot(normal, box.Center()) - Math::Dot(glm::abs(normal), box.Size() * 0.5f) + plane.w > 1.0f;
+}
+
+bool LookAlike(const Material& one, const Material& other) {
+    const auto isSame = [](const Material::Property& a, const Material::Property& b) {
+        return a.value == b.value && a.texture == b.texture && a.name == b.name;
+    };
+    return std::ranges::equal(one.Properties(), other.Properties(), isSame) &&
+           one.queueOffset == other.queueOffset && one.GetShader() == other.GetShader();
 }
 
 /// Rows crowd at the horizon, where the gradient changes fastest.
@@ -70,7 +86,8 @@ Mesh MakeSkyDome() {
         for (int column = 0; column <= columns; ++column) {
             const float u = static_cast<float>(column) / columns;
             const int corner = dome.VertexCount();
-            dome.vertices.push_back(Math::Euler(-180.0f * latitude, 360.0f * (column % columns) / columns, 0.0f) * Dir::forward);
+            dome.vertices.push_back(
+                Math::Euler(-180.0f * latitude, 360.0f * (column % columns) / columns, 0.0f) * Dir::forward);
             dome.uv.emplace_back(u, latitude + 0.5f);
             if (row == rows || column == columns) continue;
             const int above = corner + columns + 1;
@@ -95,7 +112,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderTexture* target
     PassUniforms pass = CameraPass(camera, sun, sky, camera.PixelSize());
 
     shadows.Aim(camera, sun);
-    Gather(camera, pass);
+    AddTimeOf(pipeline.stats.gatherSeconds, [&] { Gather(camera, pass); });
     shadows.Draw(pipeline);
     pass.worldToShadow = shadows.WorldToMap();
     pass.screen.w = shadows.TexelSize();
@@ -103,8 +120,10 @@ void SceneRenderer::DrawCamera(const Camera& camera, const RenderTexture* target
     BindTarget(target);
     pipeline.SetPass(pass);
     const bool fills = !sky && camera.clearFlags <= ClearFlags::SolidColor;
-    const Color background = camera.targetTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1.0f);
-    pipeline.Clear(fills ? std::optional(background) : std::nullopt, camera.clearFlags != ClearFlags::Nothing);
+    const Color background =
+        camera.targetTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1.0f);
+    pipeline.Clear(fills ? std::optional(background) : std::nullopt,
+                   camera.clearFlags != ClearFlags::Nothing);
     pipeline.DrawOpaque(items);
     if (sky) DrawSky(*sky);
     DrawLayers(&camera);
@@ -114,7 +133,7 @@ void SceneRenderer::DrawOverlay(const RenderTexture* target) {
     constexpr float depth = 10000.0f;
     const Vec2 size = Screen::Size();
     layers.clear();
-    GatherSources(nullptr);
+    AddTimeOf(pipeline.stats.gatherSeconds, [&] { GatherSources(nullptr); });
     BindTarget(target);
     pipeline.SetPass(PlainPass(glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -depth, depth), size));
     DrawLayers(nullptr);
@@ -123,6 +142,7 @@ void SceneRenderer::DrawOverlay(const RenderTexture* target) {
 void SceneRenderer::Gather(const Camera& camera, const PassUniforms& pass) {
     const Frustum& frustum = camera.GetFrustum();
     seen.clear();
+    distinctMaterials.clear();
     items.clear();
     layers.clear();
     for (const MeshRenderer* renderer : ActiveList<MeshRenderer>::All()) {
@@ -135,16 +155,18 @@ void SceneRenderer::Gather(const Camera& camera, const PassUniforms& pass) {
     GatherSources(&camera);
 }
 
-void SceneRenderer::GatherMesh(const MeshRenderer& renderer, const Frustum& frustum, const PassUniforms& pass) {
+void SceneRenderer::GatherMesh(const MeshRenderer& renderer, const Frustum& frustum,
+                               const PassUniforms& pass) {
     const Mesh& mesh = *renderer.GetMesh();
     const Mat4& pose = renderer.GetTransform().LocalToWorld();
     const Bounds bounds = renderer.GetBounds();
     const std::vector<int>* batched = staticBatch.SubMeshesOf(renderer);
     const bool mayBeShadowed = renderer.receiveShadows && shadows.FallsOn(bounds);
 
-    for (std::size_t slot = 0; slot < std::min(mesh.subMeshes.size(), renderer.sharedMaterials.size()); ++slot) {
-        const Material* material = renderer.sharedMaterials[slot].get();
-        if (!material) continue;
+    for (std::size_t slot = 0; slot < std::min(mesh.subMeshes.size(), renderer.sharedMaterials.size());
+         ++slot) {
+        if (!renderer.sharedMaterials[slot]) continue;
+        const Material* material = &FirstAlike(*renderer.sharedMaterials[slot]);
         const GpuMaterial& look = GpuMaterial::Of(*material);
         DrawItem item{.material = material, .isShadowed = mayBeShadowed && look.TakesShadows()};
         const std::size_t firstItem = items.size();
@@ -161,12 +183,14 @@ void SceneRenderer::GatherMesh(const MeshRenderer& renderer, const Frustum& frus
 
         const float distance = Math::Distance(bounds.Center(), Vec3(pass.eye));
         for (std::size_t i = firstItem; i < items.size(); ++i)
-            layers.push_back({renderer.sortingOrder, material->queueOffset, distance, layers.size(), items[i]});
+            layers.push_back(
+                {renderer.sortingOrder, material->queueOffset, distance, layers.size(), items[i]});
         items.resize(firstItem);
     }
 }
 
-void SceneRenderer::GatherChunks(const DrawItem& whole, std::size_t subMesh, const Frustum& frustum, const PassUniforms& pass) {
+void SceneRenderer::GatherChunks(const DrawItem& whole, std::size_t subMesh, const Frustum& frustum,
+                                 const PassUniforms& pass) {
     if (subMesh >= whole.mesh->SubMeshes().size()) return;
     const Vec3 eye(pass.eye);
     const bool takesHaze = GpuMaterial::Of(*whole.material).TakesHaze();
@@ -182,12 +206,28 @@ void SceneRenderer::GatherChunks(const DrawItem& whole, std::size_t subMesh, con
     }
 }
 
+// Things that can fade, blink or be clipped have materials of their own, which mostly hold the same values.
+const Material& SceneRenderer::FirstAlike(const Material& material) {
+    if (std::ranges::count(distinctMaterials, &material) > 0) return material;
+    for (const Material* other : distinctMaterials) {
+        if (LookAlike(material, *other)) return *other;
+    }
+    return *distinctMaterials.emplace_back(&material);
+}
+
 void SceneRenderer::GatherSources(const Camera* camera) {
     for (BatchSource* source : ActiveList<BatchSource>::All()) {
         const auto place = source->PlaceFor(camera);
         if (!place) continue;
-        const float distance = camera ? Math::Distance(place->position, camera->GetTransform().GetPosition()) : 0.0f;
-        layers.push_back({place->sortingOrder, 0, std::isnan(distance) ? 0.0f : distance, layers.size(), {}, source, camera && place->isHiddenByMeshes});
+        const float distance =
+            camera ? Math::Distance(place->position, camera->GetTransform().GetPosition()) : 0.0f;
+        layers.push_back({place->sortingOrder,
+                          0,
+                          std::isnan(distance) ? 0.0f : distance,
+                          layers.size(),
+                          {},
+                          source,
+                          camera && place->isHiddenByMeshes});
     }
 }
 
@@ -200,8 +240,10 @@ void SceneRenderer::DrawLayers(const Camera* camera) {
         const Layer& layer = layers[i];
         const Layer* next = i + 1 < layers.size() ? &layers[i + 1] : nullptr;
         if (layer.source) {
-            Log::Guarded([&] { layer.source->AddBatches(camera, batches); });
-            if (!next || !next->source || next->testsDepth != layer.testsDepth) pipeline.Flush(batches, layer.testsDepth);
+            AddTimeOf(pipeline.stats.gatherSeconds,
+                      [&] { Log::Guarded([&] { layer.source->AddBatches(camera, batches); }); });
+            if (!next || !next->source || next->testsDepth != layer.testsDepth)
+                pipeline.Flush(batches, layer.testsDepth);
             continue;
         }
         items.push_back(layer.item);

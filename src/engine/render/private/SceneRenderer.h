@@ -38,6 +38,7 @@ private:
     void GatherMesh(const MeshRenderer& renderer, const Frustum& frustum, const PassUniforms& pass);
     void GatherChunks(const DrawItem& whole, std::size_t subMesh, const Frustum& frustum,
                       const PassUniforms& pass);
+    const Material& FirstAlike(const Material& material);
     void GatherSources(const Camera* camera);
     void DrawLayers(const Camera* camera);
     void DrawSky(const Material& sky);
@@ -46,6 +47,7 @@ private:
     StaticBatch staticBatch;
     Mesh skyDome;
     std::vector<const MeshRenderer*> seen;
+    std::vector<const Material*> distinctMaterials;
     std::vector<DrawItem> items;
     std::vector<Layer> layers;
     BatchList batches;

@@ -118,6 +118,10 @@ GLuint Shader::Link(const std::string& defines) const {
         glDeleteShader(shader);
     }
     glLinkProgram(program);
+    // What the driver keeps of an attached stage takes far more memory than the program.
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) glDetachShader(program, stage);
 
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
