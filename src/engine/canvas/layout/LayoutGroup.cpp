@@ -1,10 +1,25 @@
 #include "engine/canvas/layout/LayoutGroup.h"
 
+#include <ranges>
+
 #include "engine/canvas/layout/LayoutElement.h"
 
 namespace Brimo {
 
 namespace {
+
+bool TakesPart(const RectTransform* child) {
+    if (!child || !child->GetGameObject().IsActiveSelf()) return false;
+    const Ref<LayoutElement> element = child->GetComponent<LayoutElement>();
+    return !element || !element->ignoreLayout;
+}
+
+/// A view, not a list: groups are arranged every frame, which must not allocate.
+auto MembersOf(const LayoutGroup& group) {
+    return group.GetTransform().GetChildren() |
+           std::views::transform([](Transform* child) { return dynamic_cast<RectTransform*>(child); }) |
+           std::views::filter(TakesPart);
+}
 
 float FlexibilityOf(const RectTransform& child) {
     const Ref<LayoutElement> element = child.GetComponent<LayoutElement>();
@@ -30,7 +45,7 @@ void Padding::DescribeFields(Fields& fields) {
 }
 
 float LayoutGroup::PreferredSize(int axis) const {
-    const std::vector<RectTransform*> members = Members();
+    auto members = MembersOf(*this);
     float size = axis == mainAxis && !members.empty() ? -spacing : 0.0f;
     for (const RectTransform* child : members)
         size =
@@ -39,7 +54,7 @@ float LayoutGroup::PreferredSize(int axis) const {
 }
 
 void LayoutGroup::Arrange(int axis) {
-    const std::vector<RectTransform*> members = Members();
+    auto members = MembersOf(*this);
     const float ownSize = RectTransform::Of(*this).GetSize()[axis];
     const float edge = axis == 0 ? padding.left : padding.top;
     const float alignment = axis == 0 ? childAlignment.x : 1.0f - childAlignment.y;
@@ -81,17 +96,6 @@ float LayoutGroup::PaddingAlong(int axis) const {
 
 float LayoutGroup::SizeOf(const RectTransform& child, int axis) const {
     return ControlsSize(axis) ? Layout::PreferredSize(child, axis) : child.GetSizeDelta()[axis];
-}
-
-std::vector<RectTransform*> LayoutGroup::Members() const {
-    std::vector<RectTransform*> members;
-    for (Transform* child : GetTransform().GetChildren()) {
-        auto* const rect = dynamic_cast<RectTransform*>(child);
-        if (!rect || !child->GetGameObject().IsActiveSelf()) continue;
-        const Ref<LayoutElement> element = child->GetComponent<LayoutElement>();
-        if (!element || !element->ignoreLayout) members.push_back(rect);
-    }
-    return members;
 }
 
 }  // namespace Brimo

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/canvas/layout/Layout.h"
 
 namespace Brimo {
@@ -39,7 +37,6 @@ private:
     bool ControlsSize(int axis) const { return axis == 0 ? controlChildWidth : controlChildHeight; }
     float PaddingAlong(int axis) const;
     float SizeOf(const RectTransform& child, int axis) const;
-    std::vector<RectTransform*> Members() const;
 
     int mainAxis;
 };
