@@ -179,19 +179,22 @@ void AnalyticsController::LogLevelPlayAgain(int currentLevel, const DuravOdadidD
 void AnalyticsController::LogLevelQuit(int currentLevel, const DuravOdadidData& brimoData,
                                        MissionTypes missionType, int currentStarCount,
                                        int runTimeInMilliseconds, int runDeaths, int currentCheckpoint) {
-    LogRunEvent("Level Quit", currentLevel, missionType, brimoData,
-                {{"Stars", currentStarCount},
-                 LevelTime(runTimeInMilliseconds),
-                 {"Respawns", runDeaths},
-                 {"Checkpoint", currentCheckpoint},
-                 LastUnlocked(),
-                 TotalStars()});
+    LogLevelLeft("Level Quit", currentLevel, brimoData, missionType, currentStarCount, runTimeInMilliseconds,
+                 runDeaths, currentCheckpoint);
 }
 
 void AnalyticsController::LogLevelExit(int currentLevel, const DuravOdadidData& brimoData,
                                        MissionTypes missionType, int currentStarCount,
                                        int runTimeInMilliseconds, int runDeaths, int currentCheckpoint) {
-    LogRunEvent("Level Exit", currentLevel, missionType, brimoData,
+    LogLevelLeft("Level Exit", currentLevel, brimoData, missionType, currentStarCount, runTimeInMilliseconds,
+                 runDeaths, currentCheckpoint);
+}
+
+void AnalyticsController::LogLevelLeft(std::string_view name, int currentLevel,
+                                       const DuravOdadidData& brimoData, MissionTypes missionType,
+                                       int currentStarCount, int runTimeInMilliseconds, int runDeaths,
+                                       int currentCheckpoint) const {
+    LogRunEvent(name, currentLevel, missionType, brimoData,
                 {{"Stars", currentStarCount},
                  LevelTime(runTimeInMilliseconds),
                  {"Respawns", runDeaths},

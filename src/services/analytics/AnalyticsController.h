@@ -101,6 +101,9 @@ private:
     void LogAppStart(const std::string& type, int lastUnlockedLevel);
     void LogAppQuit(GameSessionStatus sessionStatus);
     void LogIAP(IAPProductType productType, IAPSource source, const std::string& status) const;
+    void LogLevelLeft(std::string_view name, int currentLevel, const DuravOdadidData& brimoData,
+                      MissionTypes missionType, int currentStarCount, int runTimeInMilliseconds,
+                      int runDeaths, int currentCheckpoint) const;
 
     AnalyticsParameter LastUnlocked() const {
         return {"Last Unlocked Level", persistentData.LastUnlockedLevel};
