@@ -147,6 +147,26 @@ TEST_F(RollingTest, TheSameStartGivesTheSameBitsAtAnyFrameRate) {
     EXPECT_EQ(play(1.0 / 144.0), first);
 }
 
+TEST_F(RollingTest, AJostlingPileFarAwayChangesNoBitHere) {
+    const auto play = [this](bool hasPile) {
+        Restart();
+        LayTrack(Straight, 3);
+        Rigidbody& ball = AddBall({0, 1, 0}, {0.1f, 0, 8});
+        AddBody(AddBox({0.4f, 1, 6}, Vec3(1)));
+        if (hasPile) {
+            AddBox({100, -0.5f, 0}, {20, 1, 20});
+            for (int i = 0; i < 12; ++i) AddBall({100.0f + 0.3f * static_cast<float>(i % 2), 0.5f + i, 0});
+        }
+        std::vector<Vec3> path;
+        for (int step = 0; step < 100; ++step) {
+            RunSteps();
+            path.insert(path.end(), {ball.GetPosition(), ball.GetAngularVelocity()});
+        }
+        return path;
+    };
+    EXPECT_EQ(play(true), play(false));
+}
+
 }  // namespace
 
 }  // namespace Brimo

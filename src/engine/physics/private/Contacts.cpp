@@ -1,6 +1,7 @@
 #include "engine/physics/private/Contacts.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Brimo {
 namespace {
@@ -112,12 +113,68 @@ void Contacts::Solve(std::span<btTypedConstraint*> joints, float seconds) {
         pair->a->support = {};
         if (btPersistentManifold* const manifold = pair->Manifold()) manifolds.push_back(manifold);
     }
-    if (!manifolds.empty() || !joints.empty()) {
-        solverInfo.m_timeStep = seconds;
-        solver.solveGroup(nullptr, 0, manifolds.data(), static_cast<int>(manifolds.size()), joints.data(),
-                          static_cast<int>(joints.size()), solverInfo, nullptr, &dispatcher);
+    FormIslands(joints);
+    solverInfo.m_timeStep = seconds;
+    for (std::size_t i = 0; i + 1 < islandStarts.size(); ++i) {
+        const std::span islandManifold(islandManifolds.begin() + islandStarts[i],
+                                       islandManifolds.begin() + islandStarts[i + 1]);
+        const std::span islandJoint(islandJoints.begin() + jointStarts[i],
+                                    islandJoints.begin() + jointStarts[i + 1]);
+        solver.solveGroup(nullptr, 0, islandManifold.data(), static_cast<int>(islandManifold.size()),
+                          islandJoint.data(), static_cast<int>(islandJoint.size()), solverInfo, nullptr,
+                          &dispatcher);
     }
     for (ContactPair* pair : awake) pair->EndSubStep();
+}
+
+int Contacts::IslandOf(const btCollisionObject& object) {
+    if (object.isStaticOrKinematicObject()) return -1;
+    int index = object.getWorldArrayIndex();
+    if (index >= std::ssize(islandParent)) {
+        const int first = static_cast<int>(islandParent.size());
+        islandParent.resize(static_cast<std::size_t>(index) + 1);
+        std::iota(islandParent.begin() + first, islandParent.end(), first);
+    }
+    while (islandParent[index] != index) index = islandParent[index] = islandParent[islandParent[index]];
+    return index;
+}
+
+void Contacts::FormIslands(std::span<btTypedConstraint*> joints) {
+    // Nothing pushes a kinematic body or the scenery, so they join no islands.
+    for (const btPersistentManifold* manifold : manifolds) {
+        const int first = IslandOf(*manifold->getBody0()), second = IslandOf(*manifold->getBody1());
+        if (first >= 0 && second >= 0) islandParent[std::max(first, second)] = std::min(first, second);
+    }
+    // Islands are numbered in the order of their first manifold, so the solve is the same in every run.
+    islandOrdinal.assign(islandParent.size(), -1);
+    int islandCount = 0;
+    const auto ordinalOf = [&](const btCollisionObject& one, const btCollisionObject& other) {
+        const int island = std::max(IslandOf(one), IslandOf(other));
+        if (island < 0) return islandCount++;
+        if (island >= std::ssize(islandOrdinal)) islandOrdinal.resize(islandParent.size(), -1);
+        if (islandOrdinal[island] < 0) islandOrdinal[island] = islandCount++;
+        return islandOrdinal[island];
+    };
+    manifoldIslands.clear();
+    for (const btPersistentManifold* manifold : manifolds)
+        manifoldIslands.push_back(ordinalOf(*manifold->getBody0(), *manifold->getBody1()));
+    jointIslands.clear();
+    for (const btTypedConstraint* joint : joints)
+        jointIslands.push_back(ordinalOf(joint->getRigidBodyA(), joint->getRigidBodyB()));
+
+    const auto group = [islandCount](const auto& items, const std::vector<int>& islands, auto& grouped,
+                                     std::vector<std::size_t>& starts) {
+        starts.assign(static_cast<std::size_t>(islandCount) + 1, 0);
+        for (const int island : islands) ++starts[static_cast<std::size_t>(island) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        grouped.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) grouped[starts[islands[i]]++] = items[i];
+        std::shift_right(starts.begin(), starts.end(), 1);
+        starts.front() = 0;
+    };
+    group(manifolds, manifoldIslands, islandManifolds, islandStarts);
+    group(joints, jointIslands, islandJoints, jointStarts);
+    islandParent.clear();
 }
 
 void Contacts::Collide(float seconds) {

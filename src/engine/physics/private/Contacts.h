@@ -45,6 +45,10 @@ private:
 
     void Recycle(std::unique_ptr<ContactPair>& pair);
     void Collide(float seconds);
+    /// Sorts the manifolds and joints into islands, which `islandStarts` and `jointStarts` delimit.
+    void FormIslands(std::span<btTypedConstraint*> joints);
+    /// The body that stands for the island of a dynamic body; -1 for anything else.
+    int IslandOf(const btCollisionObject& object);
     void GatherCandidates(ContactPair& pair, float seconds);
     void AcceptCandidates(float seconds);
 
@@ -64,6 +68,14 @@ private:
     std::vector<NearPoint> nearPoints;
     std::vector<Candidate> candidates;
     std::vector<btPersistentManifold*> manifolds;
+    // Bodies that touch, however indirectly, are solved together and apart from all others, so that each
+    // island stops iterating as soon as it has settled.
+    std::vector<int> islandParent;  ///< By a body's index in the solver, which is its place in the world.
+    std::vector<int> islandOrdinal;
+    std::vector<int> manifoldIslands, jointIslands;
+    std::vector<btPersistentManifold*> islandManifolds;
+    std::vector<btTypedConstraint*> islandJoints;
+    std::vector<std::size_t> islandStarts, jointStarts;
 };
 
 }  // namespace Brimo
