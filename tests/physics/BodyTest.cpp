@@ -159,6 +159,32 @@ TEST_F(BodyTest, TriggersCatchFastBodiesAndTeleportsOnTheirLayers) {
     EXPECT_EQ(gateLog.events, "()()(");
 }
 
+/// Pushes its object further out along z in each frame, after the steps have moved its body.
+class Extender : public Component {
+public:
+    float reach = 0.0f;
+
+private:
+    void OnUpdate() override { GetTransform().SetLocalPosition({0, 0, reach += 2.0f}); }
+};
+
+TEST_F(BodyTest, QueriesFindABodyAndThePartsMovedOnItWhereverTheyWent) {
+    Physics::SetGravity({});
+    Rigidbody& ball = AddBall({}, {5, 0, 0});
+    BoxCollider& arm = AddBox({}, Vec3(0.2f));
+    arm.GetTransform().SetParent(&ball.GetTransform());
+    const auto& extender = arm.GetGameObject().AddComponent<Extender>();
+    const auto hitsAt = [&](float z) {
+        const auto hit = Physics::Raycast(ball.GetPosition() + Vec3(0, 10, z), Dir::down, 20.0f);
+        return hit ? hit->collider->GetGameObject().name : "";
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        engine->RunFrame(0.03);
+        EXPECT_EQ(hitsAt(0.4f), "Ball");
+        EXPECT_EQ(hitsAt(extender.reach), "Box");
+    }
+}
+
 TEST_F(BodyTest, QueriesFollowEditsInEditMode) {
     const EditModeScope editing;
     LayTrack(Straight, 40);

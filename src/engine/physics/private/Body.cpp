@@ -76,18 +76,25 @@ void Body::TeleportTo(Quat rotation) {
     Wake();
 }
 
-void Body::Show(const RigidPose& shownPose) {
+void Body::Show(const RigidPose& shownPose, bool isQuiet) {
     if (std::exchange(written, shownPose) == shownPose) return;
     Transform& transform = owner.GetTransform();
+    isShowing = isQuiet;
     transform.SetPose(shownPose.position, shownPose.rotation);
+    isShowing = false;
     shown = {transform.GetPosition(), transform.GetRotation()};
     shownVersion = transform.PoseVersion();
+    // A transform that nobody has read since it moved tells nobody of its next move.
+    if (isQuiet) {
+        for (const Fixture* fixture : fixtures) fixture->collider.GetTransform().PoseVersion();
+    }
 }
 
 void Body::ShowBetweenSteps(float fraction) {
-    if (previous == pose || fraction >= 1.0f) return ShowTruePose();
+    if (previous == pose || fraction >= 1.0f) return Show(pose, true);
     Show({Math::Lerp(previous.position, pose.position, fraction),
-          Math::Slerp(previous.rotation, pose.rotation, fraction)});
+          Math::Slerp(previous.rotation, pose.rotation, fraction)},
+         true);
 }
 
 void Body::BeginStep(float step) {
@@ -156,7 +163,7 @@ void Body::EndStep(float step) {
     acceleration = angularAcceleration = {};
     settled = pose;
     previous = stepStart;
-    ShowTruePose();
+    Show(pose, true);
 
     const bool isStill = Math::Length(velocity) < stillSpeed && Math::Length(angularVelocity) < stillSpeed;
     idleTime = isStill ? idleTime + step : 0.0f;

@@ -39,8 +39,8 @@ struct Body {
     void AdoptTransform();
     void TeleportTo(Vec3 position);
     void TeleportTo(Quat rotation);
-    void ShowTruePose() { Show(pose); }
-    /// Shows the pose at that fraction of the last step.
+    void ShowTruePose() { Show(pose, false); }
+    /// Shows the pose at that fraction of the last step. The world keeps its fixtures' boxes itself.
     void ShowBetweenSteps(float fraction);
 
     // The parts of a step, in order. The middle four run in each sub-step.
@@ -53,6 +53,8 @@ struct Body {
 
     Rigidbody& owner;
     std::vector<Fixture*> fixtures;
+    /// Writing its own transform: that moves its colliders, but changes nothing of their place on it.
+    bool isShowing = false;
     btRigidBody solverBody{0.0f, nullptr, nullptr};
     RigidPose pose;
     Vec3 velocity, angularVelocity;
@@ -62,7 +64,8 @@ struct Body {
     float idleTime = 0.0f;
 
 private:
-    void Show(const RigidPose& shownPose);
+    /// Unless `isQuiet`, its colliders are measured again before the next query.
+    void Show(const RigidPose& shownPose, bool isQuiet);
     void PlanMove(float step);
 
     RigidPose previous;  ///< Where drawing starts from.

@@ -43,7 +43,9 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 void PhysicsWorld::Refresh(Collider& collider) {
-    if (!collider.IsActiveAndEnabled()) return;
+    if (!collider.IsActiveAndEnabled() ||
+        (collider.fixture && collider.fixture->body && collider.fixture->body->isShowing))
+        return;
     if (!collider.fixture) collider.fixture = std::make_unique<Fixture>(collider, nextSerial++);
     if (!std::exchange(collider.fixture->isQueued, true)) changed.push_back(collider);
 }
@@ -224,7 +226,13 @@ void PhysicsWorld::Step(float seconds) {
     std::ranges::copy_if(bodies, std::back_inserter(awake), &Body::IsAwake);
     contacts.BeginStep();
     for (int i = 0; i < subSteps; ++i) SubStep(seconds / subSteps);
-    for (Body* body : awake) body->EndStep(seconds);
+    for (Body* body : awake) {
+        body->EndStep(seconds);
+        // Queries until the next step find it by its true box.
+        if (body->IsAwake())
+            std::ranges::for_each(body->fixtures,
+                                  [this](Fixture* fixture) { broadphase.Place(*fixture, 0.0f); });
+    }
     contacts.Report();
 }
 
