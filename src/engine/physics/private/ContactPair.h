@@ -40,6 +40,8 @@ public:
     btPersistentManifold* Manifold() const;
     /// Notes where the shapes touched, once the solver has run.
     void EndSubStep();
+    /// Whether it has begun or ended touching since the last report.
+    bool HasChanged() const { return isTouching != wasTouching; }
     /// Tells both sides how things stand compared with the step before.
     void Report(ContactQueue& queue);
     void ReportParting(ContactQueue& queue);

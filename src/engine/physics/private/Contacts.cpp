@@ -214,7 +214,10 @@ void Contacts::AcceptCandidates(float seconds) {
 }
 
 void Contacts::Report() {
-    for (const auto& pair : pairs) pair->Report(queue);
+    // Sleepers stay as they are, and are not told so in every step.
+    for (const auto& pair : pairs) {
+        if (pair->IsAwake() || pair->HasChanged()) pair->Report(queue);
+    }
     queue.Deliver();
 }
 

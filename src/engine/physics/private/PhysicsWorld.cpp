@@ -66,6 +66,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     while (!body.fixtures.empty()) TakeOut(*body.fixtures.back());
     RefreshCollidersOf(rigidbody);
     std::erase(bodies, &body);
+    std::erase(awake, &body);
     hinges.remove_if([&](const Hinge& hinge) {
         if (&hinge.body == &body) looseJoints.push_back(&hinge.joint);
         return &hinge.body == &body;
@@ -256,8 +257,10 @@ void PhysicsWorld::ShowTruePoses() {
     ShowBetweenSteps(1.0f);
 }
 
+// A body asleep since before the last step shows its true pose already, and adopts what the game writes to
+// it with the next step.
 void PhysicsWorld::ShowBetweenSteps(float fraction) {
-    for (Body* body : bodies) {
+    for (Body* body : awake) {
         body->AdoptTransform();
         body->ShowBetweenSteps(fraction);
     }

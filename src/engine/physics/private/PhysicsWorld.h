@@ -60,8 +60,8 @@ private:
     std::vector<Ref<Collider>> changed;
     std::uint64_t nextSerial = 0;
 
+    std::vector<Body*> awake;  ///< At the start of the last step.
     // Scratch space, kept so that a step allocates nothing.
-    std::vector<Body*> awake;
     std::vector<btTypedConstraint*> constraints;
     std::vector<NearPoint> nearPoints;
     std::vector<Collider*> found;
