@@ -1,5 +1,6 @@
 #include "engine/assets/Bundle.h"
 
+#include <array>
 #include <bit>
 
 #include "engine/assets/BundleEntry.h"
@@ -11,22 +12,29 @@ namespace Brimo {
 namespace {
 
 constexpr std::string_view magic = "BRIMOBDL";
-constexpr std::uint32_t formatVersion = 1;
+constexpr std::uint32_t formatVersion = 2;
 
 std::map<std::string, const ComponentType*> componentTypes;
 std::map<std::string, std::shared_ptr<Asset> (*)()> assetFactories;
 const StaticReset reset(componentTypes, assetFactories);
 
-/// Takes eight bytes at a time, since every baked texture and sound passes through it at start-up.
+/// Takes eight bytes at a time in four independent lanes, since every baked texture and sound and every
+/// level passes through it while the player waits.
 std::uint64_t Checksum(std::string_view bytes) {
-    std::uint64_t sum = bytes.size();
-    const auto mix = [&](std::uint64_t word) { sum = std::rotl((sum ^ word) * 0x9e3779b97f4a7c15, 29); };
-    for (std::uint64_t word; bytes.size() >= sizeof word; bytes.remove_prefix(sizeof word)) {
-        std::memcpy(&word, bytes.data(), sizeof word);
-        mix(word);
+    constexpr std::size_t lanes = 4;
+    constexpr std::size_t stride = lanes * sizeof(std::uint64_t);
+    std::array<std::uint64_t, lanes> sums{bytes.size(), 1, 2, 3};
+    const auto mix = [](std::uint64_t& sum, std::uint64_t word) {
+        sum = std::rotl((sum ^ word) * 0x9e3779b97f4a7c15, 29);
+    };
+    for (; bytes.size() >= stride; bytes.remove_prefix(stride)) {
+        std::array<std::uint64_t, lanes> words;
+        std::memcpy(words.data(), bytes.data(), stride);
+        for (std::size_t lane = 0; lane < lanes; ++lane) mix(sums[lane], words[lane]);
     }
-    for (const unsigned char byte : bytes) mix(byte);
-    return sum;
+    for (const unsigned char byte : bytes) mix(sums[0], byte);
+    for (std::size_t lane = 1; lane < lanes; ++lane) mix(sums[0], sums[lane]);
+    return sums[0];
 }
 
 template <class Result, class Read>
