@@ -25,17 +25,16 @@ GLint MinFilter(const Texture& texture) {
 
 GpuTexture::GpuTexture(const Texture& texture)
     : source(texture), isLarge(!texture.resourcePath.empty() && texture.Bytes().size() >= largeBytes) {
-    if (isLarge) {
-        MakeRoom();
-        ActiveList<GpuTexture>::Add(*this);
-    }
     const int width = std::max(texture.Width(), 1);
     const int height = std::max(texture.Height(), 1);
-    const bool isAlpha = texture.Format() == TextureFormat::Alpha;
     const int levels =
         texture.hasMipMaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
+    layout = {width, height, levels, texture.Format() == TextureFormat::Alpha};
+    const bool hasStorage = isLarge && MakeRoom(layout, name);
+    if (isLarge) ActiveList<GpuTexture>::Add(*this);
+    const bool isAlpha = layout.isAlpha;
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, isAlpha ? GL_R8 : GL_RGBA8, width, height);
+    if (!hasStorage) glTexStorage2D(GL_TEXTURE_2D, levels, isAlpha ? GL_R8 : GL_RGBA8, width, height);
 
     const auto set = [](GLenum parameter, GLint value) { glTexParameteri(GL_TEXTURE_2D, parameter, value); };
     set(GL_TEXTURE_MIN_FILTER, MinFilter(texture));
@@ -59,11 +58,19 @@ GpuTexture::~GpuTexture() {
     if (isLarge) ActiveList<GpuTexture>::Remove(*this);
 }
 
-void GpuTexture::MakeRoom() {
+bool GpuTexture::MakeRoom(const Layout& layout, GlTexture& name) {
+    bool isTaken = false;
     const std::vector<GpuTexture*>& copies = ActiveList<GpuTexture>::All();
     for (std::size_t i = copies.size(); i-- > 0;) {
-        if (Time::FrameCount() > copies[i]->lastFrameUsed + 1) copies[i]->source.gpu.data.reset();
+        GpuTexture& copy = *copies[i];
+        if (Time::FrameCount() <= copy.lastFrameUsed + 1) continue;
+        if (!isTaken && copy.layout == layout) {
+            name.Swap(copy.name);
+            isTaken = true;
+        }
+        copy.source.gpu.data.reset();
     }
+    return isTaken;
 }
 
 GpuTexture& GpuTexture::Bind(const Texture& texture) {
