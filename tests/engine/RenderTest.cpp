@@ -173,6 +173,21 @@ TEST_F(RenderTest, LargePicturesOutOfSightGiveWayWithoutLeavingTheirPixels) {
     }
 }
 
+TEST_F(RenderTest, AFarPictureShowsItsMipmaps) {
+    // Columns one pixel wide, which only the smaller levels blend.
+    for (const Vec2& size : {Vec2(64, 64), Vec2(16, 128), Vec2(48, 24)}) {
+        auto stripes = std::make_shared<Texture>(static_cast<int>(size.x), static_cast<int>(size.y));
+        for (int y = 0; y < stripes->Height(); ++y) {
+            for (int x = 0; x < stripes->Width(); ++x)
+                stripes->SetPixel(x, y, x % 2 == 0 ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 255});
+        }
+        const Ref<GameObject> far =
+            Put({0, 0, 60}, Material::Create(Shaders::unlit, Colors::white, stripes)).GetGameObject();
+        EXPECT_THAT(SeenAt({0, 0, 60}), Shows(Color(0.5f, 0.5f, 0.5f))) << size.x << "x" << size.y;
+        Scene::DestroyImmediate(far);
+    }
+}
+
 TEST_F(RenderTest, APreparedSceneCompilesNothingLater) {
     const auto material =
         Material::Create(Shaders::litTransparent, Colors::white, std::make_shared<Texture>(4, 4));

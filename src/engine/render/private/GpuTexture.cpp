@@ -14,6 +14,52 @@ namespace {
 constexpr int mostSamples = 4;
 constexpr std::size_t largeBytes = 4 << 20;
 
+/// Halves an RGBA picture into `to` as the software rasteriser's own mipmapping does, to the bit: the pixels
+/// of each pair across are averaged, then the two pairs, each time rounding up.
+void Halve(std::span<const std::uint8_t> from, int width, int height, std::vector<std::uint8_t>& to) {
+    constexpr int channels = 4;
+    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+    to.resize(static_cast<std::size_t>(halfWidth) * halfHeight * channels);
+    const auto average = [](int a, int b) { return (a + b + 1) >> 1; };
+    const auto at = [&](int x, int y, int channel) {
+        return from[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) *
+                        channels +
+                    channel];
+    };
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            for (int channel = 0; channel < channels; ++channel) {
+                const int below = average(at(2 * x, 2 * y, channel), at(2 * x + 1, 2 * y, channel));
+                const int above = average(at(2 * x, 2 * y + 1, channel), at(2 * x + 1, 2 * y + 1, channel));
+                to[(static_cast<std::size_t>(y) * halfWidth + x) * channels + channel] =
+                    static_cast<std::uint8_t>(average(below, above));
+            }
+        }
+    }
+}
+
+/// There, generating mipmaps draws each level in turn and waits for it, which takes a millisecond even for a
+/// small picture; halving on the processor gives the same bytes for sides that are powers of two.
+bool HalvesOnProcessor(const Texture& texture) {
+    return GlContext::IsSoftware() && texture.Format() == TextureFormat::Rgba &&
+           std::has_single_bit(static_cast<unsigned>(texture.Width())) &&
+           std::has_single_bit(static_cast<unsigned>(texture.Height()));
+}
+
+void UploadHalvings(const Texture& texture) {
+    std::array<std::vector<std::uint8_t>, 2> levels;
+    std::span<const std::uint8_t> source = texture.Bytes();
+    int width = texture.Width(), height = texture.Height();
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        std::vector<std::uint8_t>& halved = levels[level % 2];
+        Halve(source, width, height, halved);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, halved.data());
+        source = halved;
+    }
+}
+
 GLint MinFilter(const Texture& texture) {
     if (texture.filterMode == FilterMode::Point) return GL_NEAREST;
     if (!texture.hasMipMaps) return GL_LINEAR;
@@ -89,8 +135,12 @@ void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow,
                     texture.Format() == TextureFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                     &texture.Bytes()[offset]);
+    if (texture.hasMipMaps && HalvesOnProcessor(texture)) {
+        UploadHalvings(texture);
+    } else if (texture.hasMipMaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     texture.OnUploaded();
-    if (texture.hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GpuTexture::Target& GpuTexture::TargetOf(const RenderTexture& texture) {
