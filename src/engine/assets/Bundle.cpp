@@ -1,6 +1,5 @@
 #include "engine/assets/Bundle.h"
 
-#include <array>
 #include <bit>
 
 #include "engine/assets/BundleEntry.h"
@@ -21,20 +20,24 @@ const StaticReset reset(componentTypes, assetFactories);
 /// Takes eight bytes at a time in four independent lanes, since every baked texture and sound and every
 /// level passes through it while the player waits.
 std::uint64_t Checksum(std::string_view bytes) {
-    constexpr std::size_t lanes = 4;
-    constexpr std::size_t stride = lanes * sizeof(std::uint64_t);
-    std::array<std::uint64_t, lanes> sums{bytes.size(), 1, 2, 3};
-    const auto mix = [](std::uint64_t& sum, std::uint64_t word) {
-        sum = std::rotl((sum ^ word) * 0x9e3779b97f4a7c15, 29);
+    constexpr std::size_t stride = 4 * sizeof(std::uint64_t);
+    const auto mix = [](std::uint64_t sum, std::uint64_t word) {
+        return std::rotl((sum ^ word) * 0x9e3779b97f4a7c15, 29);
     };
+    const auto word = [&](std::size_t lane) {
+        std::uint64_t value;
+        std::memcpy(&value, bytes.data() + lane * sizeof value, sizeof value);
+        return value;
+    };
+    std::uint64_t a = bytes.size(), b = 1, c = 2, d = 3;
     for (; bytes.size() >= stride; bytes.remove_prefix(stride)) {
-        std::array<std::uint64_t, lanes> words;
-        std::memcpy(words.data(), bytes.data(), stride);
-        for (std::size_t lane = 0; lane < lanes; ++lane) mix(sums[lane], words[lane]);
+        a = mix(a, word(0));
+        b = mix(b, word(1));
+        c = mix(c, word(2));
+        d = mix(d, word(3));
     }
-    for (const unsigned char byte : bytes) mix(sums[0], byte);
-    for (std::size_t lane = 1; lane < lanes; ++lane) mix(sums[0], sums[lane]);
-    return sums[0];
+    for (const unsigned char byte : bytes) a = mix(a, byte);
+    return mix(mix(mix(a, b), c), d);
 }
 
 template <class Result, class Read>
