@@ -31,8 +31,12 @@ std::optional<std::string> ReadLine(int descriptor, int patienceMilliseconds) {
 }  // namespace
 
 LocalServer::LocalServer() {
+    if (BackendConfig::urlBase().empty()) Spawn();
+}
+
+void LocalServer::AwaitAddress() {
     if (!BackendConfig::urlBase().empty()) return;
-    if (const auto address = Spawn() ? ReadLine(line, startMilliseconds) : std::nullopt) {
+    if (const auto address = process != 0 ? ReadLine(line, startMilliseconds) : std::nullopt) {
         Settings::Set(BackendConfig::addressSetting, *address);
     } else {
         Log::Warning("The local server did not start. Leaderboards and replays are unavailable.");

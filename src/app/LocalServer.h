@@ -9,10 +9,14 @@ namespace Brimo {
 /// If it cannot be started, the game plays on without one.
 class LocalServer {
 public:
-    /// Needs a running engine, whose settings get the server's address.
+    /// Starts it when the running engine's settings name no server, and leaves it to come up meanwhile.
     LocalServer();
     LocalServer(const LocalServer&) = delete;
     ~LocalServer();
+
+    /// Waits until it is up, and gives the running engine's settings its address; before the game's first
+    /// frame, which may already ask the server.
+    void AwaitAddress();
 
 private:
     bool Spawn();

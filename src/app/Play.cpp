@@ -29,9 +29,11 @@ void Play(const Options& options) {
     if (options.levelFile) Settings::Set(PlaytestScene::levelSetting, *options.levelFile);
     SetUpGame();
 
-    const LocalServer localServer;
+    // It comes up while the window opens.
+    LocalServer localServer;
     // Before the sound, so that a missing display is the only thing that is said.
     window.emplace(options.window);
+    localServer.AwaitAddress();
     AudioDevice audioDevice;
     window->Run(engine, options.scene);
 }

@@ -84,7 +84,8 @@ TEST_F(ServerTest, TheGameRunsItsOwnWhenNoneIsSet) {
         serverAddress = "";
         BootDevice("desktop");
         {
-            const LocalServer local;
+            LocalServer local;
+            local.AwaitAddress();
             EXPECT_EQ(Leaderboard().RaceCount, expectedRaces);
             Upload("ada", 900);
         }
@@ -97,7 +98,8 @@ TEST_F(EngineTest, TheLocalServerEndsWithAGameThatIsKilled) {
     std::array<int, 2> ends;
     ASSERT_EQ(pipe(ends.data()), 0);
     const auto startAndDie = [] {
-        const LocalServer local;
+        LocalServer local;
+        local.AwaitAddress();
         if (!BackendConfig::urlBase().empty()) raise(SIGKILL);
     };
     EXPECT_EXIT(startAndDie(), testing::KilledBySignal(SIGKILL), "");

@@ -143,6 +143,51 @@ TEST_F(RenderTest, ATextureShowsAnotherCameraAndFollowsEdits) {
     EXPECT_THAT(SeenAt({2, 0, 4}), Shows(Colors::blue));
 }
 
+TEST_F(RenderTest, LargePicturesOutOfSightGiveWayWithoutLeavingTheirPixels) {
+    // As large as a panorama or a backdrop, which are dropped from the GPU once out of sight.
+    constexpr int side = 1024;
+    const auto picture = [&](const char* path, Color32 color) {
+        auto texture = std::make_shared<Texture>(side, side);
+        texture->resourcePath = path;
+        texture->hasMipMaps = false;
+        const std::vector<std::uint8_t> row = [&] {
+            std::vector<std::uint8_t> bytes;
+            for (int x = 0; x < side; ++x) bytes.insert(bytes.end(), {color.r, color.g, color.b, color.a});
+            return bytes;
+        }();
+        for (int y = 0; y < side; ++y) texture->SetRegion(0, y, side, 1, row);
+        return texture;
+    };
+    const auto green = picture("Green", {0, 255, 0, 255});
+    const auto yellow = picture("Yellow", {255, 255, 0, 255});
+    // Of another shape, which cannot take over the storage of either.
+    const auto tall = std::make_shared<Texture>(side / 2, side * 4);
+    tall->resourcePath = "Tall";
+    const auto material = Material::Create(Shaders::unlit, Colors::white);
+    Put({0, 0, 4}, material);
+    for (const auto& [texture, color] : {std::pair(green, Colors::green), std::pair(yellow, Colors::yellow),
+                                         std::pair(tall, Colors::black), std::pair(green, Colors::green)}) {
+        material->SetTexture("_MainTex", texture);
+        RunFrames(3);
+        EXPECT_THAT(SeenAt({0, 0, 4}), Shows(color)) << texture->resourcePath;
+    }
+}
+
+TEST_F(RenderTest, AFarPictureShowsItsMipmaps) {
+    // Columns one pixel wide, which only the smaller levels blend.
+    for (const Vec2& size : {Vec2(64, 64), Vec2(16, 128), Vec2(48, 24)}) {
+        auto stripes = std::make_shared<Texture>(static_cast<int>(size.x), static_cast<int>(size.y));
+        for (int y = 0; y < stripes->Height(); ++y) {
+            for (int x = 0; x < stripes->Width(); ++x)
+                stripes->SetPixel(x, y, x % 2 == 0 ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 255});
+        }
+        const Ref<GameObject> far =
+            Put({0, 0, 60}, Material::Create(Shaders::unlit, Colors::white, stripes)).GetGameObject();
+        EXPECT_THAT(SeenAt({0, 0, 60}), Shows(Color(0.5f, 0.5f, 0.5f))) << size.x << "x" << size.y;
+        Scene::DestroyImmediate(far);
+    }
+}
+
 TEST_F(RenderTest, APreparedSceneCompilesNothingLater) {
     const auto material =
         Material::Create(Shaders::litTransparent, Colors::white, std::make_shared<Texture>(4, 4));

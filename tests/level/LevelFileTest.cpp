@@ -1,7 +1,10 @@
 #include "LevelTest.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Strings.h"
+#include "engine/physics/CollisionTree.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/LevelController.h"
 #include "level/LevelSettingsData.h"
@@ -185,6 +188,27 @@ TEST_F(LevelFileTest, EveryExampleInTheGuideBakes) {
         ++examples;
     }
     EXPECT_GT(examples, 0);
+}
+
+TEST_F(LevelFileTest, ALoadedLevelCollidesWithTheTreesBakedForIt) {
+    const auto bundle = Bundle::LoadFile(Bake(CourseOf(R"({"turn": [90, 20], "bank": 10})")).bundleFile);
+    const auto load = [&] { return bundle->Instantiate(bundle->Names().at(0)); };
+    const auto hitsTrack = [] { return Physics::Raycast({0, 5, 10}, Dir::down, 10).has_value(); };
+    const Ref<GameObject> level = load();
+    std::size_t trees = 0;
+    for (const auto& collider : level->GetComponentsInChildren<MeshCollider>(true)) {
+        if (collider->AttachedRigidbody()) continue;
+        ASSERT_TRUE(collider->BakedTree()) << collider->GetName();
+        // Triangles without area, which only the baked tree has.
+        std::vector<Vec3>& corners = collider->BakedTree()->corners;
+        std::ranges::fill(corners, corners.front());
+        ++trees;
+    }
+    EXPECT_GT(trees, 0u);
+    EXPECT_FALSE(hitsTrack());
+    Scene::DestroyImmediate(level);
+    load();
+    EXPECT_TRUE(hitsTrack());
 }
 
 TEST_F(LevelFileTest, TheBuildHasBakedEachLevelInTheVersionThatTheGameAsksFor) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/CollisionTree.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,7 +19,7 @@ namespace Brimo {
 
 void RegisterTrackContent() {
     StoredTypes::Register<Transform, Light, MeshFilter, MeshRenderer, ParticleSystem, Mesh, Material, Texture,
-                          BoxCollider, SphereCollider, MeshCollider>();
+                          BoxCollider, SphereCollider, MeshCollider, CollisionTree>();
     StoredTypes::Register<Level, RampTerrain, TemporaryTerrain, StartPlatform, Spawnpoint, Checkpoint,
                           CheckpointV2, FinishPlatform>();
     RegisterTerrainMaterials();

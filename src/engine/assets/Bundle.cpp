@@ -11,22 +11,33 @@ namespace Brimo {
 namespace {
 
 constexpr std::string_view magic = "BRIMOBDL";
-constexpr std::uint32_t formatVersion = 1;
+constexpr std::uint32_t formatVersion = 2;
 
 std::map<std::string, const ComponentType*> componentTypes;
 std::map<std::string, std::shared_ptr<Asset> (*)()> assetFactories;
 const StaticReset reset(componentTypes, assetFactories);
 
-/// Takes eight bytes at a time, since every baked texture and sound passes through it at start-up.
+/// Takes eight bytes at a time in four independent lanes, since every baked texture and sound and every
+/// level passes through it while the player waits.
 std::uint64_t Checksum(std::string_view bytes) {
-    std::uint64_t sum = bytes.size();
-    const auto mix = [&](std::uint64_t word) { sum = std::rotl((sum ^ word) * 0x9e3779b97f4a7c15, 29); };
-    for (std::uint64_t word; bytes.size() >= sizeof word; bytes.remove_prefix(sizeof word)) {
-        std::memcpy(&word, bytes.data(), sizeof word);
-        mix(word);
+    constexpr std::size_t stride = 4 * sizeof(std::uint64_t);
+    const auto mix = [](std::uint64_t sum, std::uint64_t word) {
+        return std::rotl((sum ^ word) * 0x9e3779b97f4a7c15, 29);
+    };
+    const auto word = [&](std::size_t lane) {
+        std::uint64_t value;
+        std::memcpy(&value, bytes.data() + lane * sizeof value, sizeof value);
+        return value;
+    };
+    std::uint64_t a = bytes.size(), b = 1, c = 2, d = 3;
+    for (; bytes.size() >= stride; bytes.remove_prefix(stride)) {
+        a = mix(a, word(0));
+        b = mix(b, word(1));
+        c = mix(c, word(2));
+        d = mix(d, word(3));
     }
-    for (const unsigned char byte : bytes) mix(byte);
-    return sum;
+    for (const unsigned char byte : bytes) a = mix(a, byte);
+    return mix(mix(mix(a, b), c), d);
 }
 
 template <class Result, class Read>

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/physics/CollisionTree.h"
 #include "engine/physics/private/PhysicsWorld.h"
 #include "engine/render/Mesh.h"
 
@@ -69,15 +70,28 @@ void CapsuleCollider::DescribeFields(Fields& fields) {
     fields("direction", direction);
 }
 
+MeshCollider::MeshCollider() = default;
+MeshCollider::~MeshCollider() = default;
+
 void MeshCollider::SetSharedMesh(const std::shared_ptr<Mesh>& value) {
-    if (mesh) mesh->OnChanged.Remove(this, &MeshCollider::OnReshaped);
+    if (mesh) mesh->OnChanged.Remove(this, &MeshCollider::OnMeshChanged);
+    if (value != mesh) bakedTree.reset();
     Reshape(mesh, value);
-    if (mesh && IsAwake()) mesh->OnChanged.Add(this, &MeshCollider::OnReshaped);
+    if (mesh && IsAwake()) mesh->OnChanged.Add(this, &MeshCollider::OnMeshChanged);
+}
+
+void MeshCollider::BakeTree() {
+    bakedTree = CollisionTree::Bake(*this);
 }
 
 void MeshCollider::OnWake() {
     Collider::OnWake();
     SetSharedMesh(mesh);
+}
+
+void MeshCollider::OnMeshChanged() {
+    bakedTree.reset();
+    OnReshaped();
 }
 
 Bounds MeshCollider::LocalBounds() const {
@@ -87,6 +101,7 @@ Bounds MeshCollider::LocalBounds() const {
 void MeshCollider::DescribeFields(Fields& fields) {
     Collider::DescribeFields(fields);
     fields("mesh", mesh);
+    fields("bakedTree", bakedTree);
 }
 
 }  // namespace Brimo

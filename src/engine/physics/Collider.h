@@ -9,6 +9,7 @@
 
 namespace Brimo {
 
+class CollisionTree;
 class Mesh;
 struct Fixture;
 
@@ -109,16 +110,28 @@ private:
 /// The triangles of a mesh, solid from both sides. Two mesh colliders never touch each other.
 class MeshCollider : public Collider {
 public:
+    MeshCollider();
+    ~MeshCollider() override;
+
     const std::shared_ptr<Mesh>& SharedMesh() const { return mesh; }
+    /// Forgets the baked tree, as does any change to the mesh.
     void SetSharedMesh(const std::shared_ptr<Mesh>& value);
+
+    /// Keeps the triangles and tree that the collider's stretch in the world gives it as scenery, so that
+    /// a copy of it need not build them.
+    void BakeTree();
+    /// Null when it has none.
+    const std::shared_ptr<CollisionTree>& BakedTree() const { return bakedTree; }
 
     Bounds LocalBounds() const override;
     void DescribeFields(Fields& fields) override;
 
 private:
     void OnWake() override;
+    void OnMeshChanged();
 
     std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<CollisionTree> bakedTree;
 };
 
 }  // namespace Brimo

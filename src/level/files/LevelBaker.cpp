@@ -76,7 +76,7 @@ void CheckCourse(const AuthoredLevel& level) {
     CheckSpawnpointOrder(level);
 }
 
-/// Leaves only what the game needs under the root.
+/// Leaves only what the game needs under the root, and gives the still colliders their trees.
 void Prepare(const AuthoredLevel& level) {
     GameObject& root = level.controller->GetGameObject();
     level.controller->PrepareForGame();
@@ -84,6 +84,9 @@ void Prepare(const AuthoredLevel& level) {
     Scene::DestroyImmediate(level.controller);
     for (const auto& marker : root.GetComponentsInChildren<SelectParent>(true))
         Scene::DestroyImmediate(marker);
+    for (const auto& collider : root.GetComponentsInChildren<MeshCollider>(true)) {
+        if (!collider->AttachedRigidbody()) collider->BakeTree();
+    }
 }
 
 std::filesystem::path Write(const Bundle& bundle, const std::filesystem::path& folder,

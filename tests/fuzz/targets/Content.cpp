@@ -35,11 +35,13 @@ std::string BodyOf(const Bundle& bundle) {
     return bundle.ToBytes().substr(Bundle::Seal("").size());
 }
 
-/// Mutations would otherwise fall almost only on vertices.
+/// Mutations would otherwise fall almost only on vertices and trees.
 void ShrinkMeshes(GameObject& root, const std::shared_ptr<Mesh>& small) {
     for (const auto& filter : root.GetComponentsInChildren<MeshFilter>(true)) filter->sharedMesh = small;
-    for (const auto& collider : root.GetComponentsInChildren<MeshCollider>(true))
+    for (const auto& collider : root.GetComponentsInChildren<MeshCollider>(true)) {
         collider->SetSharedMesh(small);
+        if (!collider->AttachedRigidbody()) collider->BakeTree();
+    }
 }
 
 }  // namespace

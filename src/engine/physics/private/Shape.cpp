@@ -4,6 +4,8 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <numeric>
+
 #include "engine/physics/private/Surface.h"
 
 namespace Brimo {
@@ -95,10 +97,7 @@ void Shape::Build(const Collider& collider, const glm::mat3& linear) {
     storage.emplace<std::monostate>();
     geometry = nullptr;
     offset = {};
-    if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
-        if (mesh->SharedMesh()) BuildMesh(*mesh->SharedMesh(), linear);
-        return;
-    }
+    if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) return BuildMesh(*mesh, linear);
 
     const Bounds local = collider.LocalBounds();
     const Vec3 scale = glm::abs(Vec3(linear[0].x, linear[1].y, linear[2].z));
@@ -123,13 +122,62 @@ void Shape::BuildCapsule(const CapsuleCollider& capsule, Vec3 scale) {
         radius, std::max(capsule.Height() * scale[axis] - 2.0f * radius, 0.0f));
 }
 
-void Shape::BuildMesh(const Mesh& mesh, const glm::mat3& linear) {
-    const std::vector<Triangle> surface = CollisionSurface(mesh, linear);
+void Shape::BuildMesh(const MeshCollider& collider, const glm::mat3& linear) {
+    const std::shared_ptr<CollisionTree>& baked = collider.BakedTree();
+    if (baked && baked->Fits(collider.SharedMesh(), linear)) {
+        Triangles& triangles = storage.emplace<Triangles>();
+        triangles.linear = linear;
+        triangles.baked = baked;
+        btBvhTriangleMeshShape& tree = Mount(triangles, baked->corners);
+        triangles.bvh.Restore(*baked, tree.getLocalAabbMin(), tree.getLocalAabbMax());
+        tree.setOptimizedBvh(&triangles.bvh);
+        geometry = &tree;
+        return;
+    }
+
+    if (!collider.SharedMesh()) return;
+    const std::vector<Triangle> surface = CollisionSurface(*collider.SharedMesh(), linear);
     if (surface.empty()) return;
     Triangles& triangles = storage.emplace<Triangles>();
-    for (const Triangle& t : surface)
-        triangles.mesh.addTriangle(ToBullet(t[0]), ToBullet(t[1]), ToBullet(t[2]));
-    geometry = &triangles.tree.emplace(&triangles.mesh, true);
+    triangles.linear = linear;
+    for (const Triangle& t : surface) triangles.corners.insert(triangles.corners.end(), t.begin(), t.end());
+    btBvhTriangleMeshShape& tree = Mount(triangles, triangles.corners);
+    triangles.bvh.Build(triangles.mesh, tree.getLocalAabbMin(), tree.getLocalAabbMax());
+    tree.setOptimizedBvh(&triangles.bvh);
+    geometry = &tree;
+}
+
+btBvhTriangleMeshShape& Shape::Mount(Triangles& triangles, std::span<const Vec3> corners) {
+    triangles.indices.resize(corners.size());
+    std::iota(triangles.indices.begin(), triangles.indices.end(), 0);
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(corners.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(triangles.indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(corners.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(corners.data());
+    part.m_vertexStride = sizeof(Vec3);
+    triangles.mesh.addIndexedMesh(part);
+    // Bullet would search the triangles six times for their box.
+    Vec3 low = corners.front(), high = corners.front();
+    for (const Vec3& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    triangles.mesh.setPremadeAabb(ToBullet(low), ToBullet(high));
+    return triangles.tree.emplace(&triangles.mesh, true, false);
+}
+
+bool Shape::IsFromBakedTree() const {
+    const auto* triangles = std::get_if<Triangles>(&storage);
+    return triangles && triangles->baked;
+}
+
+void Shape::CopyTo(CollisionTree& stored) const {
+    const Triangles& triangles = std::get<Triangles>(storage);
+    for (int column = 0; column < 3; ++column) stored.linear[column] = triangles.linear[column];
+    stored.corners = triangles.baked ? triangles.baked->corners : triangles.corners;
+    triangles.bvh.CopyTo(stored);
 }
 
 Bounds Shape::BoundsAt(const RigidPose& pose) const {

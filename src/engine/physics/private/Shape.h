@@ -5,8 +5,10 @@
 #include <variant>
 #include <vector>
 
+#include "engine/physics/CollisionTree.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/private/BulletMath.h"
+#include "engine/physics/private/StoredTree.h"
 
 namespace Brimo {
 
@@ -38,15 +40,27 @@ public:
                         std::vector<NearPoint>& points) const;
     /// The hit's collider is left unset.
     std::optional<RaycastHit> Raycast(const RigidPose& pose, const Ray& ray, float maxDistance) const;
+    /// Whether a mesh's tree was taken from its collider's baked one.
+    bool IsFromBakedTree() const;
+    /// Copies a mesh's triangles and tree out, for the stretch that it was built for.
+    void CopyTo(CollisionTree& stored) const;
 
 private:
     struct Triangles {
-        btTriangleMesh mesh;
+        glm::mat3 linear;
+        /// Own, unless they are those of a baked tree.
+        std::vector<Vec3> corners;
+        std::shared_ptr<const CollisionTree> baked;
+        std::vector<int> indices;
+        btTriangleIndexVertexArray mesh;
+        StoredTree bvh;
         std::optional<btBvhTriangleMeshShape> tree;
     };
 
     void BuildCapsule(const CapsuleCollider& capsule, Vec3 scale);
-    void BuildMesh(const Mesh& mesh, const glm::mat3& linear);
+    void BuildMesh(const MeshCollider& collider, const glm::mat3& linear);
+    /// Puts the triangles that `corners` lists, and which must last as long as the shape, under a shape.
+    static btBvhTriangleMeshShape& Mount(Triangles& triangles, std::span<const Vec3> corners);
 
     std::variant<std::monostate, btSphereShape, btBoxShape, btCapsuleShape, Triangles> storage;
     const btCollisionShape* geometry = nullptr;

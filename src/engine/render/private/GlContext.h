@@ -36,6 +36,7 @@ public:
     }
 
     operator GLuint() const { return name; }
+    void Swap(GlObject& other) { std::swap(name, other.name); }
 
 private:
     GLuint name = 0;

@@ -14,6 +14,52 @@ namespace {
 constexpr int mostSamples = 4;
 constexpr std::size_t largeBytes = 4 << 20;
 
+/// Halves an RGBA picture into `to` as the software rasteriser's own mipmapping does, to the bit: the pixels
+/// of each pair across are averaged, then the two pairs, each time rounding up.
+void Halve(std::span<const std::uint8_t> from, int width, int height, std::vector<std::uint8_t>& to) {
+    constexpr int channels = 4;
+    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+    to.resize(static_cast<std::size_t>(halfWidth) * halfHeight * channels);
+    const auto average = [](int a, int b) { return (a + b + 1) >> 1; };
+    const auto at = [&](int x, int y, int channel) {
+        return from[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) *
+                        channels +
+                    channel];
+    };
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            for (int channel = 0; channel < channels; ++channel) {
+                const int below = average(at(2 * x, 2 * y, channel), at(2 * x + 1, 2 * y, channel));
+                const int above = average(at(2 * x, 2 * y + 1, channel), at(2 * x + 1, 2 * y + 1, channel));
+                to[(static_cast<std::size_t>(y) * halfWidth + x) * channels + channel] =
+                    static_cast<std::uint8_t>(average(below, above));
+            }
+        }
+    }
+}
+
+/// There, generating mipmaps draws each level in turn and waits for it, which takes a millisecond even for a
+/// small picture; halving on the processor gives the same bytes for sides that are powers of two.
+bool HalvesOnProcessor(const Texture& texture) {
+    return GlContext::IsSoftware() && texture.Format() == TextureFormat::Rgba &&
+           std::has_single_bit(static_cast<unsigned>(texture.Width())) &&
+           std::has_single_bit(static_cast<unsigned>(texture.Height()));
+}
+
+void UploadHalvings(const Texture& texture) {
+    std::array<std::vector<std::uint8_t>, 2> levels;
+    std::span<const std::uint8_t> source = texture.Bytes();
+    int width = texture.Width(), height = texture.Height();
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        std::vector<std::uint8_t>& halved = levels[level % 2];
+        Halve(source, width, height, halved);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, halved.data());
+        source = halved;
+    }
+}
+
 GLint MinFilter(const Texture& texture) {
     if (texture.filterMode == FilterMode::Point) return GL_NEAREST;
     if (!texture.hasMipMaps) return GL_LINEAR;
@@ -25,17 +71,16 @@ GLint MinFilter(const Texture& texture) {
 
 GpuTexture::GpuTexture(const Texture& texture)
     : source(texture), isLarge(!texture.resourcePath.empty() && texture.Bytes().size() >= largeBytes) {
-    if (isLarge) {
-        MakeRoom();
-        ActiveList<GpuTexture>::Add(*this);
-    }
     const int width = std::max(texture.Width(), 1);
     const int height = std::max(texture.Height(), 1);
-    const bool isAlpha = texture.Format() == TextureFormat::Alpha;
     const int levels =
         texture.hasMipMaps ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
+    layout = {width, height, levels, texture.Format() == TextureFormat::Alpha};
+    const bool hasStorage = isLarge && MakeRoom(layout, name);
+    if (isLarge) ActiveList<GpuTexture>::Add(*this);
+    const bool isAlpha = layout.isAlpha;
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, levels, isAlpha ? GL_R8 : GL_RGBA8, width, height);
+    if (!hasStorage) glTexStorage2D(GL_TEXTURE_2D, levels, isAlpha ? GL_R8 : GL_RGBA8, width, height);
 
     const auto set = [](GLenum parameter, GLint value) { glTexParameteri(GL_TEXTURE_2D, parameter, value); };
     set(GL_TEXTURE_MIN_FILTER, MinFilter(texture));
@@ -59,11 +104,19 @@ GpuTexture::~GpuTexture() {
     if (isLarge) ActiveList<GpuTexture>::Remove(*this);
 }
 
-void GpuTexture::MakeRoom() {
+bool GpuTexture::MakeRoom(const Layout& layout, GlTexture& name) {
+    bool isTaken = false;
     const std::vector<GpuTexture*>& copies = ActiveList<GpuTexture>::All();
     for (std::size_t i = copies.size(); i-- > 0;) {
-        if (Time::FrameCount() > copies[i]->lastFrameUsed + 1) copies[i]->source.gpu.data.reset();
+        GpuTexture& copy = *copies[i];
+        if (Time::FrameCount() <= copy.lastFrameUsed + 1) continue;
+        if (!isTaken && copy.layout == layout) {
+            name.Swap(copy.name);
+            isTaken = true;
+        }
+        copy.source.gpu.data.reset();
     }
+    return isTaken;
 }
 
 GpuTexture& GpuTexture::Bind(const Texture& texture) {
@@ -82,8 +135,12 @@ void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow,
                     texture.Format() == TextureFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
                     &texture.Bytes()[offset]);
+    if (texture.hasMipMaps && HalvesOnProcessor(texture)) {
+        UploadHalvings(texture);
+    } else if (texture.hasMipMaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     texture.OnUploaded();
-    if (texture.hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 GpuTexture::Target& GpuTexture::TargetOf(const RenderTexture& texture) {

@@ -29,12 +29,22 @@ private:
         bool isMultisampled = false;
     };
 
+    /// What storage a picture takes.
+    struct Layout {
+        int width, height, levels;
+        bool isAlpha;
+        bool operator==(const Layout&) const = default;
+    };
+
     /// Drops the copies of large pictures that the last frame did not draw, such as those of another screen.
-    static void MakeRoom();
+    /// Allocating storage that large is slow on a software rasteriser, so `name` takes over that of one with
+    /// the same layout, if there is one; the result says whether it did.
+    static bool MakeRoom(const Layout& layout, GlTexture& name);
     static Target& TargetOf(const RenderTexture& texture);
     static void Upload(const Texture& texture, int firstRow, int endRow);
 
     const Texture& source;
+    Layout layout;
     bool isLarge;
     std::int64_t lastFrameUsed = 0;
     GlTexture name;

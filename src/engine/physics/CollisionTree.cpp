@@ -1,0 +1,80 @@
+#include "engine/physics/CollisionTree.h"
+
+#include <bit>
+
+#include "engine/core/DataError.h"
+#include "engine/core/Fields.h"
+#include "engine/physics/private/Fixture.h"
+#include "engine/render/Mesh.h"
+
+namespace Brimo {
+namespace {
+
+constexpr std::size_t boundsPerNode = 6;
+/// Bullet numbers a leaf's triangle in 21 bits.
+constexpr std::size_t mostTriangles = std::size_t{1} << 21;
+/// Quantizing over a box any larger would overflow.
+constexpr float farthestCorner = 1e9f;
+
+void Require(bool condition, const char* complaint) {
+    if (!condition) throw DataError(std::string("the collision tree ") + complaint);
+}
+
+bool IsWithinReach(Vec3 corner) {
+    return std::abs(corner.x) <= farthestCorner && std::abs(corner.y) <= farthestCorner &&
+           std::abs(corner.z) <= farthestCorner;
+}
+
+}  // namespace
+
+std::shared_ptr<CollisionTree> CollisionTree::Bake(MeshCollider& collider) {
+    // Measured as the world measures scenery, so that the stretch fits to the last bit.
+    Fixture fixture(collider, 0);
+    fixture.Measure(nullptr);
+    fixture.Rebuild();
+    if (!fixture.shape.Geometry()) return nullptr;
+    auto tree = std::make_shared<CollisionTree>();
+    tree->mesh = collider.SharedMesh();
+    fixture.shape.CopyTo(*tree);
+    return tree;
+}
+
+bool CollisionTree::Fits(const std::shared_ptr<Mesh>& builtFrom, const glm::mat3& stretch) const {
+    if (corners.empty() || !mesh || mesh != builtFrom) return false;
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (std::bit_cast<std::uint32_t>(linear[column][row]) !=
+                std::bit_cast<std::uint32_t>(stretch[column][row]))
+                return false;
+        }
+    }
+    return true;
+}
+
+void CollisionTree::DescribeFields(Fields& fields) {
+    fields("mesh", mesh);
+    fields("linear", linear);
+    fields("corners", corners);
+    fields("nodeBounds", nodeBounds);
+    fields("nodeLinks", nodeLinks);
+}
+
+void CollisionTree::OnFieldsLoaded() {
+    Require(mesh != nullptr, "has no mesh");
+    const std::size_t triangles = TriangleCount();
+    Require(corners.size() % 3 == 0 && triangles > 0 && triangles < mostTriangles, "has no whole triangles");
+    Require(std::ranges::all_of(corners, IsWithinReach), "has a corner out of reach");
+    // A binary tree with a leaf for each triangle.
+    const std::size_t nodes = nodeLinks.size();
+    Require(nodes == 2 * triangles - 1 && nodeBounds.size() == nodes * boundsPerNode, "has the wrong size");
+    for (std::size_t i = 0; i < nodes; ++i) {
+        const std::int64_t link = nodeLinks[i];
+        if (link >= 0) {
+            Require(static_cast<std::size_t>(link) < triangles, "leads to no triangle");
+        } else {
+            Require(static_cast<std::size_t>(-link) <= nodes - i, "has a branch beyond its end");
+        }
+    }
+}
+
+}  // namespace Brimo
