@@ -179,6 +179,20 @@ TEST_F(RenderTest, JoinedPiecesStillMoveHideAndChangeByThemselves) {
     EXPECT_THAT(SeenAt({5, 0, 10}), Shows(Colors::red));
 }
 
+TEST_F(RenderTest, PiecesWithOwnCopiesOfAMaterialAreJoinedAsOne) {
+    const auto green = Material::Create(Shaders::unlit, Colors::green);
+    for (int i = 0; i < 4; ++i) {
+        MeshRenderer& piece = Put({3 * i - 4, 0, 10}, i % 2 == 0 ? red : green);
+        piece.GetComponent<MeshFilter>()->sharedMesh = Square();
+        if (i % 2 == 0) piece.GetMaterial();
+    }
+    Graphics::PrepareScene();
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+    EXPECT_THAT(SeenAt({-4, 0, 10}), Shows(Colors::red));
+    EXPECT_THAT(SeenAt({-1, 0, 10}), Shows(Colors::green));
+}
+
 TEST_F(RenderTest, BrokenAssetsAreLoggedAndLeftOut) {
     ExpectError("No Such Shader");
     ExpectError("malformed");

@@ -66,14 +66,6 @@ bool IsLostInHaze(const Bounds& box, const Vec4& plane) {
     return Math::Dot(normal, box.Center()) - Math::Dot(glm::abs(normal), box.Size() * 0.5f) + plane.w > 1.0f;
 }
 
-bool LookAlike(const Material& one, const Material& other) {
-    const auto isSame = [](const Material::Property& a, const Material::Property& b) {
-        return a.value == b.value && a.texture == b.texture && a.name == b.name;
-    };
-    return std::ranges::equal(one.Properties(), other.Properties(), isSame) &&
-           one.queueOffset == other.queueOffset && one.GetShader() == other.GetShader();
-}
-
 /// Rows crowd at the horizon, where the gradient changes fastest.
 Mesh MakeSkyDome() {
     constexpr int columns = 32;
