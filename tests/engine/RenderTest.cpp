@@ -121,6 +121,25 @@ TEST_F(RenderTest, DrawsOnlyWhatIsInViewAndEqualThingsAtOnce) {
                 testing::AllOf(testing::Gt(300), testing::Lt(800)));
 }
 
+TEST_F(RenderTest, OnlyWhatKeepsItsColourInTheHazeIsDrawnBeyondIt) {
+    RenderSettings::skybox = Material::Create(Shaders::sky);
+    RenderSettings::hazeStart = 10.0f;
+    RenderSettings::hazeEnd = 20.0f;
+    const auto clear = Material::Create(Shaders::unlit, Colors::green);
+    clear->SetFloat("_Haze", 0.5f);
+    Put({0, 0, 30}, red).GetTransform().SetLocalScale(Vec3(5.0f));
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1) << "the sky alone";
+    MeshRenderer& both = Put({0, 0, 40}, red);
+    both.GetTransform().SetLocalScale(Vec3(20.0f));
+    both.GetComponent<MeshFilter>()->sharedMesh = Mesh::Combine(
+        std::array{CombineEntry{square.get(), 0, Mat4(1.0f)}, CombineEntry{square.get(), 0, Mat4(1.0f)}},
+        false);
+    both.sharedMaterials = {red, clear};
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+}
+
 TEST_F(RenderTest, ATextureShowsAnotherCameraAndFollowsEdits) {
     auto texture = std::make_shared<Texture>(2, 2);
     texture->filterMode = FilterMode::Point;

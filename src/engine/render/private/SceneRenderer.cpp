@@ -66,6 +66,14 @@ bool IsLostInHaze(const Bounds& box, const Vec4& plane) {
     return Math::Dot(normal, box.Center()) - Math::Dot(glm::abs(normal), box.Size() * 0.5f) + plane.w > 1.0f;
 }
 
+/// Unless one of its materials keeps its colour in the haze.
+bool IsLostInHaze(const MeshRenderer& renderer, const Bounds& bounds, const Vec4& plane) {
+    const auto takesHaze = [](const std::shared_ptr<Material>& material) {
+        return !material || GpuMaterial::Of(*material).TakesHaze();
+    };
+    return IsLostInHaze(bounds, plane) && std::ranges::all_of(renderer.sharedMaterials, takesHaze);
+}
+
 /// Rows crowd at the horizon, where the gradient changes fastest.
 Mesh MakeSkyDome() {
     constexpr int columns = 32;
@@ -141,7 +149,9 @@ void SceneRenderer::Gather(const Camera& camera, const PassUniforms& pass) {
         if (!renderer->GetGameObject().IsInLayers(camera.cullingMask)) continue;
         const Bounds bounds = renderer->GetBounds();
         shadows.Offer(*renderer, bounds);
-        if (!renderer->shadowsOnly && frustum.Touches(bounds)) seen.push_back(renderer);
+        if (!renderer->shadowsOnly && frustum.Touches(bounds) &&
+            !IsLostInHaze(*renderer, bounds, pass.hazePlane))
+            seen.push_back(renderer);
     }
     for (const MeshRenderer* renderer : seen) GatherMesh(*renderer, frustum, pass);
     GatherSources(&camera);
