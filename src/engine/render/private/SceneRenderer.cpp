@@ -265,13 +265,17 @@ void SceneRenderer::DrawSky(const Material& sky) {
 void SceneRenderer::Prepare(const RenderTexture* target) {
     static const Mat4 flattened(0.0f);
     staticBatch.Rebuild();
-    GpuMesh::Of(staticBatch.GetMesh());
+    std::size_t chunks = GpuMesh::Of(staticBatch.GetMesh()).ChunkCount();
+    std::size_t materials = 0;
     items.clear();
-    for (const Ref<Renderer>& renderer : Scene::FindComponents<Renderer>(true)) {
+    const std::vector<Ref<Renderer>> renderers = Scene::FindComponents<Renderer>(true);
+    for (const Ref<Renderer>& renderer : renderers) {
         const Ref<MeshRenderer> meshRenderer = renderer.As<MeshRenderer>();
-        if (meshRenderer && meshRenderer->GetMesh()) GpuMesh::Of(*meshRenderer->GetMesh());
+        if (meshRenderer && meshRenderer->GetMesh())
+            chunks += GpuMesh::Of(*meshRenderer->GetMesh()).ChunkCount();
         for (const auto& material : renderer->sharedMaterials) {
             if (!material) continue;
+            ++materials;
             if (!meshRenderer) {
                 batches.Use(material.get());
                 batches.AddQuad({}, {}, {}, {});
@@ -287,6 +291,16 @@ void SceneRenderer::Prepare(const RenderTexture* target) {
     pipeline.SetPass(PlainPass(Mat4(1.0f), Screen::Size()));
     pipeline.DrawOpaque(items);
     pipeline.Flush(batches, true);
+    Reserve(renderers.size(), materials, chunks);
+}
+
+void SceneRenderer::Reserve(std::size_t renderers, std::size_t materials, std::size_t chunks) {
+    seen.reserve(renderers);
+    distinctMaterials.reserve(materials);
+    items.reserve(chunks);
+    layers.reserve(chunks + renderers);
+    shadows.Reserve(renderers, chunks);
+    pipeline.Reserve(chunks);
 }
 
 }  // namespace Brimo
