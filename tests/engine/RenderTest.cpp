@@ -121,6 +121,25 @@ TEST_F(RenderTest, DrawsOnlyWhatIsInViewAndEqualThingsAtOnce) {
                 testing::AllOf(testing::Gt(300), testing::Lt(800)));
 }
 
+TEST_F(RenderTest, OnlyWhatKeepsItsColourInTheHazeIsDrawnBeyondIt) {
+    RenderSettings::skybox = Material::Create(Shaders::sky);
+    RenderSettings::hazeStart = 10.0f;
+    RenderSettings::hazeEnd = 20.0f;
+    const auto clear = Material::Create(Shaders::unlit, Colors::green);
+    clear->SetFloat("_Haze", 0.5f);
+    Put({0, 0, 30}, red).GetTransform().SetLocalScale(Vec3(5.0f));
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 1) << "the sky alone";
+    MeshRenderer& both = Put({0, 0, 40}, red);
+    both.GetTransform().SetLocalScale(Vec3(20.0f));
+    both.GetComponent<MeshFilter>()->sharedMesh = Mesh::Combine(
+        std::array{CombineEntry{square.get(), 0, Mat4(1.0f)}, CombineEntry{square.get(), 0, Mat4(1.0f)}},
+        false);
+    both.sharedMaterials = {red, clear};
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+}
+
 TEST_F(RenderTest, ATextureShowsAnotherCameraAndFollowsEdits) {
     auto texture = std::make_shared<Texture>(2, 2);
     texture->filterMode = FilterMode::Point;
@@ -222,6 +241,20 @@ TEST_F(RenderTest, JoinedPiecesStillMoveHideAndChangeByThemselves) {
     EXPECT_THAT(SeenAt({-1, 0, 10}), Shows(Colors::blue));
     EXPECT_THAT(SeenAt({2, 0, 10}), Shows(Colors::green));
     EXPECT_THAT(SeenAt({5, 0, 10}), Shows(Colors::red));
+}
+
+TEST_F(RenderTest, PiecesWithOwnCopiesOfAMaterialAreJoinedAsOne) {
+    const auto green = Material::Create(Shaders::unlit, Colors::green);
+    for (int i = 0; i < 4; ++i) {
+        MeshRenderer& piece = Put({3 * i - 4, 0, 10}, i % 2 == 0 ? red : green);
+        piece.GetComponent<MeshFilter>()->sharedMesh = Square();
+        if (i % 2 == 0) piece.GetMaterial();
+    }
+    Graphics::PrepareScene();
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+    EXPECT_THAT(SeenAt({-4, 0, 10}), Shows(Colors::red));
+    EXPECT_THAT(SeenAt({-1, 0, 10}), Shows(Colors::green));
 }
 
 TEST_F(RenderTest, BrokenAssetsAreLoggedAndLeftOut) {

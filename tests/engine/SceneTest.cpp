@@ -17,6 +17,7 @@ public:
     Ref<Transform> partner;
     std::vector<int> numbers;
     std::function<void()> onUpdate;
+    std::function<void()> onEnable;
 
     void DescribeFields(Fields& fields) override {
         fields("partner", partner);
@@ -38,7 +39,10 @@ private:
     }
 
     void OnWake() override { Note(partner ? "wake wired" : "wake"); }
-    void OnEnable() override { Note("enable"); }
+    void OnEnable() override {
+        Note("enable");
+        if (onEnable) onEnable();
+    }
     void OnStart() override { Note("start"); }
     void OnUpdate() override {
         if (onUpdate) onUpdate();
@@ -70,6 +74,23 @@ TEST_F(SceneTest, AHierarchyIsWiredBeforeItWakesAndInactivePartsWakeLater) {
     RunFrames();
     EXPECT_THAT(TakeCalls(), ElementsAre("a disable", "b disable", "a destroy", "b destroy"));
     EXPECT_EQ(Scene::ObjectCount(), 0u);
+}
+
+TEST_F(SceneTest, AnActivationInsideAnotherFinishesBothInOrder) {
+    const auto inactive = [](const char* name, int probes) -> GameObject& {
+        GameObject& object = GameObject::Create(name);
+        object.SetActive(false);
+        for (int i = 0; i < probes; ++i) object.AddComponent<Probe>();
+        return object;
+    };
+    GameObject& a = inactive("a", 2);
+    GameObject& b = inactive("b", 2);
+    GameObject& c = inactive("c", 1);
+    a.GetComponent<Probe>()->onEnable = [&] { b.SetActive(true); };
+    b.GetComponent<Probe>()->onEnable = [&] { c.SetActive(true); };
+    a.SetActive(true);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a wake", "a enable", "b wake", "b enable", "c wake", "c enable",
+                                         "b wake", "b enable", "a wake", "a enable"));
 }
 
 TEST_F(SceneTest, CodeRunsOnAfterDestroyingItsOwnObjectButReferencesDie) {

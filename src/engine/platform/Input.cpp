@@ -31,10 +31,22 @@ struct Button {
 /// Applies one thing that was fed. False when it would hide something that this frame has yet to show.
 using Change = std::function<bool()>;
 
+/// The id of a listed touch, by the number that it was fed with.
+struct FedFinger {
+    std::int64_t finger;
+    int id;
+};
+
 struct State {
+    State() {
+        // A press in play then finds room enough.
+        touches.reserve(Input::maxTouches);
+        fingerIds.reserve(Input::maxTouches);
+    }
+
     std::deque<Change> pending;
     std::vector<Touch> touches;
-    std::map<std::int64_t, int> fingerIds;  ///< Of the listed touches, by the number they were fed with.
+    std::vector<FedFinger> fingerIds;
     std::map<int, Button> mouseButtons;
     std::map<KeyCode, Button> keys;
     Vec2 mousePosition;
@@ -59,8 +71,8 @@ Touch* TouchWithId(int id) {
 }
 
 Touch* TouchOf(std::int64_t finger) {
-    const auto found = state.fingerIds.find(finger);
-    return found == state.fingerIds.end() ? nullptr : TouchWithId(found->second);
+    const auto found = std::ranges::find(state.fingerIds, finger, &FedFinger::finger);
+    return found == state.fingerIds.end() ? nullptr : TouchWithId(found->id);
 }
 
 bool Land(std::int64_t finger, Vec2 position, float radius) {
@@ -70,7 +82,7 @@ bool Land(std::int64_t finger, Vec2 position, float radius) {
 
     int id = 0;
     while (TouchWithId(id)) ++id;
-    state.fingerIds[finger] = id;
+    state.fingerIds.push_back({finger, id});
     state.touches.push_back({.fingerId = id, .position = position, .deltaPosition = {}, .radius = radius});
     return true;
 }
@@ -99,7 +111,7 @@ bool ReleaseEverything() {
         std::ranges::any_of(state.mouseButtons, wentDown) || std::ranges::any_of(state.keys, wentDown)) {
         return false;
     }
-    for (const auto& [finger, id] : state.fingerIds) Lift(finger, TouchPhase::Ended);
+    for (const FedFinger& fed : state.fingerIds) Lift(fed.finger, TouchPhase::Ended);
     for (auto& [index, button] : state.mouseButtons) button.Set(false);
     for (auto& [code, key] : state.keys) key.Set(false);
     return true;
@@ -107,7 +119,7 @@ bool ReleaseEverything() {
 
 void ForgetLastFrame() {
     std::erase_if(state.touches, [](const Touch& touch) { return !touch.IsActive(); });
-    std::erase_if(state.fingerIds, [](const auto& entry) { return !TouchWithId(entry.second); });
+    std::erase_if(state.fingerIds, [](const FedFinger& fed) { return !TouchWithId(fed.id); });
     for (Touch& touch : state.touches) {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = {};

@@ -48,6 +48,8 @@ void ParticleSystem::SetParticles(std::span<const Particle> live) {
 
 void ParticleSystem::OnEnable() {
     BatchRenderer::OnEnable();
+    // Room for all of them at once, so that no emission in play allocates.
+    particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
     if (playOnAwake) Play();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <deque>
+
 namespace Brimo {
 
 GameObject& GameObject::Create(std::string name, Transform* parent, const ComponentType& transformKind) {
@@ -76,10 +78,42 @@ Component& GameObject::Attach(const ComponentType& type) {
     return component;
 }
 
+namespace {
+
+/// Lists of the components that a change of activity reaches, kept for the next change so that switching
+/// objects on and off in play allocates nothing. A callback may switch another object, one level deeper.
+class AffectedLists {
+public:
+    /// The list for one change, empty, for as long as it lives.
+    class Lease {
+    public:
+        Lease() : list(Take()) {}
+        Lease(const Lease&) = delete;
+        ~Lease() {
+            list.clear();
+            --depth;
+        }
+
+        std::vector<Ref<Component>>& list;
+    };
+
+private:
+    static std::vector<Ref<Component>>& Take() {
+        if (depth == lists.size()) lists.emplace_back();
+        return lists[depth++];
+    }
+
+    /// A deque, so that a deeper change leaves the lists of those above it in place.
+    static inline std::deque<std::vector<Ref<Component>>> lists;
+    static inline std::size_t depth = 0;
+};
+
+}  // namespace
+
 void GameObject::RefreshActivity() {
-    std::vector<Ref<Component>> affected;
-    UpdateActivityFlags(affected);
-    CatchUp(affected);
+    const AffectedLists::Lease affected;
+    UpdateActivityFlags(affected.list);
+    CatchUp(affected.list);
 }
 
 void GameObject::UpdateActivityFlags(std::vector<Ref<Component>>& affected) {

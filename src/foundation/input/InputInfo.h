@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 
@@ -12,6 +16,26 @@ struct InputInfo {
     int frame = Time::FrameCount();
 
     InputInfo Clone() const { return *this; }
+};
+
+/// The press starts of fingers or buttons by their number, which is below `count`: a map that never
+/// allocates, since presses come in play.
+template <std::size_t count>
+class PressStarts {
+public:
+    void Begin(const InputInfo& start) {
+        if (Fits(start.index)) starts[static_cast<std::size_t>(start.index)] = start;
+    }
+    /// Gives the start, and forgets it.
+    std::optional<InputInfo> End(int index) {
+        if (!Fits(index)) return std::nullopt;
+        return std::exchange(starts[static_cast<std::size_t>(index)], std::nullopt);
+    }
+
+private:
+    static bool Fits(int index) { return index >= 0 && static_cast<std::size_t>(index) < count; }
+
+    std::array<std::optional<InputInfo>, count> starts;
 };
 
 inline bool MouseRemainedStationary(Vec2 initialPosition, Vec2 currentPosition, float radius) {

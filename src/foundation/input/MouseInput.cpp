@@ -24,10 +24,9 @@ void MouseInput::OnUpdate() {
 
 void MouseInput::VerifyMouseButtonUp(int button) {
     if (!Input::GetMouseButtonUp(button)) return;
-    if (const auto press = infoForMouseDownDictionary.extract(button)) {
-        const InputInfo& start = press.mapped();
-        if (Time::FrameCount() - start.frame <= tapMaxFrameDuration &&
-            MouseRemainedStationary(start.position, Input::MousePosition(), static_cast<float>(radius))) {
+    if (const std::optional<InputInfo> start = infoForMouseDownDictionary.End(button)) {
+        if (Time::FrameCount() - start->frame <= tapMaxFrameDuration &&
+            MouseRemainedStationary(start->position, Input::MousePosition(), static_cast<float>(radius))) {
             FireMouseButtonTap(InfoFor(button));
         }
     }
@@ -36,7 +35,7 @@ void MouseInput::VerifyMouseButtonUp(int button) {
 
 void MouseInput::VerifyMouseButtonDown(int button) {
     if (!Input::GetMouseButtonDown(button)) return;
-    infoForMouseDownDictionary[button] = {button, Input::MousePosition()};
+    infoForMouseDownDictionary.Begin({button, Input::MousePosition()});
     FireMouseButtonDown(InfoFor(button));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "engine/scene/GameObject.h"
@@ -59,7 +58,7 @@ private:
     void VerifyMouseScrollWheel() const;
     MouseButtonInfo InfoFor(int index) const { return {index, Input::MousePosition(), GetDeltaPosition()}; }
 
-    std::map<int, InputInfo> infoForMouseDownDictionary;
+    PressStarts<Input::mouseButtonCount> infoForMouseDownDictionary;
     std::optional<Vec2> previousMousePosition;
 };
 

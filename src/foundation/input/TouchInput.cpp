@@ -49,10 +49,9 @@ void TouchInput::OnUpdate() {
 
 void TouchInput::VerifyTouchEnd(const Touch& touch) {
     if (touch.phase != TouchPhase::Ended) return;
-    if (const auto press = infoForMouseDownDictionary.extract(touch.fingerId)) {
-        const InputInfo& start = press.mapped();
-        if (Time::FrameCount() - start.frame <= tapMaxFrameDuration &&
-            FingerRemainedStationary(start.position, touch, TapRadius(touch))) {
+    if (const std::optional<InputInfo> start = infoForMouseDownDictionary.End(touch.fingerId)) {
+        if (Time::FrameCount() - start->frame <= tapMaxFrameDuration &&
+            FingerRemainedStationary(start->position, touch, TapRadius(touch))) {
             FireTouchTap(GetTouchInfo(touch));
         }
     }
@@ -61,7 +60,7 @@ void TouchInput::VerifyTouchEnd(const Touch& touch) {
 
 void TouchInput::VerifyTouchBegin(const Touch& touch) {
     if (touch.phase != TouchPhase::Began) return;
-    infoForMouseDownDictionary[touch.fingerId] = {touch.fingerId, touch.position};
+    infoForMouseDownDictionary.Begin({touch.fingerId, touch.position});
     FireTouchBegin(GetTouchInfo(touch));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
 #include "engine/scene/GameObject.h"
@@ -66,7 +65,7 @@ private:
     bool VerifyIfTrackedTouchesAreStillPresent() const;
     void SetTrackedTouches(const Touch& touch0, const Touch& touch1);
 
-    std::map<int, InputInfo> infoForMouseDownDictionary;
+    PressStarts<Input::maxTouches> infoForMouseDownDictionary;
     Touch trackedTouch0;
     Touch trackedTouch1;
     bool doubleTouchTracked = false;

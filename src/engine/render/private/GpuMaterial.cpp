@@ -44,6 +44,14 @@ void SetBlend(Shader::Blend blend) {
 
 }  // namespace
 
+bool LookAlike(const Material& one, const Material& other) {
+    const auto isSame = [](const Material::Property& a, const Material::Property& b) {
+        return a.value == b.value && a.texture == b.texture && a.name == b.name;
+    };
+    return std::ranges::equal(one.Properties(), other.Properties(), isSame) &&
+           one.queueOffset == other.queueOffset && one.GetShader() == other.GetShader();
+}
+
 GpuMaterial& GpuMaterial::Of(const Material& material) {
     if (!material.gpu.data) material.gpu.data = std::make_unique<GpuMaterial>(material);
     return static_cast<GpuMaterial&>(*material.gpu.data);

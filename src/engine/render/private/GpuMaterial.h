@@ -8,6 +8,9 @@
 
 namespace Brimo {
 
+/// Whether the two give the same pixels, so that what they draw may share a call.
+bool LookAlike(const Material& one, const Material& other);
+
 /// Knows which program a material needs, and which of its properties goes to which uniform.
 class GpuMaterial : public GpuCopy::Data {
 public:

@@ -87,6 +87,12 @@ GpuMesh::GpuMesh(const Mesh& mesh) : version(mesh.Version()) {
     for (GLuint row = 0; row < 3; ++row) glVertexAttribDivisor(pose0 + row, 1);
 }
 
+std::size_t GpuMesh::ChunkCount() const {
+    std::size_t count = 0;
+    for (const std::vector<Chunk>& chunks : subMeshes) count += chunks.size();
+    return count;
+}
+
 void GpuMesh::Draw(IndexRange range, GLuint poses, int firstPose, int count) const {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, poses);

@@ -35,6 +35,7 @@ public:
     explicit GpuMesh(const Mesh& mesh);
 
     const std::vector<std::vector<Chunk>>& SubMeshes() const { return subMeshes; }
+    std::size_t ChunkCount() const;
     /// Draws once for each of `count` poses that `poses` holds from `firstPose` on.
     void Draw(IndexRange range, GLuint poses, int firstPose, int count) const;
 

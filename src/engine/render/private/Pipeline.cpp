@@ -35,6 +35,11 @@ bool DrawItem::Absorb(const DrawItem& next) {
     return true;
 }
 
+void Pipeline::Reserve(std::size_t items) {
+    poses.reserve(items);
+    runs.reserve(items);
+}
+
 void Pipeline::SetPass(const PassUniforms& uniforms) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, passBuffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);

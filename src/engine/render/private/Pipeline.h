@@ -43,6 +43,8 @@ class Pipeline {
 public:
     Graphics::Stats stats;
 
+    /// Makes room for that many items in one list.
+    void Reserve(std::size_t items);
     void SetPass(const PassUniforms& uniforms);
     void Clear(std::optional<Color> color, bool clearsDepth);
 

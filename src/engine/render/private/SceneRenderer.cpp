@@ -66,12 +66,12 @@ bool IsLostInHaze(const Bounds& box, const Vec4& plane) {
     return Math::Dot(normal, box.Center()) - Math::Dot(glm::abs(normal), box.Size() * 0.5f) + plane.w > 1.0f;
 }
 
-bool LookAlike(const Material& one, const Material& other) {
-    const auto isSame = [](const Material::Property& a, const Material::Property& b) {
-        return a.value == b.value && a.texture == b.texture && a.name == b.name;
+/// Unless one of its materials keeps its colour in the haze.
+bool IsLostInHaze(const MeshRenderer& renderer, const Bounds& bounds, const Vec4& plane) {
+    const auto takesHaze = [](const std::shared_ptr<Material>& material) {
+        return !material || GpuMaterial::Of(*material).TakesHaze();
     };
-    return std::ranges::equal(one.Properties(), other.Properties(), isSame) &&
-           one.queueOffset == other.queueOffset && one.GetShader() == other.GetShader();
+    return IsLostInHaze(bounds, plane) && std::ranges::all_of(renderer.sharedMaterials, takesHaze);
 }
 
 /// Rows crowd at the horizon, where the gradient changes fastest.
@@ -149,7 +149,9 @@ void SceneRenderer::Gather(const Camera& camera, const PassUniforms& pass) {
         if (!renderer->GetGameObject().IsInLayers(camera.cullingMask)) continue;
         const Bounds bounds = renderer->GetBounds();
         shadows.Offer(*renderer, bounds);
-        if (!renderer->shadowsOnly && frustum.Touches(bounds)) seen.push_back(renderer);
+        if (!renderer->shadowsOnly && frustum.Touches(bounds) &&
+            !IsLostInHaze(*renderer, bounds, pass.hazePlane))
+            seen.push_back(renderer);
     }
     for (const MeshRenderer* renderer : seen) GatherMesh(*renderer, frustum, pass);
     GatherSources(&camera);
@@ -263,13 +265,17 @@ void SceneRenderer::DrawSky(const Material& sky) {
 void SceneRenderer::Prepare(const RenderTexture* target) {
     static const Mat4 flattened(0.0f);
     staticBatch.Rebuild();
-    GpuMesh::Of(staticBatch.GetMesh());
+    std::size_t chunks = GpuMesh::Of(staticBatch.GetMesh()).ChunkCount();
+    std::size_t materials = 0;
     items.clear();
-    for (const Ref<Renderer>& renderer : Scene::FindComponents<Renderer>(true)) {
+    const std::vector<Ref<Renderer>> renderers = Scene::FindComponents<Renderer>(true);
+    for (const Ref<Renderer>& renderer : renderers) {
         const Ref<MeshRenderer> meshRenderer = renderer.As<MeshRenderer>();
-        if (meshRenderer && meshRenderer->GetMesh()) GpuMesh::Of(*meshRenderer->GetMesh());
+        if (meshRenderer && meshRenderer->GetMesh())
+            chunks += GpuMesh::Of(*meshRenderer->GetMesh()).ChunkCount();
         for (const auto& material : renderer->sharedMaterials) {
             if (!material) continue;
+            ++materials;
             if (!meshRenderer) {
                 batches.Use(material.get());
                 batches.AddQuad({}, {}, {}, {});
@@ -285,6 +291,16 @@ void SceneRenderer::Prepare(const RenderTexture* target) {
     pipeline.SetPass(PlainPass(Mat4(1.0f), Screen::Size()));
     pipeline.DrawOpaque(items);
     pipeline.Flush(batches, true);
+    Reserve(renderers.size(), materials, chunks);
+}
+
+void SceneRenderer::Reserve(std::size_t renderers, std::size_t materials, std::size_t chunks) {
+    seen.reserve(renderers);
+    distinctMaterials.reserve(materials);
+    items.reserve(chunks);
+    layers.reserve(chunks + renderers);
+    shadows.Reserve(renderers, chunks);
+    pipeline.Reserve(chunks);
 }
 
 }  // namespace Brimo

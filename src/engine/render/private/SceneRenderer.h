@@ -42,6 +42,8 @@ private:
     void GatherSources(const Camera* camera);
     void DrawLayers(const Camera* camera);
     void DrawSky(const Material& sky);
+    /// Room for all of the scene in view at once.
+    void Reserve(std::size_t renderers, std::size_t materials, std::size_t chunks);
 
     ShadowMap shadows;
     StaticBatch staticBatch;

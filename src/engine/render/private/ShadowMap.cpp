@@ -27,6 +27,11 @@ ShadowMap::ShadowMap() {
     glDrawBuffers(1, &noColor);
 }
 
+void ShadowMap::Reserve(std::size_t renderers, std::size_t chunks) {
+    casters.reserve(chunks);
+    casterBoxes.reserve(renderers);
+}
+
 void ShadowMap::Aim(const Camera& camera, const Light* sun) {
     casters.clear();
     casterBoxes.clear();

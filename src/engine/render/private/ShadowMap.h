@@ -12,6 +12,8 @@ class ShadowMap {
 public:
     ShadowMap();
 
+    /// Makes room for a scene of that many renderers and chunks.
+    void Reserve(std::size_t renderers, std::size_t chunks);
     /// Starts a camera's shadows. Without a light that casts them there are none.
     void Aim(const Camera& camera, const Light* sun);
     /// Takes the renderer in if it casts a shadow into the region.

@@ -1,6 +1,7 @@
 #include "engine/render/private/StaticBatch.h"
 
 #include "engine/render/ActiveList.h"
+#include "engine/render/private/GpuMaterial.h"
 
 namespace Brimo {
 
@@ -8,6 +9,26 @@ namespace {
 
 /// A mesh with more users than this is better drawn as instances.
 constexpr int mostUsers = 4;
+
+/// Numbers materials by the first that looks alike, in the order they come. Things that fade or blink own
+/// copies of a shared material, and their pieces should still lie side by side.
+class MaterialOrders {
+public:
+    std::size_t Of(const Material* material) {
+        const auto [known, isNew] = orders.try_emplace(material, firsts.size());
+        if (!isNew) return known->second;
+        const auto alike = std::ranges::find_if(firsts, [&](const Material* first) {
+            return first == material || (first && material && LookAlike(*first, *material));
+        });
+        known->second = static_cast<std::size_t>(alike - firsts.begin());
+        if (alike == firsts.end()) firsts.push_back(material);
+        return known->second;
+    }
+
+private:
+    std::unordered_map<const Material*, std::size_t> orders;
+    std::vector<const Material*> firsts;
+};
 
 }  // namespace
 
@@ -22,7 +43,7 @@ void StaticBatch::Rebuild() {
         int slot;
     };
     std::vector<Piece> pieces;
-    std::unordered_map<const Material*, std::size_t> materialOrders;
+    MaterialOrders materialOrders;
     members.clear();
     for (const MeshRenderer* renderer : renderers) {
         const Mesh* source = renderer->GetMesh();
@@ -32,12 +53,8 @@ void StaticBatch::Rebuild() {
             std::min(source->SubMeshCount(), static_cast<int>(renderer->sharedMaterials.size()));
         members[renderer] = {renderer->Id(), renderer->GetTransform().PoseVersion(), source,
                              source->Version(), std::vector<int>(slots)};
-        for (int slot = 0; slot < slots; ++slot) {
-            const auto order =
-                materialOrders.try_emplace(renderer->sharedMaterials[slot].get(), materialOrders.size())
-                    .first;
-            pieces.push_back({order->second, renderer, slot});
-        }
+        for (int slot = 0; slot < slots; ++slot)
+            pieces.push_back({materialOrders.Of(renderer->sharedMaterials[slot].get()), renderer, slot});
     }
     std::ranges::stable_sort(pieces, {}, &Piece::materialOrder);
 
