@@ -129,7 +129,7 @@ TEST_F(BundleTest, BakedPixelsOutliveTheirFileAndAreEditedInACopy) {
     color.g = 99;
     const auto dot = Resources::Load<Texture>("Dot");
     ASSERT_TRUE(Resources::BakeAll(dataFolder));
-    dot->OnUploaded();
+    dot->OnUploaded(0, dot->Height());
 
     Texture edited = *dot;
     edited.SetPixel(0, 0, color);

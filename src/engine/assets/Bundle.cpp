@@ -17,13 +17,24 @@ std::map<std::string, const ComponentType*> componentTypes;
 std::map<std::string, std::shared_ptr<Asset> (*)()> assetFactories;
 const StaticReset reset(componentTypes, assetFactories);
 
-/// Takes eight bytes at a time, since every baked texture and sound passes through it at start-up.
-std::uint64_t Checksum(std::string_view bytes) {
+/// Bytes of a file that are summed before their pages are given back. A whole number of words.
+constexpr std::size_t summedStretch = 1 << 20;
+
+/// Takes eight bytes at a time, since every baked texture and sound passes through it at start-up. Bytes of
+/// a `file` are paged out as they are summed, so that checking a large one does not take its size in memory.
+std::uint64_t Checksum(std::string_view bytes, const MappedFile* file = nullptr) {
     std::uint64_t sum = bytes.size();
     const auto mix = [&](std::uint64_t word) { sum = std::rotl((sum ^ word) * 0x9e3779b97f4a7c15, 29); };
-    for (std::uint64_t word; bytes.size() >= sizeof word; bytes.remove_prefix(sizeof word)) {
-        std::memcpy(&word, bytes.data(), sizeof word);
-        mix(word);
+    while (bytes.size() >= sizeof(std::uint64_t)) {
+        const std::string_view stretch = bytes.substr(
+            0, std::min(summedStretch, bytes.size() / sizeof(std::uint64_t) * sizeof(std::uint64_t)));
+        for (std::size_t at = 0; at < stretch.size(); at += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, &stretch[at], sizeof word);
+            mix(word);
+        }
+        if (file) file->PageOut(stretch);
+        bytes.remove_prefix(stretch.size());
     }
     for (const unsigned char byte : bytes) mix(byte);
     return sum;
@@ -95,7 +106,7 @@ void Bundle::Index(std::string_view bytes) {
     if (!bytes.starts_with(magic)) throw DataError("it is not a bundle");
     ByteReader in(bytes.substr(magic.size()));
     if (in.Read<std::uint32_t>() != formatVersion) throw DataError("it is a bundle of another version");
-    if (const auto sum = in.Read<std::uint64_t>(); sum != Checksum(in.Rest()))
+    if (const auto sum = in.Read<std::uint64_t>(); sum != Checksum(in.Rest(), file.get()))
         throw DataError("its checksum is wrong");
 
     for (std::size_t left = in.ReadCount(); left > 0; --left) {

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int mostSamples = 4;
 constexpr std::size_t largeBytes = 4 << 20;
+/// Rows go up in bands of about this many bytes, and a band's pixels are paged out before the next is read,
+/// so that a large picture never takes its memory twice.
+constexpr std::size_t bandBytes = 1 << 20;
 
 GLint MinFilter(const Texture& texture) {
     if (texture.filterMode == FilterMode::Point) return GL_NEAREST;
@@ -78,11 +81,15 @@ GpuTexture& GpuTexture::Bind(const Texture& texture) {
 
 void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
     if (firstRow >= endRow || texture.Bytes().empty()) return;
-    const std::size_t offset = static_cast<std::size_t>(firstRow) * texture.Width() * texture.BytesPerPixel();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow,
-                    texture.Format() == TextureFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    &texture.Bytes()[offset]);
-    texture.OnUploaded();
+    const std::size_t rowSize = static_cast<std::size_t>(texture.Width()) * texture.BytesPerPixel();
+    const int bandRows = static_cast<int>(std::max<std::size_t>(bandBytes / rowSize, 1));
+    for (int row = firstRow; row < endRow; row += bandRows) {
+        const int rows = std::min(bandRows, endRow - row);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows,
+                        texture.Format() == TextureFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        &texture.Bytes()[row * rowSize]);
+        texture.OnUploaded(row, row + rows);
+    }
     if (texture.hasMipMaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
