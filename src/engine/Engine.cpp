@@ -8,7 +8,6 @@
 #include "engine/gui/Gui.h"
 #include "engine/physics/Simulation.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Heap.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -26,7 +25,6 @@ constexpr double lastRequestsGrace = 0.25;
 }  // namespace
 
 Engine::Engine(const Options& options) {
-    Heap::KeepLargeBlocksApart();
     Random::Shared() = Random(options.seed);
     Random::Cosmetic() = Random(~options.seed);
     Application::SetDataFolder(options.dataFolder);
