@@ -22,9 +22,10 @@ constexpr int clipRate = 8000;
 std::shared_ptr<AudioClip> MakeClip(float seconds, const std::function<float(float time)>& wave) {
     auto clip = std::make_shared<AudioClip>();
     clip->frequency = clipRate;
+    std::vector<std::int16_t> samples;
     for (int i = 0; i < Math::RoundToInt(seconds * clipRate); ++i)
-        clip->samples.push_back(
-            static_cast<std::int16_t>(wave(static_cast<float>(i) / clipRate) * INT16_MAX));
+        samples.push_back(static_cast<std::int16_t>(wave(static_cast<float>(i) / clipRate) * INT16_MAX));
+    clip->SetSamples(samples);
     return clip;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/BundleEntry.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/DataError.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Texture.h"
@@ -128,13 +129,36 @@ TEST_F(BundleTest, BakedPixelsOutliveTheirFileAndAreEditedInACopy) {
     color.g = 99;
     const auto dot = Resources::Load<Texture>("Dot");
     ASSERT_TRUE(Resources::BakeAll(dataFolder));
-    dot->OnUploaded();
+    dot->OnUploaded(0, dot->Height());
 
     Texture edited = *dot;
     edited.SetPixel(0, 0, color);
     EXPECT_EQ(edited.GetPixel(0, 0).g, 99);
     EXPECT_EQ(edited.GetPixel(1, 1).g, 20);
     EXPECT_EQ(dot->GetPixel(0, 0).g, 0);
+}
+
+// The samples of a baked clip are read where they lie in the file, which may be at an odd byte.
+TEST_F(BundleTest, BakedSamplesAreReadInPlaceAndSurviveBeingPagedOut) {
+    StoredTypes::Register<AudioClip>();
+    const std::vector<std::int16_t> wave{1, -2, 300, INT16_MIN, INT16_MAX};
+    for (const std::string path : {"Sounds/A", "Sounds/Bb"}) {
+        Resources::AddBakedAsset(path, [&] {
+            auto clip = std::make_shared<AudioClip>();
+            clip->SetSamples(wave);
+            return clip;
+        });
+    }
+    ASSERT_TRUE(Resources::BakeAll(dataFolder));
+    Application::SetStreamingAssetsFolder(dataFolder);
+    for (const std::string path : {"Sounds/A", "Sounds/Bb"}) {
+        const auto clip = Resources::Load<AudioClip>(path);
+        ASSERT_TRUE(clip);
+        clip->PageOut();
+        ASSERT_EQ(clip->SampleCount(), wave.size());
+        for (std::size_t i = 0; i < wave.size(); ++i) EXPECT_EQ(clip->Sample(i), wave[i]) << path;
+        EXPECT_THROW(clip->Sample(wave.size()), std::out_of_range);
+    }
 }
 
 }  // namespace

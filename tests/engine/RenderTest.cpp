@@ -223,6 +223,27 @@ TEST_F(RenderTest, APreparedSceneCompilesNothingLater) {
     EXPECT_EQ(Graphics::LastFrame().shadersCompiled, 0);
 }
 
+// A large picture goes up in bands of rows; each must land in its place.
+TEST_F(RenderTest, APictureOfManyBandsArrivesWhole) {
+    constexpr int width = 1024, height = 1024;
+    const auto picture = std::make_shared<Texture>(width, height);
+    picture->filterMode = FilterMode::Point;
+    std::vector<std::uint8_t> row(width * 4);
+    for (int y = 0; y < height; ++y) {
+        const Color32 color = y < height / 4       ? Colors::red
+                              : y < height * 3 / 4 ? Colors::green
+                                                   : Colors::blue;
+        for (int x = 0; x < width; ++x)
+            std::ranges::copy(std::array{color.r, color.g, color.b, color.a}, &row[x * 4]);
+        picture->SetRegion(0, y, width, 1, row);
+    }
+    camera.backgroundColor = Colors::black;
+    Put({0, 0, 5}, Material::Create(Shaders::unlit, Colors::white, picture));
+    EXPECT_THAT(SeenAt({0, -0.75f, 5}), Shows(Colors::red));
+    EXPECT_THAT(SeenAt({0, 0, 5}), Shows(Colors::green));
+    EXPECT_THAT(SeenAt({0, 0.75f, 5}), Shows(Colors::blue));
+}
+
 TEST_F(RenderTest, JoinedPiecesStillMoveHideAndChangeByThemselves) {
     std::vector<Ref<MeshRenderer>> pieces;
     for (int i = 0; i < 4; ++i) {

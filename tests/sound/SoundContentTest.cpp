@@ -11,7 +11,7 @@ using namespace SoundMeter;
 /// A seam shows as a sharper bend in the wave than is found close by.
 void ExpectSeamless(const AudioClip& clip) {
     const int count = clip.FrameCount();
-    const auto at = [&](int frame) { return clip.samples[(frame + count) % count * clip.channels]; };
+    const auto at = [&](int frame) { return clip.Sample((frame + count) % count * clip.channels); };
     const auto bend = [&](int frame) { return std::abs(at(frame - 1) - 2 * at(frame) + at(frame + 1)); };
     int usual = 0;
     for (int frame = 2; frame < 400; ++frame) usual = std::max({usual, bend(frame), bend(-frame)});
@@ -27,7 +27,8 @@ TEST_F(SoundTest, EveryLoopClosesAndTheMusicIsLongAndLoud) {
         music.push_back(holder->MusicLoop);
     }
     for (const auto& clip : music) {
-        const std::vector<float> samples(clip->samples.begin(), clip->samples.end());
+        std::vector<float> samples(clip->SampleCount());
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = clip->Sample(i);
         EXPECT_GT(clip->Seconds(), 30.0f);
         EXPECT_GT(Decibels(samples) - 20.0f * std::log10(INT16_MAX), -15.0f) << clip->name;
         EXPECT_LT(Peak(samples), INT16_MAX) << clip->name;

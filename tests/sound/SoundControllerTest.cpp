@@ -66,7 +66,7 @@ TEST_F(SoundTest, TheLevelMusicStartsAtAStartPointAndPlaysThroughADeath) {
     const auto holder = std::make_shared<EnvironmentSoundsHolder>();
     holder->MusicLoop = std::make_shared<AudioClip>();
     holder->MusicLoop->frequency = 100;
-    holder->MusicLoop->samples.resize(1000);
+    holder->MusicLoop->SetSamples(std::vector<std::int16_t>(1000));
     sound->ChangeEnvironment(holder);
     sound->ChangeEnvironment(77);
     const AudioSource& music = SourceOf(holder->MusicLoop);

@@ -1,6 +1,7 @@
 #include "bench/TimedGame.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -8,6 +9,7 @@
 #include "drive/Hands.h"
 #include "drive/Sight.h"
 #include "economy/IEconomy.h"
+#include "engine/platform/Application.h"
 #include "gameplay/IGameplay.h"
 #include "gameplay/sphere/BrimoTarget.h"
 #include "menus/map/Map.h"
@@ -23,9 +25,25 @@ void ForgetPeakRss() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+void RunServer(const std::filesystem::path& folder) {
+    const std::string program = Application::ProgramFolder() / "brimo-server";
+    const std::string database = "--db=" + (folder / "server.db").string();
+    execl(program.c_str(), program.c_str(), database.c_str(), nullptr);
+}
+
+/// Once it listens.
+std::string AddressOf(ChildProcess& server) {
+    std::string line = server.AwaitLine("http");
+    line.pop_back();
+    return line;
+}
+
 }  // namespace
 
-TimedGame::TimedGame(std::span<const int> levelIDs, int drawInterval) : drawInterval(drawInterval) {
+TimedGame::TimedGame(std::span<const int> levelIDs, int drawInterval)
+    : server(STDOUT_FILENO, [this] { RunServer(serverData.path); }),
+      game({}, AddressOf(server)),
+      drawInterval(drawInterval) {
     for (const int levelID : levelIDs) chauffeur.Learn(levelID);
     ForgetPeakRss();
     game.frameRunner = [this](Engine& engine) { RunFrame(engine); };

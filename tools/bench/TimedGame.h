@@ -1,12 +1,15 @@
 #pragma once
 
+#include "bench/ChildProcess.h"
 #include "bench/FrameMeter.h"
 #include "drive/Chauffeur.h"
 #include "engine/audio/AudioDevice.h"
+#include "pilot/ScratchFolder.h"
 
 namespace Brimo::Bench {
 
-/// The real game from a new save, with its sound being mixed, in which the pilot's runs are timed.
+/// The real game from a new save, with its sound being mixed, in which the pilot's runs are timed. As for a
+/// player, its server runs in a process of its own, and so stays out of the game's figures.
 class TimedGame {
 public:
     /// The frames of one visit to a level.
@@ -36,6 +39,8 @@ private:
     void Await(const std::function<bool()>& condition, std::string_view what);
 
     Chauffeur chauffeur;
+    Pilot::ScratchFolder serverData;
+    ChildProcess server;
     Playthrough game;
     std::optional<AudioDevice> audioDevice;
     int drawInterval;

@@ -245,8 +245,9 @@ Stereo Reverberation(const Signal& signal, float decay, bool isLoop) {
 std::shared_ptr<AudioClip> ToClip(const Signal& signal) {
     auto clip = std::make_shared<AudioClip>();
     clip->frequency = sampleRate;
-    clip->samples.resize(signal.size());
-    std::ranges::transform(signal, clip->samples.begin(), Quantised);
+    std::vector<std::int16_t> samples(signal.size());
+    std::ranges::transform(signal, samples.begin(), Quantised);
+    clip->SetSamples(samples);
     return clip;
 }
 

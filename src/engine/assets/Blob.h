@@ -21,8 +21,9 @@ public:
 
     std::span<const std::uint8_t> View() const { return file ? part : own; }
     std::vector<std::uint8_t>& Edit();
-    /// Says that the bytes will not be read for a while.
+    /// Says that the bytes will not be read for a while: all of them, or `count` from `first` on.
     void PageOut() const;
+    void PageOut(std::size_t first, std::size_t count) const;
 
     void DescribeFields(Fields& fields);
 

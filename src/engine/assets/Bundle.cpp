@@ -17,24 +17,34 @@ std::map<std::string, const ComponentType*> componentTypes;
 std::map<std::string, std::shared_ptr<Asset> (*)()> assetFactories;
 const StaticReset reset(componentTypes, assetFactories);
 
+/// Bytes of a file that are summed before their pages are given back.
+constexpr std::size_t summedStretch = 1 << 20;
+
 /// Takes eight bytes at a time in four independent lanes, since every baked texture and sound and every
-/// level passes through it while the player waits.
-std::uint64_t Checksum(std::string_view bytes) {
+/// level passes through it while the player waits. Bytes of a `file` are paged out as they are summed, so
+/// that checking a large one does not take its size in memory.
+std::uint64_t Checksum(std::string_view bytes, const MappedFile* file = nullptr) {
     constexpr std::size_t stride = 4 * sizeof(std::uint64_t);
+    static_assert(summedStretch % stride == 0);
     const auto mix = [](std::uint64_t sum, std::uint64_t word) {
         return std::rotl((sum ^ word) * 0x9e3779b97f4a7c15, 29);
     };
-    const auto word = [&](std::size_t lane) {
-        std::uint64_t value;
-        std::memcpy(&value, bytes.data() + lane * sizeof value, sizeof value);
-        return value;
-    };
     std::uint64_t a = bytes.size(), b = 1, c = 2, d = 3;
-    for (; bytes.size() >= stride; bytes.remove_prefix(stride)) {
-        a = mix(a, word(0));
-        b = mix(b, word(1));
-        c = mix(c, word(2));
-        d = mix(d, word(3));
+    while (bytes.size() >= stride) {
+        const std::string_view stretch = bytes.substr(0, std::min(summedStretch, bytes.size() / stride * stride));
+        for (const char* at = stretch.data(); at != stretch.data() + stretch.size(); at += stride) {
+            const auto word = [at](std::size_t lane) {
+                std::uint64_t value;
+                std::memcpy(&value, at + lane * sizeof value, sizeof value);
+                return value;
+            };
+            a = mix(a, word(0));
+            b = mix(b, word(1));
+            c = mix(c, word(2));
+            d = mix(d, word(3));
+        }
+        if (file) file->PageOut(stretch);
+        bytes.remove_prefix(stretch.size());
     }
     for (const unsigned char byte : bytes) a = mix(a, byte);
     return mix(mix(mix(a, b), c), d);
@@ -106,7 +116,7 @@ void Bundle::Index(std::string_view bytes) {
     if (!bytes.starts_with(magic)) throw DataError("it is not a bundle");
     ByteReader in(bytes.substr(magic.size()));
     if (in.Read<std::uint32_t>() != formatVersion) throw DataError("it is a bundle of another version");
-    if (const auto sum = in.Read<std::uint64_t>(); sum != Checksum(in.Rest()))
+    if (const auto sum = in.Read<std::uint64_t>(); sum != Checksum(in.Rest(), file.get()))
         throw DataError("its checksum is wrong");
 
     for (std::size_t left = in.ReadCount(); left > 0; --left) {

@@ -10,6 +10,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Heap.h"
 
 namespace Brimo {
 namespace {
@@ -134,6 +135,7 @@ void Resources::UnloadUnusedAssets() {
             hasFreed = true;
         }
     }
+    Heap::GiveBackFreePages();
 }
 
 std::vector<std::string> Resources::List(std::string_view prefix) {

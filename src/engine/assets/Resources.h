@@ -51,7 +51,8 @@ public:
     /// "Settings/MapLayout" is the file assets/settings/MapLayout.json. A path may give its own extension.
     static std::optional<std::string> LoadText(const std::string& path);
 
-    /// Frees the assets that nothing uses. They are made again when next asked for.
+    /// Frees the assets that nothing uses, and gives the memory back to the system. They are made again when
+    /// next asked for.
     static void UnloadUnusedAssets();
 
     /// The registered paths of templates and assets that begin with `prefix`, sorted.

@@ -13,6 +13,9 @@ constexpr std::size_t maxVoicesOfSource = 12;
 constexpr float mixerLag = 0.2f;
 /// A sound right beside the listener is still heard a little by the other ear.
 constexpr float widestPan = 0.8f;
+/// Seconds. A clip from a file is read from there as it plays, and what has been heard is given back this
+/// often, so that a piece of music takes the memory of a moment of it rather than of the whole.
+constexpr float pageOutInterval = 2.0f;
 
 }  // namespace
 
@@ -131,6 +134,10 @@ void AudioSource::Advance(float seconds) {
         voice.age += seconds;
         if (voice.sinceEnd) *voice.sinceEnd += seconds;
         if (!voice.clip || voice.sinceEnd) continue;
+        if ((voice.sincePageOut += seconds) >= pageOutInterval) {
+            voice.sincePageOut = 0.0f;
+            voice.clip->PageOut();
+        }
         voice.position += static_cast<double>(seconds) * Speed() * voice.clip->frequency;
         if (voice.position < voice.clip->FrameCount()) continue;
         if (Loops(voice))

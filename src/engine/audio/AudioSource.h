@@ -67,6 +67,7 @@ private:
         float age = 0.0f;
         /// Seconds since its end. The mixer runs a little behind, so an ended voice is kept for a moment.
         std::optional<float> sinceEnd{};
+        float sincePageOut = 0.0f;
     };
 
     void OnEnable() override;

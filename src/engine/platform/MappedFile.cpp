@@ -30,4 +30,11 @@ void MappedFile::PageOut() const {
     if (start) madvise(start, size, MADV_DONTNEED);
 }
 
+void MappedFile::PageOut(std::string_view part) const {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(part.data()) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(part.data()) + part.size()) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
 }  // namespace Brimo

@@ -19,6 +19,8 @@ public:
     std::string_view Bytes() const { return {static_cast<const char*>(start), size}; }
     /// Gives the memory back. The bytes stay valid: the system fetches them again when they are read.
     void PageOut() const;
+    /// The same for the whole pages inside `part`, which lies in `Bytes()`.
+    void PageOut(std::string_view part) const;
 
 private:
     void* start = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/private/GpuTexture.h"
 #include "engine/render/private/SceneRenderer.h"
@@ -50,7 +51,11 @@ const std::vector<const Camera*>& SortCameras(Device& device) {
 void DrawInto(Device& device, const RenderTexture* screen) {
     SceneRenderer& renderer = device.renderer;
     const int compiledBefore = Shader::CompiledCount();
-    if (std::exchange(isPreparationDue, false)) renderer.Prepare(screen);
+    if (std::exchange(isPreparationDue, false)) {
+        renderer.Prepare(screen);
+        // The scene is loaded, and what its loading freed can go back to the system.
+        Heap::GiveBackFreePages();
+    }
     renderer.pipeline.stats = {};
 
     // Screen cameras before the last one that fills the picture would be painted over.

@@ -52,6 +52,11 @@ void Texture::Resize(int newWidth, int newHeight) {
     gpu.data.reset();
 }
 
+void Texture::OnUploaded(int firstRow, int endRow) const {
+    const std::size_t rowSize = static_cast<std::size_t>(width) * BytesPerPixel();
+    pixels.PageOut(firstRow * rowSize, (endRow - firstRow) * rowSize);
+}
+
 void Texture::MarkRows(int first, int end) {
     const bool isClean = changedRows.first == changedRows.second;
     changedRows = {isClean ? first : std::min(first, changedRows.first), std::max(end, changedRows.second)};

@@ -55,7 +55,8 @@ public:
 
     /// For the renderer: the first and the past-the-end row changed since the last call.
     std::pair<int, int> TakeChangedRows() const { return std::exchange(changedRows, {}); }
-    void OnUploaded() const { pixels.PageOut(); }
+    /// For the renderer: the rows from `firstRow` to before `endRow` are on the GPU.
+    void OnUploaded(int firstRow, int endRow) const;
     mutable GpuCopy gpu;
 
 protected:

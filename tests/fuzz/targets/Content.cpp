@@ -60,7 +60,7 @@ FuzzTarget::Inputs MakeBundles(Sandbox& sandbox) {
     triangle->subMeshes = {{0, 1, 2}};
     Texture texture(2, 2);
     AudioClip clip;
-    clip.samples = {1, 2, 3, 4};
+    clip.SetSamples(std::vector<std::int16_t>{1, 2, 3, 4});
     Bundle assets;
     assets.AddAsset("mesh", *triangle);
     assets.AddAsset("texture", texture);

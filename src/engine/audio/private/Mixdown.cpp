@@ -22,8 +22,8 @@ std::array<Vec2, 4> FramesAround(const AudioClip& clip, int frameCount, int fram
             if (!loops) continue;
             index = (index + frameCount) % frameCount;
         }
-        const std::int16_t* const first = &clip.samples[index * clip.channels];
-        frames[i] = Vec2(first[0], first[clip.channels - 1]);
+        const std::size_t first = static_cast<std::size_t>(index) * clip.channels;
+        frames[i] = Vec2(clip.Sample(first), clip.Sample(first + clip.channels - 1));
     }
     return frames;
 }

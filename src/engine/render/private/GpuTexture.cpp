@@ -13,6 +13,9 @@ namespace {
 
 constexpr int mostSamples = 4;
 constexpr std::size_t largeBytes = 4 << 20;
+/// Rows go up in bands of about this many bytes, and a band's pixels are paged out before the next is read,
+/// so that a large picture never takes its memory twice.
+constexpr std::size_t bandBytes = 1 << 20;
 
 /// Halves an RGBA picture into `to` as the software rasteriser's own mipmapping does, to the bit: the pixels
 /// of each pair across are averaged, then the two pairs, each time rounding up.
@@ -131,16 +134,23 @@ GpuTexture& GpuTexture::Bind(const Texture& texture) {
 
 void GpuTexture::Upload(const Texture& texture, int firstRow, int endRow) {
     if (firstRow >= endRow || texture.Bytes().empty()) return;
-    const std::size_t offset = static_cast<std::size_t>(firstRow) * texture.Width() * texture.BytesPerPixel();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow,
-                    texture.Format() == TextureFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                    &texture.Bytes()[offset]);
-    if (texture.hasMipMaps && HalvesOnProcessor(texture)) {
+    // Halving reads the whole picture, so its pages go only once the halves are made.
+    const bool halvesOnProcessor = texture.hasMipMaps && HalvesOnProcessor(texture);
+    const std::size_t rowSize = static_cast<std::size_t>(texture.Width()) * texture.BytesPerPixel();
+    const int bandRows = static_cast<int>(std::max<std::size_t>(bandBytes / rowSize, 1));
+    for (int row = firstRow; row < endRow; row += bandRows) {
+        const int rows = std::min(bandRows, endRow - row);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows,
+                        texture.Format() == TextureFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        &texture.Bytes()[row * rowSize]);
+        if (!halvesOnProcessor) texture.OnUploaded(row, row + rows);
+    }
+    if (halvesOnProcessor) {
         UploadHalvings(texture);
+        texture.OnUploaded(firstRow, endRow);
     } else if (texture.hasMipMaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
-    texture.OnUploaded();
 }
 
 GpuTexture::Target& GpuTexture::TargetOf(const RenderTexture& texture) {
