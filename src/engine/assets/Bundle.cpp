@@ -31,7 +31,8 @@ std::uint64_t Checksum(std::string_view bytes, const MappedFile* file = nullptr)
     };
     std::uint64_t a = bytes.size(), b = 1, c = 2, d = 3;
     while (bytes.size() >= stride) {
-        const std::string_view stretch = bytes.substr(0, std::min(summedStretch, bytes.size() / stride * stride));
+        const std::string_view stretch =
+            bytes.substr(0, std::min(summedStretch, bytes.size() / stride * stride));
         for (const char* at = stretch.data(); at != stretch.data() + stretch.size(); at += stride) {
             const auto word = [at](std::size_t lane) {
                 std::uint64_t value;
