@@ -18,6 +18,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
 else()
     # Clang reports the first inside std::stable_sort; ccache needs the second.
     add_compile_options(-Wno-deprecated-declarations "SHELL:-Xclang -fno-pch-timestamp")
+    # The system's libfmt is built by GCC, which names fmt's inner format_to otherwise than Clang does.
+    add_compile_definitions(FMT_HEADER_ONLY)
 endif()
 # Designated initialisers leave members out on purpose.
 add_compile_options(-Wno-missing-field-initializers)

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -299,6 +301,15 @@ TEST_F(RenderTest, ABurstLivesOutItsScaledLifetimeAndRemovesItself) {
     EXPECT_EQ(system->ParticleCount(), system->maxParticles);
     RunSeconds(0.2);
     EXPECT_FALSE(system);
+}
+
+TEST_F(RenderTest, NoSettingsMakeASystemHoldMoreThanItsLimit) {
+    const Ref<ParticleSystem> system = Spawn<ParticleSystem>();
+    system->maxParticles = std::numeric_limits<int>::max();
+    system->burst = ParticleSystem::particleLimit + 1;
+    system->startLifetime = Vec2(1e9f);
+    RunSeconds(0.2);
+    EXPECT_EQ(system->ParticleCount(), ParticleSystem::particleLimit);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) particles.push_back(NewParticle());
+    const int most = std::min(maxParticles, particleLimit);
+    for (int i = 0; i < count && ParticleCount() < most; ++i) particles.push_back(NewParticle());
 }
 
 int ParticleSystem::GetParticles(std::span<Particle> buffer) const {

@@ -29,7 +29,10 @@ public:
     float duration = 1.0f;  ///< Seconds of emission, or of one loop.
     float rate = 10.0f;     ///< Particles a second.
     int burst = 0;          ///< Particles at the start of each loop.
+    /// Held at once, up to `particleLimit`.
     int maxParticles = 100;
+    /// Whatever a stored system asks for, so that a damaged file cannot fill the memory.
+    static constexpr int particleLimit = 10'000;
     bool useUnscaledTime = false;
     /// In `Space::Self` particles move, and scale, with the object.
     Space simulationSpace = Space::Self;

@@ -1,5 +1,6 @@
 #include "fuzz/targets/FuzzTarget.h"
 
+#include "economy/save/Crypto.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -54,6 +55,12 @@ void FuzzTarget::Run(Sandbox& sandbox, std::string_view input) const {
     feed(sandbox, input);
     sandbox.ClearScene();
     if (sandbox.uncaught) throw std::runtime_error(*sandbox.uncaught);
+}
+
+std::string Fuzz::Resealed(std::string_view secured) {
+    constexpr std::size_t digestLength = 32;
+    if (secured.size() < digestLength) return std::string(secured);
+    return Crypto::ConvertToSecuredText(secured.substr(0, secured.size() - digestLength));
 }
 
 void Fuzz::Expect(bool isKept, std::string_view promise) {

@@ -35,6 +35,8 @@ namespace Fuzz {
 
 /// Throws when the promise is not kept.
 void Expect(bool isKept, std::string_view promise);
+/// A secured text with its digest made anew, so that a changed text is read on instead of refused.
+std::string Resealed(std::string_view secured);
 
 /// The text of a recorded run, which is then played as a ghost.
 void FeedGameRecord(Sandbox& sandbox, std::string_view input);

@@ -87,7 +87,7 @@ void FeedServerReply(Sandbox& sandbox, std::string_view input) {
     backend.GetTime(Then<ResponseContentGetTimeData>(backend));
     await();
     backend.CheckConflict(Then<ResponseContentCheckConflictData>(
-        backend, [](const auto& data) { UserInventory::CreateInstance(data.Inventory, true); }));
+        backend, [](const auto& data) { UserInventory::CreateInstance(Resealed(data.Inventory), true); }));
     await();
     backend.SaveRace({}, Then<ResponseContentSaveRaceData>(backend));
     await();

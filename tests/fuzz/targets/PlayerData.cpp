@@ -1,4 +1,5 @@
 #include "economy/IEconomy.h"
+#include "economy/backend/BackendProgressQueue.h"
 #include "economy/save/Crypto.h"
 #include "economy/save/UserDataHandler.h"
 #include "economy/save/UserInventory.h"
@@ -73,6 +74,10 @@ void FeedPreferences(Sandbox& sandbox, std::string_view input) {
 
 void FeedStartUp(Sandbox& sandbox, std::string_view input) {
     sandbox.Restart(input);
+    for (const char* secured : {UserInventory::ppKey, BackendProgressQueue::ppKey}) {
+        if (const std::string text = Preferences::GetString(secured); !text.empty())
+            Preferences::SetString(secured, Resealed(text));
+    }
     SharedData shared;
     UserPrefs::Init();
     ABTesting::Init();
