@@ -49,14 +49,13 @@ protected:
 
     static bool HitsSheet() { return Physics::Raycast({0.5f, 5, 0.5f}, Dir::down, 10).has_value(); }
 
-    Vec3 Roll(bool isBaked) {
+    /// After the baked tree has gone through a bundle `loads` times; none is the tree built from the mesh.
+    Vec3 Roll(int loads) {
         Restart();
         RegisterTypes();
-        MeshCollider& sheet = LaySheet();
-        if (isBaked) {
-            sheet.BakeTree();
-            Reload(sheet);
-        }
+        MeshCollider* sheet = &LaySheet();
+        if (loads > 0) sheet->BakeTree();
+        for (int load = 0; load < loads; ++load) sheet = &Reload(*sheet);
         const Rigidbody& ball = AddBall({-4, 1, -3}, {3, 0, 2});
         RunSteps(120);
         return ball.GetPosition();
@@ -64,9 +63,10 @@ protected:
 };
 
 TEST_F(CollisionTreeTest, ABallRollsOnABakedTreeAsOnTheOneBuiltFromTheMesh) {
-    const Vec3 built = Roll(false);
+    const Vec3 built = Roll(0);
     EXPECT_GT(built.y, 0.0f);
-    EXPECT_EQ(Roll(true), built);
+    // A loaded tree holds its nodes only as collisions walk them, and is stored again from those.
+    for (const int loads : {1, 2}) EXPECT_EQ(Roll(loads), built) << loads;
 }
 
 TEST_F(CollisionTreeTest, TheBakedTreeCollidesUntilTheStretchOrTheMeshChanges) {

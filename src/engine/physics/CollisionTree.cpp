@@ -5,6 +5,7 @@
 #include "engine/core/DataError.h"
 #include "engine/core/Fields.h"
 #include "engine/physics/private/Fixture.h"
+#include "engine/physics/private/StoredTree.h"
 #include "engine/render/Mesh.h"
 
 namespace Brimo {
@@ -36,6 +37,7 @@ std::shared_ptr<CollisionTree> CollisionTree::Bake(MeshCollider& collider) {
     auto tree = std::make_shared<CollisionTree>();
     tree->mesh = collider.SharedMesh();
     fixture.shape.CopyTo(*tree);
+    tree->PackNodes();
     return tree;
 }
 
@@ -51,7 +53,13 @@ bool CollisionTree::Fits(const std::shared_ptr<Mesh>& builtFrom, const glm::mat3
     return true;
 }
 
+void CollisionTree::PackNodes() {
+    nodes = StoredTree::Pack(nodeBounds, nodeLinks);
+}
+
 void CollisionTree::DescribeFields(Fields& fields) {
+    // A loaded tree that is stored again.
+    if (nodes && nodeLinks.empty()) StoredTree::Unpack(nodes->list, nodeBounds, nodeLinks);
     fields("mesh", mesh);
     fields("linear", linear);
     fields("corners", corners);
@@ -75,6 +83,9 @@ void CollisionTree::OnFieldsLoaded() {
             Require(static_cast<std::size_t>(-link) <= nodes - i, "has a branch beyond its end");
         }
     }
+    PackNodes();
+    nodeBounds = {};
+    nodeLinks = {};
 }
 
 }  // namespace Brimo

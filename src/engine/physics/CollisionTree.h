@@ -11,6 +11,7 @@ namespace Brimo {
 
 class Mesh;
 class MeshCollider;
+struct TreeNodes;
 
 /// The triangles that a mesh collider collides with and the box tree over them, as built for one stretch of
 /// its object (the linear part of its pose). A level is baked with one for each of its still mesh colliders,
@@ -23,9 +24,11 @@ public:
     std::array<Vec3, 3> linear{};
     /// Three for each triangle.
     std::vector<Vec3> corners;
-    /// Six for each node of the tree: its low and high corners, quantized over the triangles' box.
+    /// Six for each node of the tree: its low and high corners, quantized over the triangles' box. Emptied
+    /// once loaded, when the nodes are held only in the form that collisions walk.
     std::vector<std::uint16_t> nodeBounds;
     /// One for each node: a leaf's triangle, or minus the number of nodes in a branch, itself included.
+    /// Emptied once loaded, as `nodeBounds` is.
     std::vector<std::int32_t> nodeLinks;
 
     /// Null for a collider without a mesh, or whose mesh leaves nothing to collide with.
@@ -34,10 +37,17 @@ public:
     /// Whether it was built from this mesh for exactly this stretch.
     bool Fits(const std::shared_ptr<Mesh>& builtFrom, const glm::mat3& stretch) const;
     std::size_t TriangleCount() const { return corners.size() / 3; }
+    /// The nodes as collisions walk them, which every collider built from this tree shares.
+    const TreeNodes& Nodes() const { return *nodes; }
+    /// Takes the nodes out of `nodeBounds` and `nodeLinks` into the form that collisions walk.
+    void PackNodes();
 
     void DescribeFields(Fields& fields) override;
     /// Throws `DataError` for a tree that does not lead to its triangles.
     void OnFieldsLoaded() override;
+
+private:
+    std::shared_ptr<const TreeNodes> nodes;
 };
 
 }  // namespace Brimo

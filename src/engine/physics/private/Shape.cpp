@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <mutex>
 #include <numeric>
 
 #include "engine/physics/private/Surface.h"
@@ -14,6 +15,20 @@ namespace {
 constexpr float leastExtent = 1e-4f;
 /// A contact on an edge whose normal is this near a face's (half a degree) is taken as on that face.
 constexpr float faceCosine = 0.99996f;
+
+/// 0, 1, 2 and on, at least `count` of them: each corner is its own in a shape's triangles. Shapes share the
+/// longest that any of them needs, rather than hold one each. Shapes are built on several threads at once.
+std::shared_ptr<const std::vector<int>> Counting(std::size_t count) {
+    static std::mutex guard;
+    static std::weak_ptr<const std::vector<int>> shared;
+    const std::scoped_lock lock(guard);
+    std::shared_ptr<const std::vector<int>> numbers = shared.lock();
+    if (numbers && numbers->size() >= count) return numbers;
+    auto longer = std::make_shared<std::vector<int>>(count);
+    std::iota(longer->begin(), longer->end(), 0);
+    shared = longer;
+    return longer;
+}
 
 float Largest(Vec3 v) {
     return std::max({v.x, v.y, v.z});
@@ -148,11 +163,10 @@ void Shape::BuildMesh(const MeshCollider& collider, const glm::mat3& linear) {
 }
 
 btBvhTriangleMeshShape& Shape::Mount(Triangles& triangles, std::span<const Vec3> corners) {
-    triangles.indices.resize(corners.size());
-    std::iota(triangles.indices.begin(), triangles.indices.end(), 0);
+    triangles.indices = Counting(corners.size());
     btIndexedMesh part;
     part.m_numTriangles = static_cast<int>(corners.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(triangles.indices.data());
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(triangles.indices->data());
     part.m_triangleIndexStride = 3 * sizeof(int);
     part.m_numVertices = static_cast<int>(corners.size());
     part.m_vertexBase = reinterpret_cast<const unsigned char*>(corners.data());

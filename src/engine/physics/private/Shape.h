@@ -1,6 +1,7 @@
 #pragma once
 
 #include <btBulletCollisionCommon.h>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -51,7 +52,8 @@ private:
         /// Own, unless they are those of a baked tree.
         std::vector<Vec3> corners;
         std::shared_ptr<const CollisionTree> baked;
-        std::vector<int> indices;
+        /// Shared with other shapes, and at least as long as `corners`.
+        std::shared_ptr<const std::vector<int>> indices;
         btTriangleIndexVertexArray mesh;
         StoredTree bvh;
         std::optional<btBvhTriangleMeshShape> tree;
