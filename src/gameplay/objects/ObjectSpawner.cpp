@@ -1,5 +1,6 @@
 #include "gameplay/objects/ObjectSpawner.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "gameplay/objects/PortalClip.h"
 
@@ -26,6 +27,8 @@ void ObjectSpawner::Init() {
     original.name = "Original Object";
     original.GetTransform().SetParent(&GetTransform());
     original.GetTransform().SetPosition(spawningObject->spawnPosition);
+    if (const Ref<MeshRenderer> renderer = original.GetComponent<MeshRenderer>())
+        PortalClip::Prepare(*renderer);
 }
 
 void ObjectSpawner::Spawn() {

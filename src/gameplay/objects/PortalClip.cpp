@@ -3,6 +3,17 @@
 #include "engine/render/MeshRenderer.h"
 
 namespace Brimo {
+namespace {
+
+void SetMaterials(MeshRenderer& renderer, bool isClipped, Vec4 plane) {
+    for (const auto& material : renderer.GetMaterials()) {
+        if (!material) continue;
+        material->SetVector("_ClipPlane", isClipped ? plane : Vec4());
+        material->SetInt("_Clip", isClipped ? 1 : 0);
+    }
+}
+
+}  // namespace
 
 Vec4 PortalClip::PlaneOf(const Transform& portal) {
     return {portal.Forward(), -Math::Dot(portal.Forward(), portal.GetPosition())};
@@ -10,11 +21,11 @@ Vec4 PortalClip::PlaneOf(const Transform& portal) {
 
 void PortalClip::Apply(MeshRenderer& renderer, bool isClipped, Vec4 plane) {
     renderer.castShadows = !isClipped;
-    for (const auto& material : renderer.GetMaterials()) {
-        if (!material) continue;
-        material->SetVector("_ClipPlane", isClipped ? plane : Vec4());
-        material->SetInt("_Clip", isClipped ? 1 : 0);
-    }
+    SetMaterials(renderer, isClipped, plane);
+}
+
+void PortalClip::Prepare(MeshRenderer& renderer) {
+    SetMaterials(renderer, false, {});
 }
 
 }  // namespace Brimo

@@ -14,6 +14,9 @@ namespace PortalClip {
 Vec4 PlaneOf(const Transform& portal);
 /// Sets the renderer's own materials. What is clipped casts no shadow.
 void Apply(MeshRenderer& renderer, bool isClipped, Vec4 plane);
+/// Gives the template of what comes through a portal the clip's properties, unclipped, so that its shaders
+/// are compiled with the level rather than in mid-run, when the first copy comes through.
+void Prepare(MeshRenderer& renderer);
 
 }  // namespace PortalClip
 

@@ -1,5 +1,6 @@
 #include "gameplay/objects/ProjectileSpawner.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "gameplay/objects/PortalClip.h"
 
@@ -21,6 +22,8 @@ void ProjectileSpawner::Init() {
     original.SetActive(false);
     original.name = "Original Projectile Object";
     original.GetTransform().SetParent(&GetTransform());
+    if (const Ref<MeshRenderer> renderer = original.GetComponent<MeshRenderer>())
+        PortalClip::Prepare(*renderer);
 }
 
 void ProjectileSpawner::Spawn() {

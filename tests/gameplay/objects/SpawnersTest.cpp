@@ -122,6 +122,21 @@ TEST_F(SpawnersTest, AProjectileHoldsItsLineBetweenThePortals) {
     EXPECT_TRUE(projectile->isAlive);
 }
 
+// Their shaders are compiled with the level, and none in mid-run when the first copy comes through.
+TEST_F(SpawnersTest, TemplatesHoldTheClipUnsetBeforeAnythingComesThrough) {
+    ObjectSpawner& balls = AddBallSpawner();
+    auto& projectiles = Spawn<ProjectileSpawner>();
+    projectiles.portalStart = projectiles.portalEnd = projectiles.GetGameObject().AddChild("Portal");
+    Level::OnLevelInit.Raise();
+    for (const Component* spawner : std::initializer_list<const Component*>{&balls, &projectiles}) {
+        const auto renderers = spawner->GetGameObject().GetComponentsInChildren<MeshRenderer>(true);
+        ASSERT_EQ(renderers.size(), 1u);
+        const auto material = renderers.front()->GetSharedMaterial();
+        EXPECT_TRUE(material->HasProperty("_Clip") && material->HasProperty("_ClipPlane"));
+        EXPECT_EQ(material->GetInt("_Clip"), 0);
+    }
+}
+
 TEST_F(SpawnersTest, WithoutATemplateItSaysSoAndEmitsNothing) {
     AddBallSpawner().objectType = ObjectSpawner::ObjectType::box;
     StartLevel();
