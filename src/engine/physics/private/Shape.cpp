@@ -1,7 +1,5 @@
 #include "engine/physics/private/Shape.h"
 
-#include <BulletCollision/CollisionDispatch/SphereTriangleDetector.h>
-#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
 #include <numeric>
@@ -44,13 +42,40 @@ NearPoint NearestOnBox(Vec3 half, Vec3 center, float radius) {
     return near;
 }
 
+/// Whether `point` is over the face: on one side of all three edges, or on the other side of them all.
+bool IsOverFace(const btVector3* corners, const btVector3& normal, const btVector3& point) {
+    float sides[3];
+    for (int i = 0; i < 3; ++i)
+        sides[i] = (corners[(i + 1) % 3] - corners[i]).cross(normal).dot(point - corners[i]);
+    return (sides[0] > 0.0f && sides[1] > 0.0f && sides[2] > 0.0f) ||
+           (sides[0] <= 0.0f && sides[1] <= 0.0f && sides[2] <= 0.0f);
+}
+
+/// Sets `nearest` to the point of the edge nearest to `point`, and gives their distance squared.
+float NearestOnEdge(const btVector3& from, const btVector3& to, const btVector3& point, btVector3& nearest) {
+    const btVector3 edge = to - from;
+    btVector3 offset = point - from;
+    float along = edge.dot(offset);
+    if (along <= 0.0f) {
+        along = 0.0f;
+    } else if (const float length2 = edge.dot(edge); along < length2) {
+        along /= length2;
+        offset -= along * edge;
+    } else {
+        along = 1.0f;
+        offset -= edge;
+    }
+    nearest = from + along * edge;
+    return offset.dot(offset);
+}
+
 class NearestOnTriangles : public btTriangleCallback {
 public:
     NearestOnTriangles(Vec3 center, float radius, float reach, std::vector<NearPoint>& points)
-        : center(ToBullet(center)), sphere(radius), reach(reach), points(points) {}
+        : center(ToBullet(center)), radius(radius), reach(reach), points(points) {}
 
     void Search(const btConcaveShape& mesh) {
-        const btVector3 extent = ToBullet(Vec3(sphere.getRadius() + reach));
+        const btVector3 extent = ToBullet(Vec3(radius + reach));
         mesh.processAllTriangles(this, center - extent, center + extent);
     }
 
@@ -58,7 +83,7 @@ private:
     /// A quick test that turns down most of the long, thin triangles whose boxes the sphere is in.
     bool IsOutOfReach(const btVector3* corners) const {
         constexpr float roundingMargin = 0.01f;
-        const float farthest = sphere.getRadius() + reach + roundingMargin;
+        const float farthest = radius + reach + roundingMargin;
         const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
         const float height = normal.dot(center - corners[0]);
         // The squared radius of the circle that the reach cuts from the triangle's plane, times `normal`
@@ -73,20 +98,54 @@ private:
         return false;
     }
 
+    /// The foot of the centre on the face, if it is over the face and near enough to its plane, or else the
+    /// nearest point of an edge within reach. `normal` is the face's, turned towards the centre.
+    std::optional<btVector3> Nearest(const btVector3* corners, btVector3& normal) const {
+        const float farthest = radius + reach;
+        normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+        const float length2 = normal.length2();
+        if (!(length2 >= SIMD_EPSILON * SIMD_EPSILON)) return {};
+        normal /= std::sqrt(length2);
+        float height = (center - corners[0]).dot(normal);
+        if (height < 0.0f) {
+            height = -height;
+            normal = -normal;
+        }
+        if (height >= farthest) return {};
+        if (IsOverFace(corners, normal, center)) return center - normal * height;
+        std::optional<btVector3> nearest;
+        float least = farthest * farthest;
+        for (int i = 0; i < 3; ++i) {
+            btVector3 onEdge;
+            const float distance2 = NearestOnEdge(corners[i], corners[(i + 1) % 3], center, onEdge);
+            if (distance2 < least) {
+                least = distance2;
+                nearest = onEdge;
+            }
+        }
+        return nearest;
+    }
+
     void processTriangle(btVector3* corners, int, int) override {
         if (IsOutOfReach(corners)) return;
-        btTriangleShape triangle(corners[0], corners[1], corners[2]);
-        btVector3 point, normal;
-        float distance = 0.0f, unusedTime = 0.0f;
-        SphereTriangleDetector detector(&sphere, &triangle, reach);
-        if (!detector.collide(center, point, normal, distance, unusedTime, reach)) return;
-        points.push_back({FromBullet(point), FromBullet(normal), distance, false});
-        triangle.calcNormal(normal);
-        SnapToFace(points.back(), FromBullet(normal));
+        btVector3 faceNormal;
+        const std::optional<btVector3> nearest = Nearest(corners, faceNormal);
+        if (!nearest) return;
+        const btVector3 outward = center - *nearest;
+        const float distance2 = outward.length2();
+        const float farthest = radius + reach;
+        if (!(distance2 < farthest * farthest)) return;
+        NearPoint near{FromBullet(*nearest), FromBullet(faceNormal), -radius, false};
+        if (distance2 > SIMD_EPSILON) {
+            near.normal = FromBullet(outward.normalized());
+            near.distance = std::sqrt(distance2) - radius;
+        }
+        SnapToFace(near, FromBullet(faceNormal));
+        points.push_back(near);
     }
 
     btVector3 center;
-    btSphereShape sphere;
+    float radius;
     float reach;
     std::vector<NearPoint>& points;
 };
