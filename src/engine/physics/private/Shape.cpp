@@ -2,6 +2,7 @@
 
 #include <LinearMath/btAabbUtil2.h>
 
+#include <atomic>
 #include <numeric>
 
 #include "engine/physics/private/Surface.h"
@@ -79,7 +80,56 @@ public:
         mesh.processAllTriangles(this, center - extent, center + extent);
     }
 
+    /// Gives the same points as `Search`, in the same order, from the triangles round the sphere.
+    void Search(const btConcaveShape& mesh, std::uint64_t build, NearbyTriangles& nearby) {
+        // Rounding may let a triangle this far out of the box pass the tests below.
+        const btVector3 extent = ToBullet(Vec3(radius + reach + roundingSlack));
+        const btVector3 low = center - extent, high = center + extent;
+        if (nearby.build != build || !Contains(nearby, low, high)) Fill(mesh, build, low, high, nearby);
+        for (NearbyTriangles::Entry& entry : nearby.entries) {
+            if (TestAabbAgainstAabb2(low, high, entry.low, entry.high))
+                processTriangle(entry.corners.data(), 0, 0);
+        }
+    }
+
 private:
+    /// In units. A sphere that moves slowly keeps its triangles for about this far.
+    static constexpr float nearbyMargin = 0.1f;
+    static constexpr float roundingSlack = 0.001f;
+
+    static bool Contains(const NearbyTriangles& nearby, const btVector3& low, const btVector3& high) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (low[axis] < nearby.low[axis] || high[axis] > nearby.high[axis]) return false;
+        }
+        return true;
+    }
+
+    /// The tree gives its triangles in the order of its leaves, whatever the box, so those in a smaller box
+    /// keep their order among these.
+    static void Fill(const btConcaveShape& mesh, std::uint64_t build, const btVector3& low,
+                     const btVector3& high, NearbyTriangles& nearby) {
+        struct Collector : btTriangleCallback {
+            explicit Collector(NearbyTriangles& nearby) : nearby(nearby) {}
+            void processTriangle(btVector3* corners, int, int) override {
+                NearbyTriangles::Entry& entry = nearby.entries.emplace_back();
+                std::copy_n(corners, 3, entry.corners.begin());
+                entry.low = entry.high = corners[0];
+                for (int i = 1; i < 3; ++i) {
+                    entry.low.setMin(corners[i]);
+                    entry.high.setMax(corners[i]);
+                }
+            }
+            NearbyTriangles& nearby;
+        };
+        const btVector3 margin = ToBullet(Vec3(nearbyMargin));
+        nearby.build = build;
+        nearby.low = low - margin;
+        nearby.high = high + margin;
+        nearby.entries.clear();
+        Collector collector(nearby);
+        mesh.processAllTriangles(&collector, nearby.low, nearby.high);
+    }
+
     /// A quick test that turns down most of the long, thin triangles whose boxes the sphere is in.
     bool IsOutOfReach(const btVector3* corners) const {
         constexpr float roundingMargin = 0.01f;
@@ -153,6 +203,8 @@ private:
 }  // namespace
 
 void Shape::Build(const Collider& collider, const glm::mat3& linear) {
+    static std::atomic<std::uint64_t> builds = 0;
+    build = ++builds;
     storage.emplace<std::monostate>();
     geometry = nullptr;
     offset = {};
@@ -246,14 +298,15 @@ Bounds Shape::BoundsAt(const RigidPose& pose) const {
 }
 
 void Shape::FindNearPoints(const RigidPose& pose, Vec3 center, float radius, float reach,
-                           std::vector<NearPoint>& points) const {
+                           std::vector<NearPoint>& points, NearbyTriangles* nearby) const {
     const std::size_t first = points.size();
     const Vec3 local = pose.ToLocal(center);
     const auto consider = [&](const NearPoint& near) {
         if (near.distance < reach) points.push_back(near);
     };
     if (const auto* triangles = std::get_if<Triangles>(&storage)) {
-        NearestOnTriangles(local, radius, reach, points).Search(*triangles->tree);
+        NearestOnTriangles search(local, radius, reach, points);
+        nearby ? search.Search(*triangles->tree, build, *nearby) : search.Search(*triangles->tree);
     } else if (const auto* box = std::get_if<btBoxShape>(&storage)) {
         consider(NearestOnBox(FromBullet(box->getHalfExtentsWithMargin()), local, radius));
     } else if (const auto* capsule = std::get_if<btCapsuleShape>(&storage)) {

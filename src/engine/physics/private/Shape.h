@@ -1,6 +1,8 @@
 #pragma once
 
 #include <btBulletCollisionCommon.h>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -20,6 +22,20 @@ struct NearPoint {
     bool isOnFace;   ///< Rather than on an edge or a corner.
 };
 
+/// The triangles of a mesh round a sphere, kept so that a sphere that moves little need not search the
+/// mesh's tree in every sub-step. In the mesh's own space.
+struct NearbyTriangles {
+    struct Entry {
+        std::array<btVector3, 3> corners;
+        btVector3 low, high;
+    };
+
+    /// Of the mesh as it was built when they were found; 0 for none.
+    std::uint64_t build = 0;
+    btVector3 low, high;
+    std::vector<Entry> entries;
+};
+
 /// A collider's geometry at its size in the world.
 class Shape {
 public:
@@ -35,9 +51,10 @@ public:
     float SphereRadius() const { return std::get<btSphereShape>(storage).getRadius(); }
     Bounds BoundsAt(const RigidPose& pose) const;
 
-    /// Appends the points within `reach` of a sphere's surface: one, or one for each triangle.
+    /// Appends the points within `reach` of a sphere's surface: one, or one for each triangle. A mesh
+    /// searches `nearby` first, and fills it when the sphere has left it.
     void FindNearPoints(const RigidPose& pose, Vec3 center, float radius, float reach,
-                        std::vector<NearPoint>& points) const;
+                        std::vector<NearPoint>& points, NearbyTriangles* nearby = nullptr) const;
     /// The hit's collider is left unset.
     std::optional<RaycastHit> Raycast(const RigidPose& pose, const Ray& ray, float maxDistance) const;
     /// Whether a mesh's tree was taken from its collider's baked one.
@@ -63,6 +80,8 @@ private:
     static btBvhTriangleMeshShape& Mount(Triangles& triangles, std::span<const Vec3> corners);
 
     std::variant<std::monostate, btSphereShape, btBoxShape, btCapsuleShape, Triangles> storage;
+    /// Tells apart every geometry that any shape has had.
+    std::uint64_t build = 0;
     const btCollisionShape* geometry = nullptr;
     RigidPose offset;
 };
