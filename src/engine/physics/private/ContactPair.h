@@ -18,7 +18,7 @@ public:
 
     ContactPair(btCollisionDispatcher& dispatcher, btRigidBody& scenery)
         : dispatcher(dispatcher), scenery(scenery) {
-        nearby.entries.reserve(expectedNearbyTriangles);
+        nearby.triangles.reserve(expectedNearbyTriangles);
     }
     ContactPair(const ContactPair&) = delete;
     ~ContactPair() { Close(); }

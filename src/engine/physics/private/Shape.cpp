@@ -43,30 +43,21 @@ NearPoint NearestOnBox(Vec3 half, Vec3 center, float radius) {
     return near;
 }
 
-/// Whether `point` is over the face: on one side of all three edges, or on the other side of them all.
-bool IsOverFace(const btVector3* corners, const btVector3& normal, const btVector3& point) {
-    float sides[3];
-    for (int i = 0; i < 3; ++i)
-        sides[i] = (corners[(i + 1) % 3] - corners[i]).cross(normal).dot(point - corners[i]);
-    return (sides[0] > 0.0f && sides[1] > 0.0f && sides[2] > 0.0f) ||
-           (sides[0] <= 0.0f && sides[1] <= 0.0f && sides[2] <= 0.0f);
-}
-
-/// Sets `nearest` to the point of the edge nearest to `point`, and gives their distance squared.
-float NearestOnEdge(const btVector3& from, const btVector3& to, const btVector3& point, btVector3& nearest) {
-    const btVector3 edge = to - from;
+/// Sets `nearest` to the point of an edge nearest to `point`, and gives their distance squared.
+float NearestOnEdge(const MeshTriangle& triangle, int edge, const btVector3& point, btVector3& nearest) {
+    const btVector3 &from = triangle.corners[edge], &along = triangle.edges[edge];
     btVector3 offset = point - from;
-    float along = edge.dot(offset);
-    if (along <= 0.0f) {
-        along = 0.0f;
-    } else if (const float length2 = edge.dot(edge); along < length2) {
-        along /= length2;
-        offset -= along * edge;
+    float share = along.dot(offset);
+    if (share <= 0.0f) {
+        share = 0.0f;
+    } else if (share < triangle.edgeLength2[edge]) {
+        share /= triangle.edgeLength2[edge];
+        offset -= share * along;
     } else {
-        along = 1.0f;
-        offset -= edge;
+        share = 1.0f;
+        offset -= along;
     }
-    nearest = from + along * edge;
+    nearest = from + share * along;
     return offset.dot(offset);
 }
 
@@ -86,15 +77,14 @@ public:
         const btVector3 extent = ToBullet(Vec3(radius + reach + roundingSlack));
         const btVector3 low = center - extent, high = center + extent;
         if (nearby.build != build || !Contains(nearby, low, high)) Fill(mesh, build, low, high, nearby);
-        for (NearbyTriangles::Entry& entry : nearby.entries) {
-            if (TestAabbAgainstAabb2(low, high, entry.low, entry.high))
-                processTriangle(entry.corners.data(), 0, 0);
+        for (const MeshTriangle& triangle : nearby.triangles) {
+            if (TestAabbAgainstAabb2(low, high, triangle.low, triangle.high)) Consider(triangle);
         }
     }
 
 private:
     /// In units. A sphere that moves slowly keeps its triangles for about this far.
-    static constexpr float nearbyMargin = 0.1f;
+    static constexpr float nearbyMargin = 0.2f;
     static constexpr float roundingSlack = 0.001f;
 
     static bool Contains(const NearbyTriangles& nearby, const btVector3& low, const btVector3& high) {
@@ -111,13 +101,7 @@ private:
         struct Collector : btTriangleCallback {
             explicit Collector(NearbyTriangles& nearby) : nearby(nearby) {}
             void processTriangle(btVector3* corners, int, int) override {
-                NearbyTriangles::Entry& entry = nearby.entries.emplace_back();
-                std::copy_n(corners, 3, entry.corners.begin());
-                entry.low = entry.high = corners[0];
-                for (int i = 1; i < 3; ++i) {
-                    entry.low.setMin(corners[i]);
-                    entry.high.setMax(corners[i]);
-                }
+                nearby.triangles.emplace_back().Measure(corners);
             }
             NearbyTriangles& nearby;
         };
@@ -125,49 +109,56 @@ private:
         nearby.build = build;
         nearby.low = low - margin;
         nearby.high = high + margin;
-        nearby.entries.clear();
+        nearby.triangles.clear();
         Collector collector(nearby);
         mesh.processAllTriangles(&collector, nearby.low, nearby.high);
     }
 
     /// A quick test that turns down most of the long, thin triangles whose boxes the sphere is in.
-    bool IsOutOfReach(const btVector3* corners) const {
+    bool IsOutOfReach(const MeshTriangle& triangle) const {
         constexpr float roundingMargin = 0.01f;
         const float farthest = radius + reach + roundingMargin;
-        const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
-        const float height = normal.dot(center - corners[0]);
+        const float height = triangle.normal.dot(center - triangle.corners[0]);
         // The squared radius of the circle that the reach cuts from the triangle's plane, times `normal`
         // squared.
-        const float circle = farthest * farthest * normal.length2() - height * height;
+        const float circle = farthest * farthest * triangle.normalLength2 - height * height;
         if (circle < 0.0f) return true;
         for (int i = 0; i < 3; ++i) {
-            const btVector3 edge = corners[(i + 1) % 3] - corners[i];
-            const float outside = edge.cross(normal).dot(center - corners[i]);
-            if (outside > 0.0f && outside * outside > circle * edge.length2()) return true;
+            const float outside = triangle.outwards[i].dot(center - triangle.corners[i]);
+            if (outside > 0.0f && outside * outside > circle * triangle.edgeLength2[i]) return true;
         }
         return false;
     }
 
+    /// Whether the centre is over the face: on one side of all three edges, or on the other side of them all.
+    /// `flip` tells which way the face's normal was turned.
+    bool IsOverFace(const MeshTriangle& triangle, float flip) const {
+        float sides[3];
+        for (int i = 0; i < 3; ++i) sides[i] = flip * triangle.inwards[i].dot(center - triangle.corners[i]);
+        return (sides[0] > 0.0f && sides[1] > 0.0f && sides[2] > 0.0f) ||
+               (sides[0] <= 0.0f && sides[1] <= 0.0f && sides[2] <= 0.0f);
+    }
+
     /// The foot of the centre on the face, if it is over the face and near enough to its plane, or else the
     /// nearest point of an edge within reach. `normal` is the face's, turned towards the centre.
-    std::optional<btVector3> Nearest(const btVector3* corners, btVector3& normal) const {
+    std::optional<btVector3> Nearest(const MeshTriangle& triangle, btVector3& normal) const {
         const float farthest = radius + reach;
-        normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
-        const float length2 = normal.length2();
-        if (!(length2 >= SIMD_EPSILON * SIMD_EPSILON)) return {};
-        normal /= std::sqrt(length2);
-        float height = (center - corners[0]).dot(normal);
+        if (!triangle.HasFace()) return {};
+        normal = triangle.face;
+        float height = (center - triangle.corners[0]).dot(normal);
+        float flip = 1.0f;
         if (height < 0.0f) {
             height = -height;
             normal = -normal;
+            flip = -1.0f;
         }
         if (height >= farthest) return {};
-        if (IsOverFace(corners, normal, center)) return center - normal * height;
+        if (IsOverFace(triangle, flip)) return center - normal * height;
         std::optional<btVector3> nearest;
         float least = farthest * farthest;
         for (int i = 0; i < 3; ++i) {
             btVector3 onEdge;
-            const float distance2 = NearestOnEdge(corners[i], corners[(i + 1) % 3], center, onEdge);
+            const float distance2 = NearestOnEdge(triangle, i, center, onEdge);
             if (distance2 < least) {
                 least = distance2;
                 nearest = onEdge;
@@ -176,10 +167,10 @@ private:
         return nearest;
     }
 
-    void processTriangle(btVector3* corners, int, int) override {
-        if (IsOutOfReach(corners)) return;
+    void Consider(const MeshTriangle& triangle) {
+        if (IsOutOfReach(triangle)) return;
         btVector3 faceNormal;
-        const std::optional<btVector3> nearest = Nearest(corners, faceNormal);
+        const std::optional<btVector3> nearest = Nearest(triangle, faceNormal);
         if (!nearest) return;
         const btVector3 outward = center - *nearest;
         const float distance2 = outward.length2();
@@ -194,6 +185,12 @@ private:
         points.push_back(near);
     }
 
+    void processTriangle(btVector3* corners, int, int) override {
+        MeshTriangle triangle;
+        triangle.Measure(corners);
+        Consider(triangle);
+    }
+
     btVector3 center;
     float radius;
     float reach;
@@ -201,6 +198,24 @@ private:
 };
 
 }  // namespace
+
+void MeshTriangle::Measure(const btVector3* from) {
+    std::copy_n(from, 3, corners.begin());
+    low = high = corners[0];
+    for (int i = 1; i < 3; ++i) {
+        low.setMin(corners[i]);
+        high.setMax(corners[i]);
+    }
+    normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+    normalLength2 = normal.length2();
+    face = HasFace() ? normal / std::sqrt(normalLength2) : btVector3(0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        edges[i] = corners[(i + 1) % 3] - corners[i];
+        edgeLength2[i] = edges[i].length2();
+        outwards[i] = edges[i].cross(normal);
+        inwards[i] = edges[i].cross(face);
+    }
+}
 
 void Shape::Build(const Collider& collider, const glm::mat3& linear) {
     static std::atomic<std::uint64_t> builds = 0;

@@ -22,18 +22,30 @@ struct NearPoint {
     bool isOnFace;   ///< Rather than on an edge or a corner.
 };
 
+/// A triangle of a mesh, with what the tests of a sphere against it need worked out once.
+struct MeshTriangle {
+    void Measure(const btVector3* corners);
+    /// Whether it is large enough to have a normal.
+    bool HasFace() const { return normalLength2 >= SIMD_EPSILON * SIMD_EPSILON; }
+
+    std::array<btVector3, 3> corners;
+    std::array<btVector3, 3> edges;     ///< From each corner to the next.
+    std::array<btVector3, 3> outwards;  ///< Each edge crossed with `normal`.
+    std::array<btVector3, 3> inwards;   ///< Each edge crossed with `face`.
+    std::array<float, 3> edgeLength2;
+    btVector3 normal;  ///< Of the winding, as long as twice the area.
+    btVector3 face;    ///< `normal` made a unit, when there is a face.
+    float normalLength2;
+    btVector3 low, high;
+};
+
 /// The triangles of a mesh round a sphere, kept so that a sphere that moves little need not search the
 /// mesh's tree in every sub-step. In the mesh's own space.
 struct NearbyTriangles {
-    struct Entry {
-        std::array<btVector3, 3> corners;
-        btVector3 low, high;
-    };
-
     /// Of the mesh as it was built when they were found; 0 for none.
     std::uint64_t build = 0;
     btVector3 low, high;
-    std::vector<Entry> entries;
+    std::vector<MeshTriangle> triangles;
 };
 
 /// A collider's geometry at its size in the world.
