@@ -73,6 +73,7 @@ void ContactPair::Open(Fixture& first, Fixture& second) {
     isTrigger = a->collider.isTrigger || b->collider.isTrigger;
     isTouching = wasTouching = isArriving = false;
     seenByA = {};
+    nearby.build = 0;
     sphereManifold.setBodies(&SolverBodyOf(*a), &SolverBodyOf(*b));
     sphereManifold.setContactProcessingThreshold(BT_LARGE_FLOAT);
 }

@@ -17,7 +17,9 @@ public:
     static constexpr float restingOverlap = 0.002f;
 
     ContactPair(btCollisionDispatcher& dispatcher, btRigidBody& scenery)
-        : dispatcher(dispatcher), scenery(scenery) {}
+        : dispatcher(dispatcher), scenery(scenery) {
+        nearby.triangles.reserve(expectedNearbyTriangles);
+    }
     ContactPair(const ContactPair&) = delete;
     ~ContactPair() { Close(); }
 
@@ -49,6 +51,10 @@ public:
     Fixture* a = nullptr;
     Fixture* b = nullptr;
     bool isTrigger = false;
+    /// Enough for a ball on a track, so that rolling allocates nothing.
+    static constexpr int expectedNearbyTriangles = 64;
+    /// Of `b`, when it is a mesh, round the sphere `a`.
+    NearbyTriangles nearby;
 
 private:
     btRigidBody& SolverBodyOf(const Fixture& fixture) const {

@@ -189,7 +189,7 @@ void Contacts::Collide(float seconds) {
 void Contacts::GatherCandidates(ContactPair& pair, float seconds) {
     nearPoints.clear();
     pair.b->shape.FindNearPoints(pair.b->Pose(), pair.a->Pose().position, pair.a->shape.SphereRadius(),
-                                 pair.isTrigger ? 0.0f : pair.Reach(seconds), nearPoints);
+                                 pair.isTrigger ? 0.0f : pair.Reach(seconds), nearPoints, &pair.nearby);
     if (pair.isTrigger) {
         if (!nearPoints.empty()) pair.MarkOverlap();
         return;

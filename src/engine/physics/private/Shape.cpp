@@ -1,9 +1,8 @@
 #include "engine/physics/private/Shape.h"
 
-#include <BulletCollision/CollisionDispatch/SphereTriangleDetector.h>
-#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include <atomic>
 #include <mutex>
 #include <numeric>
 
@@ -59,56 +58,183 @@ NearPoint NearestOnBox(Vec3 half, Vec3 center, float radius) {
     return near;
 }
 
+/// Sets `nearest` to the point of an edge nearest to `point`, and gives their distance squared.
+float NearestOnEdge(const MeshTriangle& triangle, int edge, const btVector3& point, btVector3& nearest) {
+    const btVector3 &from = triangle.corners[edge], &along = triangle.edges[edge];
+    btVector3 offset = point - from;
+    float share = along.dot(offset);
+    if (share <= 0.0f) {
+        share = 0.0f;
+    } else if (share < triangle.edgeLength2[edge]) {
+        share /= triangle.edgeLength2[edge];
+        offset -= share * along;
+    } else {
+        share = 1.0f;
+        offset -= along;
+    }
+    nearest = from + share * along;
+    return offset.dot(offset);
+}
+
 class NearestOnTriangles : public btTriangleCallback {
 public:
     NearestOnTriangles(Vec3 center, float radius, float reach, std::vector<NearPoint>& points)
-        : center(ToBullet(center)), sphere(radius), reach(reach), points(points) {}
+        : center(ToBullet(center)), radius(radius), reach(reach), points(points) {}
 
     void Search(const btConcaveShape& mesh) {
-        const btVector3 extent = ToBullet(Vec3(sphere.getRadius() + reach));
+        const btVector3 extent = ToBullet(Vec3(radius + reach));
         mesh.processAllTriangles(this, center - extent, center + extent);
     }
 
+    /// Gives the same points as `Search`, in the same order, from the triangles round the sphere.
+    void Search(const btConcaveShape& mesh, std::uint64_t build, NearbyTriangles& nearby) {
+        // Rounding may let a triangle this far out of the box pass the tests below.
+        const btVector3 extent = ToBullet(Vec3(radius + reach + roundingSlack));
+        const btVector3 low = center - extent, high = center + extent;
+        if (nearby.build != build || !Contains(nearby, low, high)) Fill(mesh, build, low, high, nearby);
+        for (const MeshTriangle& triangle : nearby.triangles) {
+            if (TestAabbAgainstAabb2(low, high, triangle.low, triangle.high)) Consider(triangle);
+        }
+    }
+
 private:
+    /// In units. A sphere that moves slowly keeps its triangles for about this far.
+    static constexpr float nearbyMargin = 0.2f;
+    static constexpr float roundingSlack = 0.001f;
+
+    static bool Contains(const NearbyTriangles& nearby, const btVector3& low, const btVector3& high) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (low[axis] < nearby.low[axis] || high[axis] > nearby.high[axis]) return false;
+        }
+        return true;
+    }
+
+    /// The tree gives its triangles in the order of its leaves, whatever the box, so those in a smaller box
+    /// keep their order among these.
+    static void Fill(const btConcaveShape& mesh, std::uint64_t build, const btVector3& low,
+                     const btVector3& high, NearbyTriangles& nearby) {
+        struct Collector : btTriangleCallback {
+            explicit Collector(NearbyTriangles& nearby) : nearby(nearby) {}
+            void processTriangle(btVector3* corners, int, int) override {
+                nearby.triangles.emplace_back().Measure(corners);
+            }
+            NearbyTriangles& nearby;
+        };
+        const btVector3 margin = ToBullet(Vec3(nearbyMargin));
+        nearby.build = build;
+        nearby.low = low - margin;
+        nearby.high = high + margin;
+        nearby.triangles.clear();
+        Collector collector(nearby);
+        mesh.processAllTriangles(&collector, nearby.low, nearby.high);
+    }
+
     /// A quick test that turns down most of the long, thin triangles whose boxes the sphere is in.
-    bool IsOutOfReach(const btVector3* corners) const {
+    bool IsOutOfReach(const MeshTriangle& triangle) const {
         constexpr float roundingMargin = 0.01f;
-        const float farthest = sphere.getRadius() + reach + roundingMargin;
-        const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
-        const float height = normal.dot(center - corners[0]);
+        const float farthest = radius + reach + roundingMargin;
+        const float height = triangle.normal.dot(center - triangle.corners[0]);
         // The squared radius of the circle that the reach cuts from the triangle's plane, times `normal`
         // squared.
-        const float circle = farthest * farthest * normal.length2() - height * height;
+        const float circle = farthest * farthest * triangle.normalLength2 - height * height;
         if (circle < 0.0f) return true;
         for (int i = 0; i < 3; ++i) {
-            const btVector3 edge = corners[(i + 1) % 3] - corners[i];
-            const float outside = edge.cross(normal).dot(center - corners[i]);
-            if (outside > 0.0f && outside * outside > circle * edge.length2()) return true;
+            const float outside = triangle.outwards[i].dot(center - triangle.corners[i]);
+            if (outside > 0.0f && outside * outside > circle * triangle.edgeLength2[i]) return true;
         }
         return false;
     }
 
+    /// Whether the centre is over the face: on one side of all three edges, or on the other side of them all.
+    /// `flip` tells which way the face's normal was turned.
+    bool IsOverFace(const MeshTriangle& triangle, float flip) const {
+        float sides[3];
+        for (int i = 0; i < 3; ++i) sides[i] = flip * triangle.inwards[i].dot(center - triangle.corners[i]);
+        return (sides[0] > 0.0f && sides[1] > 0.0f && sides[2] > 0.0f) ||
+               (sides[0] <= 0.0f && sides[1] <= 0.0f && sides[2] <= 0.0f);
+    }
+
+    /// The foot of the centre on the face, if it is over the face and near enough to its plane, or else the
+    /// nearest point of an edge within reach. `normal` is the face's, turned towards the centre.
+    std::optional<btVector3> Nearest(const MeshTriangle& triangle, btVector3& normal) const {
+        const float farthest = radius + reach;
+        if (!triangle.HasFace()) return {};
+        normal = triangle.face;
+        float height = (center - triangle.corners[0]).dot(normal);
+        float flip = 1.0f;
+        if (height < 0.0f) {
+            height = -height;
+            normal = -normal;
+            flip = -1.0f;
+        }
+        if (height >= farthest) return {};
+        if (IsOverFace(triangle, flip)) return center - normal * height;
+        std::optional<btVector3> nearest;
+        float least = farthest * farthest;
+        for (int i = 0; i < 3; ++i) {
+            btVector3 onEdge;
+            const float distance2 = NearestOnEdge(triangle, i, center, onEdge);
+            if (distance2 < least) {
+                least = distance2;
+                nearest = onEdge;
+            }
+        }
+        return nearest;
+    }
+
+    void Consider(const MeshTriangle& triangle) {
+        if (IsOutOfReach(triangle)) return;
+        btVector3 faceNormal;
+        const std::optional<btVector3> nearest = Nearest(triangle, faceNormal);
+        if (!nearest) return;
+        const btVector3 outward = center - *nearest;
+        const float distance2 = outward.length2();
+        const float farthest = radius + reach;
+        if (!(distance2 < farthest * farthest)) return;
+        NearPoint near{FromBullet(*nearest), FromBullet(faceNormal), -radius, false};
+        if (distance2 > SIMD_EPSILON) {
+            near.normal = FromBullet(outward.normalized());
+            near.distance = std::sqrt(distance2) - radius;
+        }
+        SnapToFace(near, FromBullet(faceNormal));
+        points.push_back(near);
+    }
+
     void processTriangle(btVector3* corners, int, int) override {
-        if (IsOutOfReach(corners)) return;
-        btTriangleShape triangle(corners[0], corners[1], corners[2]);
-        btVector3 point, normal;
-        float distance = 0.0f, unusedTime = 0.0f;
-        SphereTriangleDetector detector(&sphere, &triangle, reach);
-        if (!detector.collide(center, point, normal, distance, unusedTime, reach)) return;
-        points.push_back({FromBullet(point), FromBullet(normal), distance, false});
-        triangle.calcNormal(normal);
-        SnapToFace(points.back(), FromBullet(normal));
+        MeshTriangle triangle;
+        triangle.Measure(corners);
+        Consider(triangle);
     }
 
     btVector3 center;
-    btSphereShape sphere;
+    float radius;
     float reach;
     std::vector<NearPoint>& points;
 };
 
 }  // namespace
 
+void MeshTriangle::Measure(const btVector3* from) {
+    std::copy_n(from, 3, corners.begin());
+    low = high = corners[0];
+    for (int i = 1; i < 3; ++i) {
+        low.setMin(corners[i]);
+        high.setMax(corners[i]);
+    }
+    normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+    normalLength2 = normal.length2();
+    face = HasFace() ? normal / std::sqrt(normalLength2) : btVector3(0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        edges[i] = corners[(i + 1) % 3] - corners[i];
+        edgeLength2[i] = edges[i].length2();
+        outwards[i] = edges[i].cross(normal);
+        inwards[i] = edges[i].cross(face);
+    }
+}
+
 void Shape::Build(const Collider& collider, const glm::mat3& linear) {
+    static std::atomic<std::uint64_t> builds = 0;
+    build = ++builds;
     storage.emplace<std::monostate>();
     geometry = nullptr;
     offset = {};
@@ -201,14 +327,15 @@ Bounds Shape::BoundsAt(const RigidPose& pose) const {
 }
 
 void Shape::FindNearPoints(const RigidPose& pose, Vec3 center, float radius, float reach,
-                           std::vector<NearPoint>& points) const {
+                           std::vector<NearPoint>& points, NearbyTriangles* nearby) const {
     const std::size_t first = points.size();
     const Vec3 local = pose.ToLocal(center);
     const auto consider = [&](const NearPoint& near) {
         if (near.distance < reach) points.push_back(near);
     };
     if (const auto* triangles = std::get_if<Triangles>(&storage)) {
-        NearestOnTriangles(local, radius, reach, points).Search(*triangles->tree);
+        NearestOnTriangles search(local, radius, reach, points);
+        nearby ? search.Search(*triangles->tree, build, *nearby) : search.Search(*triangles->tree);
     } else if (const auto* box = std::get_if<btBoxShape>(&storage)) {
         consider(NearestOnBox(FromBullet(box->getHalfExtentsWithMargin()), local, radius));
     } else if (const auto* capsule = std::get_if<btCapsuleShape>(&storage)) {
