@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/DataError.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
@@ -136,6 +137,30 @@ TEST_F(BundleTest, BakedPixelsOutliveTheirFileAndAreEditedInACopy) {
     EXPECT_EQ(edited.GetPixel(0, 0).g, 99);
     EXPECT_EQ(edited.GetPixel(1, 1).g, 20);
     EXPECT_EQ(dot->GetPixel(0, 0).g, 0);
+}
+
+// Painted materials are baked whole, their picture with them.
+TEST_F(BundleTest, ABakedMaterialKeepsItsShaderValuesAndPicture) {
+    StoredTypes::Register<Material, Texture>();
+    const Color32 pixel{10, 20, 30, 40};
+    Resources::AddBakedAsset("Materials/Dotted", [&] {
+        auto dot = std::make_shared<Texture>(2, 2);
+        dot->SetPixel(1, 1, pixel);
+        auto material = Material::Create("Lit", Colors::white, dot);
+        material->SetFloat("_Gloss", 0.4f);
+        material->SetTextureScale("_MainTex", Vec2(0.16f));
+        return material;
+    });
+    ASSERT_TRUE(Resources::BakeAll(dataFolder));
+    Application::SetStreamingAssetsFolder(dataFolder);
+    const auto material = Resources::Load<Material>("Materials/Dotted");
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->GetShader(), "Lit");
+    EXPECT_EQ(material->GetFloat("_Gloss"), 0.4f);
+    EXPECT_EQ(material->GetTextureScale(), Vec2(0.16f));
+    ASSERT_TRUE(material->GetTexture());
+    EXPECT_EQ(material->GetTexture()->GetPixel(1, 1), pixel);
+    EXPECT_EQ(material->GetTexture()->GetPixel(0, 0), Texture(2, 2).GetPixel(0, 0));
 }
 
 // The samples of a baked clip are read where they lie in the file, which may be at an odd byte.

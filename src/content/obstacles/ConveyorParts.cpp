@@ -135,8 +135,8 @@ void BuildConveyor(GameObject& object, LevelConveyor& item) {
 }  // namespace
 
 void RegisterConveyor() {
-    Resources::AddAsset(beltMaterial, Belt);
-    Resources::AddAsset(stepMaterial, Step);
+    Resources::AddBakedAsset(beltMaterial, Belt);
+    Resources::AddBakedAsset(stepMaterial, Step);
     AddMesh("ConveyorBelt", BuildBelt);
     AddMesh("ConveyorStep", BuildStep);
     AddMesh("ConveyorLid", BuildLid);

@@ -70,16 +70,17 @@ void BuildProjectile(GameObject& object) {
 }  // namespace
 
 void RegisterLooseObjects() {
-    Resources::AddAsset("Materials/PushBox1", [] { return CrateFrame(pushable, graphite, steel); });
-    Resources::AddAsset("Materials/PushBox2",
-                        [] { return CratePanel(Color::Hex(0xffe2b0), Shaded(pushable, 0.8f)); });
-    Resources::AddAsset("Materials/SpawnerBox1",
-                        [] { return CrateFrame(danger, graphite, Glowing(danger)); });
-    Resources::AddAsset("Materials/SpawnerBox2", [] { return CratePanel(graphite, Glowing(danger)); });
-    Resources::AddAsset("Materials/PushBall",
-                        [] { return BallSkin(pushable, graphite, Color::Hex(0xffe2b0)); });
-    Resources::AddAsset("Materials/SpawnerBall", [] { return BallSkin(graphite, Glowing(danger), danger); });
-    Resources::AddAsset("Materials/SpawnerProjectile", [] {
+    Resources::AddBakedAsset("Materials/PushBox1", [] { return CrateFrame(pushable, graphite, steel); });
+    Resources::AddBakedAsset("Materials/PushBox2",
+                             [] { return CratePanel(Color::Hex(0xffe2b0), Shaded(pushable, 0.8f)); });
+    Resources::AddBakedAsset("Materials/SpawnerBox1",
+                             [] { return CrateFrame(danger, graphite, Glowing(danger)); });
+    Resources::AddBakedAsset("Materials/SpawnerBox2", [] { return CratePanel(graphite, Glowing(danger)); });
+    Resources::AddBakedAsset("Materials/PushBall",
+                             [] { return BallSkin(pushable, graphite, Color::Hex(0xffe2b0)); });
+    Resources::AddBakedAsset("Materials/SpawnerBall",
+                             [] { return BallSkin(graphite, Glowing(danger), danger); });
+    Resources::AddBakedAsset("Materials/SpawnerProjectile", [] {
         return BallSkin(Glowing(plasma), Glowing(Color::Hex(0xffd0fa)), Glowing(Colors::white));
     });
     AddMesh("Ball", [](MeshBuilder& mesh) { mesh.Sphere(0.5f); });

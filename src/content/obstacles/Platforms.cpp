@@ -81,13 +81,13 @@ void BuildBalancePlatform(GameObject& object, LevelBalancePlatform&) {
 }  // namespace
 
 void RegisterPlatforms() {
-    Resources::AddAsset("Materials/BalancePlatform1", BalanceFrame);
-    Resources::AddAsset("Materials/BalancePlatform2", BalancePanel);
-    Resources::AddAsset("Materials/MovingPlatform1", MovingFrame);
-    Resources::AddAsset("Materials/MovingPlatform2",
-                        [] { return MovingPanel(graphite, Glowing(travelling)); });
-    Resources::AddAsset("Materials/MovingPlatform3",
-                        [] { return MovingPanel(deck, Math::Lerp(deck, travelling, 0.4f)); });
+    Resources::AddBakedAsset("Materials/BalancePlatform1", BalanceFrame);
+    Resources::AddBakedAsset("Materials/BalancePlatform2", BalancePanel);
+    Resources::AddBakedAsset("Materials/MovingPlatform1", MovingFrame);
+    Resources::AddBakedAsset("Materials/MovingPlatform2",
+                             [] { return MovingPanel(graphite, Glowing(travelling)); });
+    Resources::AddBakedAsset("Materials/MovingPlatform3",
+                             [] { return MovingPanel(deck, Math::Lerp(deck, travelling, 0.4f)); });
     AddMesh("MovingNut", BuildMovingNut);
     AddMesh("StationaryNut", BuildStationaryNut);
     AddItemTemplate("LevelBalancePlatform", BuildBalancePlatform);

@@ -67,7 +67,7 @@ void BuildProjectileSpawner(GameObject& object, LevelProjectileSpawner&) {
 }  // namespace
 
 void RegisterSpawners() {
-    Resources::AddAsset(fieldMaterial, PortalField);
+    Resources::AddBakedAsset(fieldMaterial, PortalField);
     Resources::AddAsset(pathMaterial,
                         [] { return Material::Create(Shaders::transparent, plasma.WithAlpha(0.2f)); });
     AddMesh("Portal", BuildPortal);

@@ -25,11 +25,33 @@ std::shared_ptr<Mesh> Mesh::Create(std::string name) {
 
 std::shared_ptr<Mesh> Mesh::Combine(std::span<const CombineEntry> entries, bool mergeSubMeshes) {
     auto combined = Create();
+    combined->ReserveFor(entries);
+    if (!mergeSubMeshes) combined->subMeshes.reserve(entries.size());
     for (const CombineEntry& entry : entries) {
-        if (!mergeSubMeshes || combined->subMeshes.empty()) combined->subMeshes.emplace_back();
+        if (!mergeSubMeshes || combined->subMeshes.empty())
+            combined->subMeshes.emplace_back().reserve(entry.mesh->subMeshes.at(entry.subMeshIndex).size());
         combined->Append(entry, combined->subMeshes.back());
     }
     return combined;
+}
+
+void Mesh::ReserveFor(std::span<const CombineEntry> entries) {
+    // Growing the lists one vertex at a time copies a large batch over and over.
+    std::size_t most = 0;
+    bool hasNormals = false, hasUv = false, hasUv2 = false, hasColors = false;
+    for (const CombineEntry& entry : entries) {
+        const Mesh& source = *entry.mesh;
+        most += std::min(source.vertices.size(), source.subMeshes.at(entry.subMeshIndex).size());
+        hasNormals = hasNormals || !source.normals.empty();
+        hasUv = hasUv || !source.uv.empty();
+        hasUv2 = hasUv2 || !source.uv2.empty();
+        hasColors = hasColors || !source.colors.empty();
+    }
+    vertices.reserve(most);
+    if (hasNormals) normals.reserve(most);
+    if (hasUv) uv.reserve(most);
+    if (hasUv2) uv2.reserve(most);
+    if (hasColors) colors.reserve(most);
 }
 
 void Mesh::Append(const CombineEntry& entry, std::vector<int>& triangles) {

@@ -65,6 +65,8 @@ public:
     mutable GpuCopy gpu;
 
 private:
+    /// Makes room for the vertices of all the entries at once.
+    void ReserveFor(std::span<const CombineEntry> entries);
     void Append(const CombineEntry& entry, std::vector<int>& triangles);
 
     mutable Bounds bounds;

@@ -36,8 +36,7 @@ void DescribeCommon() {
     Describe<Vertex>(uv, 2, offsetof(Vertex, uv));
 }
 
-std::vector<MeshVertex> Interleave(const Mesh& mesh) {
-    std::vector<MeshVertex> packed(mesh.vertices.size());
+void Interleave(const Mesh& mesh, std::span<MeshVertex> packed) {
     for (std::size_t i = 0; i < packed.size(); ++i) {
         const auto from = [i]<class T>(const std::vector<T>& list, T otherwise = {}) {
             return list.empty() ? otherwise : list[i];
@@ -45,7 +44,41 @@ std::vector<MeshVertex> Interleave(const Mesh& mesh) {
         packed[i] = {mesh.vertices[i], from(mesh.colors), from(mesh.uv), from(mesh.normals, Dir::up),
                      from(mesh.uv2)};
     }
-    return packed;
+}
+
+/// Vertices are packed straight into the buffer's storage, with no copy of a large mesh on the way.
+void UploadVertices(GLuint buffer, const Mesh& mesh) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const std::size_t count = mesh.vertices.size();
+    const auto bytes = static_cast<GLsizeiptr>(count * sizeof(MeshVertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STATIC_DRAW);
+    if (count == 0) return;
+    void* const storage =
+        glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (storage) {
+        Interleave(mesh, {static_cast<MeshVertex*>(storage), count});
+        if (glUnmapBuffer(GL_ARRAY_BUFFER)) return;
+    }
+    // A buffer that cannot be mapped, or whose contents were lost, is filled from a copy.
+    std::vector<MeshVertex> packed(count);
+    Interleave(mesh, packed);
+    glBufferData(GL_ARRAY_BUFFER, bytes, packed.data(), GL_STATIC_DRAW);
+}
+
+/// Sub-meshes go straight from their own lists, one after another, with no joined copy of a large mesh.
+void UploadIndices(GLuint buffer, const Mesh& mesh) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    std::size_t count = 0;
+    for (const std::vector<int>& triangles : mesh.subMeshes) count += triangles.size();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(int)), nullptr,
+                 GL_STATIC_DRAW);
+    std::size_t first = 0;
+    for (const std::vector<int>& triangles : mesh.subMeshes) {
+        const auto bytes = static_cast<GLsizeiptr>(triangles.size() * sizeof(int));
+        if (bytes > 0)
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first), bytes, triangles.data());
+        first += static_cast<std::size_t>(bytes);
+    }
 }
 
 }  // namespace
@@ -79,8 +112,8 @@ GpuMesh::GpuMesh(const Mesh& mesh) : version(mesh.Version()) {
     }
 
     glBindVertexArray(layout);
-    UploadTo(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.AllTriangles(), GL_STATIC_DRAW);
-    UploadTo(GL_ARRAY_BUFFER, vertices, Interleave(mesh), GL_STATIC_DRAW);
+    UploadIndices(indices, mesh);
+    UploadVertices(vertices, mesh);
     DescribeCommon<MeshVertex>();
     Describe<MeshVertex>(normal, 3, offsetof(MeshVertex, normal));
     Describe<MeshVertex>(uv2, 2, offsetof(MeshVertex, uv2));
