@@ -44,14 +44,14 @@ void MeshRenderer::OnEnable() {
 void MeshRenderer::OnDisable() {
     ActiveList<MeshRenderer>::Remove(*this);
     if (std::exchange(culling.isListed, false)) std::erase(moved, this);
-    culling.cell = -1;
+    culling.place = -1;
 }
 
 // A pose is only announced once until it is read again, so the grid reads the pose of all that it files.
 void MeshRenderer::OnMoved() {
     if (!IsActiveAndEnabled()) return;
     culling.lastMoved = Time::FrameCount();
-    if (culling.cell < 0 || std::exchange(culling.isListed, true)) return;
+    if (culling.place < 0 || std::exchange(culling.isListed, true)) return;
     moved.push_back(this);
 }
 

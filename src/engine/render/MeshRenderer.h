@@ -36,7 +36,7 @@ private:
     } known;
     /// Where the culling grid keeps it, and since when it has stood still.
     struct {
-        int cell = -1;          ///< -1 while it is looked at every frame.
+        int place = -1;         ///< Among the grid's filed renderers; -1 while it is looked at every frame.
         int lastMoved = 0;      ///< Frame count.
         bool isListed = false;  ///< In `moved`.
     } culling;

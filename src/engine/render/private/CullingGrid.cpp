@@ -26,7 +26,8 @@ void CullingGrid::Find(const Bounds& region, std::vector<const MeshRenderer*>& f
         // A filed renderer reaches at most half a cell beyond its own; the tests of the view may pass a box
         // just outside a corner, so a whole cell is searched.
         const auto clampedCell = [&](float at, int count) {
-            return std::clamp(static_cast<int>(std::floor(at / size)), 0, count - 1);
+            const float index = std::floor(at / size);
+            return index >= 0.0f ? static_cast<int>(std::min(index, static_cast<float>(count - 1))) : 0;
         };
         const float reach = size;
         const int firstColumn = clampedCell(region.min.x - reach - origin.x, columns);
@@ -35,8 +36,10 @@ void CullingGrid::Find(const Bounds& region, std::vector<const MeshRenderer*>& f
         const int lastRow = clampedCell(region.max.z + reach - origin.y, rows);
         for (int row = firstRow; row <= lastRow; ++row) {
             for (int column = firstColumn; column <= lastColumn; ++column) {
-                const std::vector<Entry>& cell = cells[row * columns + column];
-                candidates.insert(candidates.end(), cell.begin(), cell.end());
+                const int cell = row * columns + column;
+                for (int place = cellStarts[cell]; place < cellStarts[cell + 1]; ++place) {
+                    if (filed[place].renderer) candidates.push_back(filed[place]);
+                }
             }
         }
     }
@@ -49,9 +52,9 @@ void CullingGrid::Rebuild() {
     const std::vector<MeshRenderer*>& all = ActiveList<MeshRenderer>::All();
     for (MeshRenderer* renderer : MeshRenderer::moved) renderer->culling.isListed = false;
     MeshRenderer::moved.clear();
+    filed.clear();
     everyTime.clear();
     roaming.clear();
-    for (std::vector<Entry>& cell : cells) cell.clear();
 
     Bounds extent;
     for (const MeshRenderer* renderer : all) {
@@ -64,28 +67,31 @@ void CullingGrid::Rebuild() {
     while ((std::floor(span.x / size) + 1.0f) * (std::floor(span.z / size) + 1.0f) > maxCells) size *= 2.0f;
     columns = extent.IsEmpty() ? 0 : static_cast<int>(std::floor(span.x / size)) + 1;
     rows = extent.IsEmpty() ? 0 : static_cast<int>(std::floor(span.z / size)) + 1;
-    cells.resize(static_cast<std::size_t>(columns * rows));
 
     roaming.reserve(all.size());
     everyTime.reserve(all.size());
     candidates.reserve(all.size());
+    filed.reserve(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
-        all[i]->culling.cell = -1;
-        if (!File({all[i], i})) everyTime.push_back({all[i], i});
+        all[i]->culling.place = -1;
+        const int cell = CellFor(*all[i]);
+        (cell < 0 ? everyTime : filed).push_back({all[i], i, cell});
+    }
+    std::ranges::sort(filed, {}, &Entry::cell);
+    cellStarts.assign(static_cast<std::size_t>(columns * rows) + 1, 0);
+    for (const Entry& entry : filed) ++cellStarts[entry.cell + 1];
+    for (std::size_t cell = 1; cell < cellStarts.size(); ++cell) cellStarts[cell] += cellStarts[cell - 1];
+    for (std::size_t place = 0; place < filed.size(); ++place) {
+        filed[place].place = static_cast<int>(place);
+        filed[place].renderer->culling.place = static_cast<int>(place);
     }
 }
 
-/// Files it unless it must be looked at every time.
-bool CullingGrid::File(const Entry& entry) {
-    MeshRenderer& renderer = *entry.renderer;
+int CullingGrid::CellFor(const MeshRenderer& renderer) const {
     const Bounds bounds = renderer.GetBounds();
     const Vec3 extent = bounds.Size();
-    if (bounds.IsEmpty() || extent.x > size || extent.z > size || KeepsColourInHaze(renderer)) return false;
-    const int cell = CellOf(bounds.Center());
-    if (cell < 0) return false;
-    renderer.culling.cell = cell;
-    cells[cell].push_back(entry);
-    return true;
+    if (bounds.IsEmpty() || extent.x > size || extent.z > size || KeepsColourInHaze(renderer)) return -1;
+    return CellOf(bounds.Center());
 }
 
 int CullingGrid::CellOf(Vec3 point) const {
@@ -98,11 +104,10 @@ int CullingGrid::CellOf(Vec3 point) const {
 void CullingGrid::TakeMoved() {
     for (MeshRenderer* renderer : MeshRenderer::moved) {
         renderer->culling.isListed = false;
-        std::vector<Entry>& cell = cells[renderer->culling.cell];
-        const auto filed = std::ranges::find(cell, renderer, &Entry::renderer);
-        roaming.push_back(*filed);
-        cell.erase(filed);
-        renderer->culling.cell = -1;
+        Entry& left = filed[renderer->culling.place];
+        roaming.push_back(left);
+        left.renderer = nullptr;
+        renderer->culling.place = -1;
     }
     MeshRenderer::moved.clear();
 }
@@ -110,7 +115,12 @@ void CullingGrid::TakeMoved() {
 void CullingGrid::FileResting() {
     const int now = Time::FrameCount();
     std::erase_if(roaming, [&](const Entry& entry) {
-        return now - entry.renderer->culling.lastMoved > restingFrames && File(entry);
+        MeshRenderer& renderer = *entry.renderer;
+        if (now - renderer.culling.lastMoved <= restingFrames || CellFor(renderer) != entry.cell)
+            return false;
+        filed[entry.place].renderer = &renderer;
+        renderer.culling.place = entry.place;
+        return true;
     });
 }
 

@@ -20,14 +20,17 @@ private:
     static constexpr int restingFrames = 30;  ///< Still for this long, a renderer is filed again.
 
     struct Entry {
-        MeshRenderer* renderer;
-        std::size_t order;  ///< In the list of active renderers.
+        MeshRenderer* renderer;  ///< Null in a place whose renderer has moved away.
+        std::size_t order;       ///< In the list of active renderers.
+        int cell = -1;
+        int place = -1;  ///< In `filed`.
     };
 
     void Rebuild();
     void TakeMoved();
     void FileResting();
-    bool File(const Entry& entry);
+    /// The cell for the renderer where it is now, or -1 if it must be looked at every time.
+    int CellFor(const MeshRenderer& renderer) const;
     int CellOf(Vec3 point) const;
 
     std::uint64_t version = ~std::uint64_t{0};
@@ -35,7 +38,10 @@ private:
     float size = cellSize;
     int columns = 0;
     int rows = 0;
-    std::vector<std::vector<Entry>> cells;
+    /// Sorted by cell, which keeps its places until the next rebuild, so that a steady frame allocates
+    /// nothing. A renderer that comes to rest in another cell is looked at every time until then.
+    std::vector<Entry> filed;
+    std::vector<int> cellStarts;  ///< Where each cell's places begin in `filed`, and one past the last.
     std::vector<Entry> everyTime;
     std::vector<Entry> roaming;
     std::vector<Entry> candidates;

@@ -311,6 +311,8 @@ void SceneRenderer::Prepare(const RenderTexture* target) {
     pipeline.DrawOpaque(items);
     pipeline.Flush(batches, true);
     Reserve(renderers.size(), materials, chunks);
+    // Files the scene now rather than in its first frame.
+    grid.Find({}, near);
 }
 
 void SceneRenderer::Reserve(std::size_t renderers, std::size_t materials, std::size_t chunks) {
