@@ -142,6 +142,35 @@ TEST_F(RenderTest, OnlyWhatKeepsItsColourInTheHazeIsDrawnBeyondIt) {
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
 }
 
+// Far pieces rest in cells that a frame does not visit; each must still be seen as soon as it comes near.
+TEST_F(RenderTest, WhatRestsFarAwayIsSeenAsSoonAsItComesIntoView) {
+    RenderSettings::hazeStart = 10.0f;
+    RenderSettings::hazeEnd = 20.0f;
+    for (int z = 100; z < 1000; z += 10) Put({0, 0, z}, red);
+    const auto green = Material::Create(Shaders::unlit, Colors::green);
+    Transform& carrier = GameObject::Create("Carrier").GetTransform();
+    MeshRenderer& carried = Put({0, 0, 0}, green);
+    carried.GetTransform().SetParent(&carrier, Keep::LocalPose);
+    MeshRenderer& wanderer = Put({0, 0, 500}, green);
+    carrier.SetPosition({0, 0, 700});
+
+    for (int round = 0; round < 2; ++round) {
+        Graphics::DrawFrame();
+        RunFrames(60);
+        EXPECT_THAT(SeenAt({-2, 0, 8}), Shows(Colors::blue)) << "round " << round;
+
+        wanderer.GetTransform().SetPosition({-2, 0, 8});
+        carrier.SetPosition({2, 0, 8});
+        EXPECT_THAT(SeenAt({-2, 0, 8}), Shows(Colors::green)) << "round " << round;
+        EXPECT_THAT(SeenAt({2, 0, 8}), Shows(Colors::green)) << "round " << round;
+        RunFrames(60);
+        Graphics::DrawFrame();
+
+        wanderer.GetTransform().SetPosition({0, 0, 500});
+        carrier.SetPosition({0, 0, 700});
+    }
+}
+
 TEST_F(RenderTest, ATextureShowsAnotherCameraAndFollowsEdits) {
     auto texture = std::make_shared<Texture>(2, 2);
     texture->filterMode = FilterMode::Point;

@@ -53,15 +53,15 @@ public:
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 point) const;
 
+    /// Half the width and height that it sees at a distance.
+    Vec2 HalfExtentAt(float distance) const;
+
     void DescribeFields(Fields& fields) override;
     bool RunsInEditMode() const override { return true; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    /// Half the width and height that it sees at a distance.
-    Vec2 HalfExtentAt(float distance) const;
-
     mutable Frustum frustum;
     mutable std::array<float, 6> frustumLens{};
     mutable std::uint32_t frustumPose = 0;

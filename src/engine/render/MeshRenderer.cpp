@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/ActiveList.h"
 
 namespace Brimo {
@@ -32,12 +33,26 @@ void MeshRenderer::DescribeFields(Fields& fields) {
     fields("shadowsOnly", shadowsOnly);
 }
 
+void MeshRenderer::OnWake() {
+    GetTransform().OnPoseChanged.Add(this, &MeshRenderer::OnMoved);
+}
+
 void MeshRenderer::OnEnable() {
     ActiveList<MeshRenderer>::Add(*this);
 }
 
 void MeshRenderer::OnDisable() {
     ActiveList<MeshRenderer>::Remove(*this);
+    if (std::exchange(culling.isListed, false)) std::erase(moved, this);
+    culling.place = -1;
+}
+
+// A pose is only announced once until it is read again, so the grid reads the pose of all that it files.
+void MeshRenderer::OnMoved() {
+    if (!IsActiveAndEnabled()) return;
+    culling.lastMoved = Time::FrameCount();
+    if (culling.place < 0 || std::exchange(culling.isListed, true)) return;
+    moved.push_back(this);
 }
 
 }  // namespace Brimo

@@ -21,8 +21,12 @@ public:
     void DescribeFields(Fields& fields) override;
 
 private:
+    friend class CullingGrid;
+
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved();
 
     mutable Ref<MeshFilter> filter;
     mutable struct {
@@ -30,6 +34,14 @@ private:
         Bounds world;
         std::uint32_t poseVersion = 0;
     } known;
+    /// Where the culling grid keeps it, and since when it has stood still.
+    struct {
+        int place = -1;         ///< Among the grid's filed renderers; -1 while it is looked at every frame.
+        int lastMoved = 0;      ///< Frame count.
+        bool isListed = false;  ///< In `moved`.
+    } culling;
+    /// Renderers in a cell that have moved since the grid last looked, each once.
+    static inline constinit std::vector<MeshRenderer*> moved;
 };
 
 }  // namespace Brimo

@@ -61,6 +61,21 @@ PassUniforms CameraPass(const Camera& camera, const Light* sun, const Material* 
     return pass;
 }
 
+/// The box round what the camera sees before the haze hides it.
+Bounds ViewBounds(const Camera& camera) {
+    const float hazeEnd =
+        RenderSettings::hazeStart + std::max(RenderSettings::hazeEnd - RenderSettings::hazeStart, 0.01f);
+    const float far = camera.usesAtmosphere ? std::min(hazeEnd, camera.farClipPlane) : camera.farClipPlane;
+    const Mat4 toWorld = glm::inverse(camera.WorldToView());
+    Bounds box;
+    for (const float depth : {camera.nearClipPlane, far}) {
+        const Vec2 half = camera.HalfExtentAt(depth);
+        for (const Vec2& side : {Vec2(-1.0f, -1.0f), Vec2(-1.0f, 1.0f), Vec2(1.0f, -1.0f), Vec2(1.0f, 1.0f)})
+            box.Include(Math::MultiplyPoint(toWorld, Vec3(half * side, depth)));
+    }
+    return box;
+}
+
 bool IsLostInHaze(const Bounds& box, const Vec4& plane) {
     const Vec3 normal(plane);
     return Math::Dot(normal, box.Center()) - Math::Dot(glm::abs(normal), box.Size() * 0.5f) + plane.w > 1.0f;
@@ -145,7 +160,11 @@ void SceneRenderer::Gather(const Camera& camera, const PassUniforms& pass) {
     distinctMaterials.clear();
     items.clear();
     layers.clear();
-    for (const MeshRenderer* renderer : ActiveList<MeshRenderer>::All()) {
+    near.clear();
+    Bounds region = ViewBounds(camera);
+    region.Include(shadows.RegionBounds());
+    grid.Find(region, near);
+    for (const MeshRenderer* renderer : near) {
         if (!renderer->GetGameObject().IsInLayers(camera.cullingMask)) continue;
         const Bounds bounds = renderer->GetBounds();
         shadows.Offer(*renderer, bounds);
@@ -292,9 +311,12 @@ void SceneRenderer::Prepare(const RenderTexture* target) {
     pipeline.DrawOpaque(items);
     pipeline.Flush(batches, true);
     Reserve(renderers.size(), materials, chunks);
+    // Files the scene now rather than in its first frame.
+    grid.Find({}, near);
 }
 
 void SceneRenderer::Reserve(std::size_t renderers, std::size_t materials, std::size_t chunks) {
+    near.reserve(renderers);
     seen.reserve(renderers);
     distinctMaterials.reserve(materials);
     items.reserve(chunks);

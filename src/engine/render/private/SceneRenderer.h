@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/private/CullingGrid.h"
 #include "engine/render/private/ShadowMap.h"
 #include "engine/render/private/StaticBatch.h"
 
@@ -47,7 +48,9 @@ private:
 
     ShadowMap shadows;
     StaticBatch staticBatch;
+    CullingGrid grid;
     Mesh skyDome;
+    std::vector<const MeshRenderer*> near;  ///< Those that may touch the view or its shadows.
     std::vector<const MeshRenderer*> seen;
     std::vector<const Material*> distinctMaterials;
     std::vector<DrawItem> items;

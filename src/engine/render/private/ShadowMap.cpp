@@ -70,6 +70,17 @@ void ShadowMap::Offer(const MeshRenderer& renderer, const Bounds& bounds) {
     if (casters.size() > firstCaster) casterBoxes.push_back(bounds.Transformed(toClip));
 }
 
+Bounds ShadowMap::RegionBounds() const {
+    Bounds box;
+    if (!isCasting) return box;
+    const Mat4 fromClip = glm::inverse(toClip);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 clip(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f);
+        box.Include(Math::MultiplyPoint(fromClip, clip));
+    }
+    return box;
+}
+
 bool ShadowMap::FallsOn(const Bounds& bounds) const {
     if (casterBoxes.empty() || !region.Touches(bounds)) return false;
     const Bounds box = bounds.Transformed(toClip);

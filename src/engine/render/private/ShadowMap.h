@@ -18,6 +18,8 @@ public:
     void Aim(const Camera& camera, const Light* sun);
     /// Takes the renderer in if it casts a shadow into the region.
     void Offer(const MeshRenderer& renderer, const Bounds& bounds);
+    /// The box of the world round the region; empty without shadows.
+    Bounds RegionBounds() const;
     /// Whether any caster's shadow may fall into a box of the world.
     bool FallsOn(const Bounds& bounds) const;
     /// Leaves its own framebuffer bound.
