@@ -11,7 +11,10 @@ constexpr float roomToMove = 0.25f;
 /// The trees compare the volumes of boxes, and corrupt themselves over one that is infinite or no number.
 btVector3 WithinReach(Vec3 corner) {
     constexpr float reach = 1e9f;
-    for (int axis = 0; axis < 3; ++axis) corner[axis] = std::fmin(std::fmax(corner[axis], -reach), reach);
+    for (int axis = 0; axis < 3; ++axis) {
+        // What is no number goes to -reach, as with `fmin(fmax(x, -reach), reach)`, but without calls.
+        corner[axis] = corner[axis] > -reach ? std::min(corner[axis], reach) : -reach;
+    }
     return ToBullet(corner);
 }
 
