@@ -110,17 +110,30 @@ private:
     }
 
     /// The tree gives its triangles in the order of its leaves, whatever the box, so those in a smaller box
-    /// keep their order among these.
+    /// keep their order among these, and those found again come in the order in which they were found before.
     static void Fill(const btConcaveShape& mesh, std::uint64_t build, const btVector3& low,
                      const btVector3& high, NearbyTriangles& nearby) {
         struct Collector : btTriangleCallback {
-            explicit Collector(NearbyTriangles& nearby) : nearby(nearby) {}
-            void processTriangle(btVector3* corners, int, int) override {
-                nearby.triangles.emplace_back().Measure(corners);
+            explicit Collector(NearbyTriangles& nearby) : nearby(nearby), next(nearby.earlier.begin()) {}
+            void processTriangle(btVector3* corners, int, int index) override {
+                const auto found = std::find_if(next, nearby.earlier.end(), [&](const MeshTriangle& earlier) {
+                    return earlier.index == index;
+                });
+                if (found == nearby.earlier.end()) {
+                    MeshTriangle& triangle = nearby.triangles.emplace_back();
+                    triangle.Measure(corners);
+                    triangle.index = index;
+                    return;
+                }
+                nearby.triangles.push_back(*found);
+                next = found + 1;
             }
             NearbyTriangles& nearby;
+            std::vector<MeshTriangle>::iterator next;
         };
         const btVector3 margin = ToBullet(Vec3(nearbyMargin));
+        std::swap(nearby.triangles, nearby.earlier);
+        if (nearby.build != build) nearby.earlier.clear();
         nearby.build = build;
         nearby.low = low - margin;
         nearby.high = high + margin;

@@ -38,6 +38,7 @@ struct MeshTriangle {
     btVector3 face;    ///< `normal` made a unit, when there is a face.
     float normalLength2;
     btVector3 low, high;
+    int index = -1;  ///< In its mesh.
 };
 
 /// The triangles of a mesh round a sphere, kept so that a sphere that moves little need not search the
@@ -47,6 +48,8 @@ struct NearbyTriangles {
     std::uint64_t build = 0;
     btVector3 low, high;
     std::vector<MeshTriangle> triangles;
+    /// Those found before, while new ones are sought: most are found again, and need not be measured again.
+    std::vector<MeshTriangle> earlier;
 };
 
 /// A collider's geometry at its size in the world.
