@@ -87,11 +87,13 @@ public:
     }
 
     /// Gives the same points as `Search`, in the same order, from the triangles round the sphere.
-    void Search(const btConcaveShape& mesh, std::uint64_t build, NearbyTriangles& nearby) {
+    void Search(const btQuantizedBvh& tree, std::span<const Vec3> corners, std::uint64_t build,
+                NearbyTriangles& nearby) {
         // Rounding may let a triangle this far out of the box pass the tests below.
         const btVector3 extent = ToBullet(Vec3(radius + reach + roundingSlack));
         const btVector3 low = center - extent, high = center + extent;
-        if (nearby.build != build || !Contains(nearby, low, high)) Fill(mesh, build, low, high, nearby);
+        if (nearby.build != build || !Contains(nearby, low, high))
+            Fill(tree, corners, build, low, high, nearby);
         for (const MeshTriangle& triangle : nearby.triangles) {
             if (TestAabbAgainstAabb2(low, high, triangle.low, triangle.high)) Consider(triangle);
         }
@@ -111,23 +113,30 @@ private:
 
     /// The tree gives its triangles in the order of its leaves, whatever the box, so those in a smaller box
     /// keep their order among these, and those found again come in the order in which they were found before.
-    static void Fill(const btConcaveShape& mesh, std::uint64_t build, const btVector3& low,
-                     const btVector3& high, NearbyTriangles& nearby) {
-        struct Collector : btTriangleCallback {
-            explicit Collector(NearbyTriangles& nearby) : nearby(nearby), next(nearby.earlier.begin()) {}
-            void processTriangle(btVector3* corners, int, int index) override {
+    /// `corners` are those of the mesh that the tree was built over, three for each triangle, as the mesh's
+    /// shape would read them.
+    static void Fill(const btQuantizedBvh& tree, std::span<const Vec3> corners, std::uint64_t build,
+                     const btVector3& low, const btVector3& high, NearbyTriangles& nearby) {
+        struct Collector : btNodeOverlapCallback {
+            Collector(std::span<const Vec3> corners, NearbyTriangles& nearby)
+                : corners(corners), nearby(nearby), next(nearby.earlier.begin()) {}
+            void processNode(int, int index) override {
                 const auto found = std::find_if(next, nearby.earlier.end(), [&](const MeshTriangle& earlier) {
                     return earlier.index == index;
                 });
-                if (found == nearby.earlier.end()) {
-                    MeshTriangle& triangle = nearby.triangles.emplace_back();
-                    triangle.Measure(corners);
-                    triangle.index = index;
-                    return;
-                }
+                if (found == nearby.earlier.end()) return Measure(index);
                 nearby.triangles.push_back(*found);
                 next = found + 1;
             }
+            void Measure(int index) {
+                const auto first = static_cast<std::size_t>(index) * 3;
+                const btVector3 triangle[3]{ToBullet(corners[first]), ToBullet(corners[first + 1]),
+                                            ToBullet(corners[first + 2])};
+                MeshTriangle& measured = nearby.triangles.emplace_back();
+                measured.Measure(triangle);
+                measured.index = index;
+            }
+            std::span<const Vec3> corners;
             NearbyTriangles& nearby;
             std::vector<MeshTriangle>::iterator next;
         };
@@ -138,8 +147,8 @@ private:
         nearby.low = low - margin;
         nearby.high = high + margin;
         nearby.triangles.clear();
-        Collector collector(nearby);
-        mesh.processAllTriangles(&collector, nearby.low, nearby.high);
+        Collector collector(corners, nearby);
+        tree.reportAabbOverlappingNodex(&collector, nearby.low, nearby.high);
     }
 
     /// A quick test that turns down most of the long, thin triangles whose boxes the sphere is in.
@@ -348,7 +357,12 @@ void Shape::FindNearPoints(const RigidPose& pose, Vec3 center, float radius, flo
     };
     if (const auto* triangles = std::get_if<Triangles>(&storage)) {
         NearestOnTriangles search(local, radius, reach, points);
-        nearby ? search.Search(*triangles->tree, build, *nearby) : search.Search(*triangles->tree);
+        if (nearby) {
+            search.Search(triangles->bvh, triangles->baked ? triangles->baked->corners : triangles->corners,
+                          build, *nearby);
+        } else {
+            search.Search(*triangles->tree);
+        }
     } else if (const auto* box = std::get_if<btBoxShape>(&storage)) {
         consider(NearestOnBox(FromBullet(box->getHalfExtentsWithMargin()), local, radius));
     } else if (const auto* capsule = std::get_if<btCapsuleShape>(&storage)) {
