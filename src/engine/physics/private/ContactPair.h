@@ -19,7 +19,6 @@ public:
     ContactPair(btCollisionDispatcher& dispatcher, btRigidBody& scenery)
         : dispatcher(dispatcher), scenery(scenery) {
         nearby.triangles.reserve(expectedNearbyTriangles);
-        nearby.earlier.reserve(expectedNearbyTriangles);
     }
     ContactPair(const ContactPair&) = delete;
     ~ContactPair() { Close(); }

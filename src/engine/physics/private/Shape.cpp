@@ -118,13 +118,14 @@ private:
     static void Fill(const btQuantizedBvh& tree, std::span<const Vec3> corners, std::uint64_t build,
                      const btVector3& low, const btVector3& high, NearbyTriangles& nearby) {
         struct Collector : btNodeOverlapCallback {
-            Collector(std::span<const Vec3> corners, NearbyTriangles& nearby)
-                : corners(corners), nearby(nearby), next(nearby.earlier.begin()) {}
+            Collector(std::span<const Vec3> corners, NearbyTriangles& nearby,
+                      std::vector<MeshTriangle>& earlier)
+                : corners(corners), nearby(nearby), earlier(earlier), next(earlier.begin()) {}
             void processNode(int, int index) override {
-                const auto found = std::find_if(next, nearby.earlier.end(), [&](const MeshTriangle& earlier) {
-                    return earlier.index == index;
+                const auto found = std::find_if(next, earlier.end(), [&](const MeshTriangle& triangle) {
+                    return triangle.index == index;
                 });
-                if (found == nearby.earlier.end()) return Measure(index);
+                if (found == earlier.end()) return Measure(index);
                 nearby.triangles.push_back(*found);
                 next = found + 1;
             }
@@ -138,16 +139,21 @@ private:
             }
             std::span<const Vec3> corners;
             NearbyTriangles& nearby;
+            std::vector<MeshTriangle>& earlier;
             std::vector<MeshTriangle>::iterator next;
         };
+        // One list serves every sphere, so that none holds more triangles than it has found. Spheres are only
+        // searched for in steps, one at a time.
+        static std::vector<MeshTriangle> earlier;
+        earlier.clear();
+        if (nearby.build == build)
+            earlier.insert(earlier.end(), nearby.triangles.begin(), nearby.triangles.end());
         const btVector3 margin = ToBullet(Vec3(nearbyMargin));
-        std::swap(nearby.triangles, nearby.earlier);
-        if (nearby.build != build) nearby.earlier.clear();
         nearby.build = build;
         nearby.low = low - margin;
         nearby.high = high + margin;
         nearby.triangles.clear();
-        Collector collector(corners, nearby);
+        Collector collector(corners, nearby, earlier);
         tree.reportAabbOverlappingNodex(&collector, nearby.low, nearby.high);
     }
 

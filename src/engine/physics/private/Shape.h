@@ -48,8 +48,6 @@ struct NearbyTriangles {
     std::uint64_t build = 0;
     btVector3 low, high;
     std::vector<MeshTriangle> triangles;
-    /// Those found before, while new ones are sought: most are found again, and need not be measured again.
-    std::vector<MeshTriangle> earlier;
 };
 
 /// A collider's geometry at its size in the world.
