@@ -185,6 +185,19 @@ TEST_F(BodyTest, QueriesFindABodyAndThePartsMovedOnItWhereverTheyWent) {
     }
 }
 
+TEST_F(BodyTest, ABodyCreepingUpOnASleeperMeetsItOnlyWhenItArrives) {
+    Physics::SetGravity({});
+    Rigidbody& sleeper = AddBall({});
+    Rigidbody& creeper = AddBall({1.45f, 0, 0}, {-0.3f, 0, 0});
+    const ContactLog& log = Watch(creeper);
+    RunSeconds(0.7);
+    EXPECT_TRUE(sleeper.IsSleeping()) << "kept awake by a body that is not yet beside it";
+    EXPECT_EQ(log.events, "");
+    RunSeconds(1.3);
+    EXPECT_TRUE(log.events.starts_with('B'));
+    EXPECT_LT(sleeper.GetVelocity().x, -0.1f);
+}
+
 TEST_F(BodyTest, QueriesFollowEditsInEditMode) {
     const EditModeScope editing;
     LayTrack(Straight, 40);

@@ -111,6 +111,23 @@ TEST_F(RollingTest, ABallAtRestOnAJoinStaysThere) {
     EXPECT_THAT(ball.GetPosition(), IsNear(Vec3(700.3f, 90.5f, 4), 0.002f));
 }
 
+TEST_F(RollingTest, ABallMovedOntoAnotherMeshRestsOnThatOne) {
+    // Two floors with the same triangles at different heights in their own spaces.
+    for (const float height : {0.0f, 0.3f}) {
+        auto& floor = Spawn<MeshCollider>("Floor");
+        floor.GetTransform().SetPosition({height * 100.0f, 0, 0});
+        const auto mesh = Mesh::Create();
+        mesh->vertices = {{-3, height, -3}, {-3, height, 3}, {3, height, 3}, {3, height, -3}};
+        mesh->subMeshes.push_back({0, 1, 2, 0, 2, 3});
+        floor.SetSharedMesh(mesh);
+    }
+    Rigidbody& ball = AddBall({0, 0.5f, 0});
+    RunSeconds(0.5);
+    ball.SetPosition({30, 0.8f, 0});
+    RunSeconds(0.5);
+    EXPECT_NEAR(ball.GetPosition().y, 0.8f, 0.01f);
+}
+
 TEST_F(RollingTest, BoxesSlideOverJoinsAndComeToRest) {
     LayTrack(Straight, 4);
     Rigidbody& box = AddBody(AddBox({0.2f, 0.5f, 0}, Vec3(1.5f, 1, 1.5f)));

@@ -23,6 +23,7 @@ struct ComponentType {
     bool hasFixedUpdate;
     bool hasUpdate;
     bool hasLateUpdate;
+    bool hasCollisionStay;  ///< Lets the many contacts that go on skip those that nothing hears.
 
     template <class T>
     static const ComponentType& Of();
@@ -111,6 +112,7 @@ template <class T>
 const ComponentType& ComponentType::Of() {
     // An override, accessible or not, makes the member something other than Component's own.
     using Inherited = void (Component::*)();
+    using InheritedStay = void (Component::*)(const Collision&);
     static constexpr ComponentType type{
         typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
         !requires {requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>;
@@ -120,6 +122,9 @@ const ComponentType& ComponentType::Of() {
 }
 , !requires {
     requires std::same_as<decltype(&T::OnLateUpdate), Inherited>;
+}
+, !requires {
+    requires std::same_as<decltype(&T::OnCollisionStay), InheritedStay>;
 }
 ,
 };  // namespace Brimo

@@ -37,7 +37,7 @@ void Body::Weigh() {
     Bounds solid, whole;
     bool isBall = true;
     for (const Fixture* fixture : fixtures) {
-        const Bounds bounds = fixture->shape.BoundsAt(fixture->mount * fixture->shape.Offset());
+        const Bounds bounds = fixture->shape.BoundsAt(fixture->placement);
         whole.Include(bounds);
         if (fixture->collider.isTrigger) continue;
         isBall = solid.IsEmpty() && fixture->shape.IsSphere();

@@ -12,6 +12,13 @@ bool IsInPlay(const Ref<Collider>& collider) {
     return collider && collider->IsActiveAndEnabled();
 }
 
+/// Most contacts go on for many steps, and most objects do nothing about that.
+bool HearsStay(const GameObject& object) {
+    return std::ranges::any_of(object.Components(), [](const std::unique_ptr<Component>& component) {
+        return component->GetComponentType().hasCollisionStay;
+    });
+}
+
 void Tell(GameObject& object, const ContactQueue::Notice& notice) {
     const Collision& collision = notice.collision;
     switch (notice.kind) {
@@ -19,7 +26,8 @@ void Tell(GameObject& object, const ContactQueue::Notice& notice) {
             if (collision.collider) object.Notify(&Component::OnCollisionBegin, collision);
             break;
         case Kind::CollisionStay:
-            if (IsInPlay(collision.collider)) object.Notify(&Component::OnCollisionStay, collision);
+            if (HearsStay(object) && IsInPlay(collision.collider))
+                object.Notify(&Component::OnCollisionStay, collision);
             break;
         case Kind::CollisionEnd: object.Notify(&Component::OnCollisionEnd, collision); break;
         case Kind::TriggerBegin:

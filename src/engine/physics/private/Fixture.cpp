@@ -23,6 +23,7 @@ bool Fixture::Measure(const Transform* carrier) {
     mount.position = Vec3(matrix[3]);
     linear = glm::mat3_cast(Math::Inverse(mount.rotation)) * glm::mat3(matrix);
     for (int axis = 0; axis < 3; ++axis) isReshaped |= !Math::Approximately(linear[axis], builtLinear[axis]);
+    placement = mount * shape.Offset();
     return isReshaped;
 }
 
@@ -30,10 +31,11 @@ void Fixture::Rebuild() {
     isReshaped = false;
     builtLinear = linear;
     shape.Build(collider, linear);
+    placement = mount * shape.Offset();
 }
 
 RigidPose Fixture::Pose() const {
-    return body ? body->pose * (mount * shape.Offset()) : mount * shape.Offset();
+    return body ? body->pose * placement : placement;
 }
 
 }  // namespace Brimo

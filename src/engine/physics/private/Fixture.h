@@ -24,12 +24,14 @@ struct Fixture {
     Shape shape;
     Body* body = nullptr;
     btDbvtNode* leaf = nullptr;  ///< Null while it is out of the world.
+    btDbvtVolume box;            ///< Where it is found while it has a leaf.
     bool isQueued = false;       ///< To be measured again.
     bool isReshaped = true;
     /// For a sphere: the normal of what it last pressed on, or zero when it was free.
     Vec3 support;
 
-    RigidPose mount;  ///< Its object's pose in the carrier's unscaled space.
+    RigidPose mount;      ///< Its object's pose in the carrier's unscaled space.
+    RigidPose placement;  ///< Of its shape in that space: `mount` and the shape's offset together.
     glm::mat3 linear, builtLinear;
 };
 

@@ -155,7 +155,7 @@ void PhysicsWorld::Refit(Fixture& fixture) {
     if (body && !body->IsAwake()) return;
 
     const auto wakeNeighbours = [&] {
-        broadphase.ForEachIn(fixture.leaf->volume, [](Fixture& other) {
+        broadphase.ForEachIn(fixture.box, [](Fixture& other) {
             if (other.body) other.body->Wake();
         });
     };
@@ -206,7 +206,7 @@ void PhysicsWorld::FindPairs(float seconds) {
                pair.isTrigger != (pair.a->collider.isTrigger || pair.b->collider.isTrigger);
     });
     forEachAwakeFixture([this](Fixture* fixture) {
-        broadphase.ForEachIn(fixture->leaf->volume, [&](Fixture& other) {
+        broadphase.ForEachIn(fixture->box, [&](Fixture& other) {
             if (MayTouch(*fixture, other)) contacts.Add(*fixture, other);
         });
     });

@@ -87,11 +87,13 @@ public:
     }
 
     /// Gives the same points as `Search`, in the same order, from the triangles round the sphere.
-    void Search(const btConcaveShape& mesh, std::uint64_t build, NearbyTriangles& nearby) {
+    void Search(const btQuantizedBvh& tree, std::span<const Vec3> corners, std::uint64_t build,
+                NearbyTriangles& nearby) {
         // Rounding may let a triangle this far out of the box pass the tests below.
         const btVector3 extent = ToBullet(Vec3(radius + reach + roundingSlack));
         const btVector3 low = center - extent, high = center + extent;
-        if (nearby.build != build || !Contains(nearby, low, high)) Fill(mesh, build, low, high, nearby);
+        if (nearby.build != build || !Contains(nearby, low, high))
+            Fill(tree, corners, build, low, high, nearby);
         for (const MeshTriangle& triangle : nearby.triangles) {
             if (TestAabbAgainstAabb2(low, high, triangle.low, triangle.high)) Consider(triangle);
         }
@@ -110,23 +112,49 @@ private:
     }
 
     /// The tree gives its triangles in the order of its leaves, whatever the box, so those in a smaller box
-    /// keep their order among these.
-    static void Fill(const btConcaveShape& mesh, std::uint64_t build, const btVector3& low,
-                     const btVector3& high, NearbyTriangles& nearby) {
-        struct Collector : btTriangleCallback {
-            explicit Collector(NearbyTriangles& nearby) : nearby(nearby) {}
-            void processTriangle(btVector3* corners, int, int) override {
-                nearby.triangles.emplace_back().Measure(corners);
+    /// keep their order among these, and those found again come in the order in which they were found before.
+    /// `corners` are those of the mesh that the tree was built over, three for each triangle, as the mesh's
+    /// shape would read them.
+    static void Fill(const btQuantizedBvh& tree, std::span<const Vec3> corners, std::uint64_t build,
+                     const btVector3& low, const btVector3& high, NearbyTriangles& nearby) {
+        struct Collector : btNodeOverlapCallback {
+            Collector(std::span<const Vec3> corners, NearbyTriangles& nearby,
+                      std::vector<MeshTriangle>& earlier)
+                : corners(corners), nearby(nearby), earlier(earlier), next(earlier.begin()) {}
+            void processNode(int, int index) override {
+                const auto found = std::find_if(next, earlier.end(), [&](const MeshTriangle& triangle) {
+                    return triangle.index == index;
+                });
+                if (found == earlier.end()) return Measure(index);
+                nearby.triangles.push_back(*found);
+                next = found + 1;
             }
+            void Measure(int index) {
+                const auto first = static_cast<std::size_t>(index) * 3;
+                const btVector3 triangle[3]{ToBullet(corners[first]), ToBullet(corners[first + 1]),
+                                            ToBullet(corners[first + 2])};
+                MeshTriangle& measured = nearby.triangles.emplace_back();
+                measured.Measure(triangle);
+                measured.index = index;
+            }
+            std::span<const Vec3> corners;
             NearbyTriangles& nearby;
+            std::vector<MeshTriangle>& earlier;
+            std::vector<MeshTriangle>::iterator next;
         };
+        // One list serves every sphere, so that none holds more triangles than it has found. Spheres are only
+        // searched for in steps, one at a time.
+        static std::vector<MeshTriangle> earlier;
+        earlier.clear();
+        if (nearby.build == build)
+            earlier.insert(earlier.end(), nearby.triangles.begin(), nearby.triangles.end());
         const btVector3 margin = ToBullet(Vec3(nearbyMargin));
         nearby.build = build;
         nearby.low = low - margin;
         nearby.high = high + margin;
         nearby.triangles.clear();
-        Collector collector(nearby);
-        mesh.processAllTriangles(&collector, nearby.low, nearby.high);
+        Collector collector(corners, nearby, earlier);
+        tree.reportAabbOverlappingNodex(&collector, nearby.low, nearby.high);
     }
 
     /// A quick test that turns down most of the long, thin triangles whose boxes the sphere is in.
@@ -335,7 +363,12 @@ void Shape::FindNearPoints(const RigidPose& pose, Vec3 center, float radius, flo
     };
     if (const auto* triangles = std::get_if<Triangles>(&storage)) {
         NearestOnTriangles search(local, radius, reach, points);
-        nearby ? search.Search(*triangles->tree, build, *nearby) : search.Search(*triangles->tree);
+        if (nearby) {
+            search.Search(triangles->bvh, triangles->baked ? triangles->baked->corners : triangles->corners,
+                          build, *nearby);
+        } else {
+            search.Search(*triangles->tree);
+        }
     } else if (const auto* box = std::get_if<btBoxShape>(&storage)) {
         consider(NearestOnBox(FromBullet(box->getHalfExtentsWithMargin()), local, radius));
     } else if (const auto* capsule = std::get_if<btCapsuleShape>(&storage)) {

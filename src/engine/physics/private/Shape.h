@@ -38,6 +38,7 @@ struct MeshTriangle {
     btVector3 face;    ///< `normal` made a unit, when there is a face.
     float normalLength2;
     btVector3 low, high;
+    int index = -1;  ///< In its mesh.
 };
 
 /// The triangles of a mesh round a sphere, kept so that a sphere that moves little need not search the
