@@ -223,6 +223,31 @@ TEST_F(RenderTest, LargePicturesOutOfSightGiveWayWithoutLeavingTheirPixels) {
     }
 }
 
+TEST_F(RenderTest, APictureLetGoOfIsUploadedAgainWhenNextDrawn) {
+    auto picture = std::make_shared<Texture>(2, 2);
+    picture->filterMode = FilterMode::Point;
+    picture->SetPixel(1, 1, Colors::green);
+    SpriteRenderer& sprite = Spawn<SpriteRenderer>();
+    sprite.sprite = Sprite::Create(picture, 1.0f);
+    sprite.GetTransform().SetPosition({0, 0, 4});
+    EXPECT_THAT(SeenAt({0.5f, 0.5f, 4}), Shows(Colors::green));
+    picture->ReleaseGpuCopy();
+    EXPECT_FALSE(picture->gpu.data);
+    EXPECT_THAT(SeenAt({0.5f, 0.5f, 4}), Shows(Colors::green));
+    EXPECT_THAT(SeenAt({0.5f, -0.5f, 4}), Shows(Colors::blue));
+
+    // What a camera drew lives only on the GPU, and stays.
+    Camera& other = Spawn<Camera>();
+    other.targetTexture = std::make_shared<RenderTexture>(32, 32);
+    other.backgroundColor = Colors::red;
+    other.cullingMask = MaskOfLayer(3);
+    camera.cullingMask = MaskOfLayer(0);
+    sprite.sprite = Sprite::Create(other.targetTexture, 16.0f);
+    EXPECT_THAT(SeenAt({0, 0, 4}), Shows(Colors::red));
+    other.targetTexture->ReleaseGpuCopy();
+    EXPECT_TRUE(other.targetTexture->gpu.data);
+}
+
 TEST_F(RenderTest, AFarPictureShowsItsMipmaps) {
     // Columns one pixel wide, which only the smaller levels blend.
     for (const Vec2& size : {Vec2(64, 64), Vec2(16, 128), Vec2(48, 24)}) {

@@ -5,9 +5,11 @@
 #include "drive/Sight.h"
 #include "economy/IEconomy.h"
 #include "engine/assets/Resources.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Graphics.h"
 #include "foundation/SharedData.h"
 #include "foundation/TamselUtilsTools.h"
 #include "foundation/shell/MainScene.h"
@@ -58,6 +60,30 @@ TEST_F(MapFlowTest, TheMapDoesNotMoveUnderAWindow) {
     Tap("LevelDetailsWindowNew/CloseButton");
     game.RunSeconds(0.5);
     EXPECT_TRUE(DragMovesMap());
+}
+
+TEST_F(MapFlowTest, TheBackdropsLeaveTheGpuWithTheMapAndComeBackWithIt) {
+    // A row across the middle, where the backdrop shows between the levels' buttons.
+    const auto middleRow = [&] {
+        game.RunSeconds(1.0);
+        const Texture picture = Graphics::Capture();
+        const auto start = picture.Bytes().begin() + picture.Width() * 4 * (picture.Height() / 2);
+        return std::vector(start, start + picture.Width() * 4);
+    };
+    // The first return to the map settles what stands on it.
+    const auto leaveAndReturn = [&] {
+        map().Hide();
+        for (const Ref<Image>& backdrop : map().environmentHolograms)
+            EXPECT_FALSE(backdrop->sprite->texture->gpu.data);
+        map().Show();
+    };
+    leaveAndReturn();
+    const std::vector<std::uint8_t> before = middleRow();
+    const Texture& shown = *map().environmentHolograms.front()->sprite->texture;
+    EXPECT_TRUE(shown.gpu.data);
+    leaveAndReturn();
+    EXPECT_EQ(middleRow(), before);
+    EXPECT_TRUE(shown.gpu.data);
 }
 
 TEST_F(MapFlowTest, OnlyAnAffordableSphereJustAboveTheBestIsSuggested) {

@@ -57,6 +57,10 @@ void Texture::OnUploaded(int firstRow, int endRow) const {
     pixels.PageOut(firstRow * rowSize, (endRow - firstRow) * rowSize);
 }
 
+void Texture::ReleaseGpuCopy() const {
+    if (!Bytes().empty()) gpu.data.reset();
+}
+
 void Texture::MarkRows(int first, int end) {
     const bool isClean = changedRows.first == changedRows.second;
     changedRows = {isClean ? first : std::min(first, changedRows.first), std::max(end, changedRows.second)};

@@ -57,6 +57,9 @@ public:
     std::pair<int, int> TakeChangedRows() const { return std::exchange(changedRows, {}); }
     /// For the renderer: the rows from `firstRow` to before `endRow` are on the GPU.
     void OnUploaded(int firstRow, int endRow) const;
+    /// Lets go of the renderer's copy, for a picture that will be out of sight for a while; the next draw
+    /// uploads the pixels again. A render texture, whose pixels are only that copy, keeps it.
+    void ReleaseGpuCopy() const;
     mutable GpuCopy gpu;
 
 protected:

@@ -1,6 +1,7 @@
 #include "menus/map/MapScreen.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/render/Graphics.h"
 #include "foundation/storage/UserPrefs.h"
 #include "gameplay/mapcamera/ScrollCamera.h"
@@ -28,6 +29,11 @@ void MapScreen::Show() {
 void MapScreen::Hide() {
     SaveCameraPosition();
     SetActive(false);
+    // A level never shows them; uploading the one in view again adds some 9 ms to the map's first frame.
+    for (const Ref<Image>& backdrop : environmentHolograms) {
+        if (backdrop && backdrop->sprite && backdrop->sprite->texture)
+            backdrop->sprite->texture->ReleaseGpuCopy();
+    }
 }
 
 void MapScreen::SetActive(bool active) {
