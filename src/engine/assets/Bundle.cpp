@@ -11,7 +11,7 @@ namespace Brimo {
 namespace {
 
 constexpr std::string_view magic = "BRIMOBDL";
-constexpr std::uint32_t formatVersion = 2;
+constexpr std::uint32_t formatVersion = 3;
 
 std::map<std::string, const ComponentType*> componentTypes;
 std::map<std::string, std::shared_ptr<Asset> (*)()> assetFactories;
