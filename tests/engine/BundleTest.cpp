@@ -86,6 +86,24 @@ TEST_F(BundleTest, EveryChangedOrMissingByteIsNoticed) {
     }
 }
 
+TEST_F(BundleTest, DamageAnywhereInALargeBundleIsNoticed) {
+    // Twelve megabytes, which are summed on several threads.
+    constexpr std::size_t megabyte = 1 << 20;
+    chef.own->points.resize(megabyte);
+    for (std::size_t i = 0; i < chef.own->points.size(); ++i) chef.own->points[i].x = static_cast<float>(i);
+    const std::string bytes = BytesOf(chef.GetGameObject());
+    ASSERT_TRUE(Bundle::FromBytes(bytes)->Instantiate("kitchen"));
+    for (std::size_t i = megabyte / 2; i < bytes.size(); i += megabyte) {
+        std::string changed = bytes;
+        changed[i] ^= 0x01;
+        EXPECT_THROW(Bundle::FromBytes(changed), DataError) << i;
+    }
+    std::string swapped = bytes;
+    const auto stretch = swapped.begin() + static_cast<std::ptrdiff_t>(Bundle::Seal("").size() + megabyte);
+    std::swap_ranges(stretch, stretch + megabyte, stretch + megabyte);
+    EXPECT_THROW(Bundle::FromBytes(swapped), DataError);
+}
+
 TEST_F(BundleTest, DamageBehindAGoodChecksumLeavesNoHalfBuiltObjects) {
     const std::string bytes = BundleEntry::WriteHierarchy(chef.GetGameObject());
     const std::size_t objects = Scene::ObjectCount();

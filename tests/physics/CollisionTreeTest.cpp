@@ -107,11 +107,14 @@ TEST_F(CollisionTreeTest, ADamagedTreeIsRefusedWithTheBundleEntry) {
         const char* damage;
         void (*apply)(CollisionTree&);
     } cases[] = {
-        {"a branch past the end", [](CollisionTree& tree) { tree.nodeLinks.front() = -1000000; }},
+        {"a branch past the end",
+         [](CollisionTree& tree) { tree.nodeWords[3] = static_cast<std::uint32_t>(-1000000); }},
         {"a leaf without its triangle",
-         [](CollisionTree& tree) { tree.nodeLinks.back() = static_cast<int>(tree.TriangleCount()); }},
-        {"a missing node", [](CollisionTree& tree) { tree.nodeLinks.pop_back(); }},
-        {"a missing bound", [](CollisionTree& tree) { tree.nodeBounds.pop_back(); }},
+         [](CollisionTree& tree) {
+             tree.nodeWords.back() = static_cast<std::uint32_t>(tree.TriangleCount());
+         }},
+        {"a missing node", [](CollisionTree& tree) { tree.nodeWords.resize(tree.nodeWords.size() - 4); }},
+        {"a missing bound", [](CollisionTree& tree) { tree.nodeWords.pop_back(); }},
         {"a missing corner", [](CollisionTree& tree) { tree.corners.pop_back(); }},
         {"a corner that is no number", [](CollisionTree& tree) { tree.corners[4].y = std::nanf(""); }},
         {"a corner out of reach", [](CollisionTree& tree) { tree.corners[4].y = 3e38f; }},

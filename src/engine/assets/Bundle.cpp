@@ -1,6 +1,7 @@
 #include "engine/assets/Bundle.h"
 
 #include <bit>
+#include <thread>
 
 #include "engine/assets/BundleEntry.h"
 #include "engine/assets/Bytes.h"
@@ -11,44 +12,66 @@ namespace Brimo {
 namespace {
 
 constexpr std::string_view magic = "BRIMOBDL";
-constexpr std::uint32_t formatVersion = 2;
+constexpr std::uint32_t formatVersion = 3;
 
 std::map<std::string, const ComponentType*> componentTypes;
 std::map<std::string, std::shared_ptr<Asset> (*)()> assetFactories;
 const StaticReset reset(componentTypes, assetFactories);
 
-/// Bytes of a file that are summed before their pages are given back.
+/// Bytes that are summed apart, and then given back if they are a file's.
 constexpr std::size_t summedStretch = 1 << 20;
+/// A large file is summed on several threads, one for each so many stretches, while the player waits.
+constexpr std::size_t stretchesPerThread = 4;
+constexpr std::size_t mostThreads = 4;
 
-/// Takes eight bytes at a time in four independent lanes, since every baked texture and sound and every
-/// level passes through it while the player waits. Bytes of a `file` are paged out as they are summed, so
-/// that checking a large one does not take its size in memory.
-std::uint64_t Checksum(std::string_view bytes, const MappedFile* file = nullptr) {
+std::uint64_t Mix(std::uint64_t sum, std::uint64_t word) {
+    return std::rotl((sum ^ word) * 0x9e3779b97f4a7c15, 29);
+}
+
+/// Takes eight bytes at a time in four independent lanes.
+std::uint64_t SumStretch(std::string_view bytes) {
     constexpr std::size_t stride = 4 * sizeof(std::uint64_t);
-    static_assert(summedStretch % stride == 0);
-    const auto mix = [](std::uint64_t sum, std::uint64_t word) {
-        return std::rotl((sum ^ word) * 0x9e3779b97f4a7c15, 29);
-    };
     std::uint64_t a = bytes.size(), b = 1, c = 2, d = 3;
-    while (bytes.size() >= stride) {
-        const std::string_view stretch =
-            bytes.substr(0, std::min(summedStretch, bytes.size() / stride * stride));
-        for (const char* at = stretch.data(); at != stretch.data() + stretch.size(); at += stride) {
-            const auto word = [at](std::size_t lane) {
-                std::uint64_t value;
-                std::memcpy(&value, at + lane * sizeof value, sizeof value);
-                return value;
-            };
-            a = mix(a, word(0));
-            b = mix(b, word(1));
-            c = mix(c, word(2));
-            d = mix(d, word(3));
-        }
-        if (file) file->PageOut(stretch);
-        bytes.remove_prefix(stretch.size());
+    const char* const end = bytes.data() + bytes.size() / stride * stride;
+    for (const char* at = bytes.data(); at != end; at += stride) {
+        const auto word = [at](std::size_t lane) {
+            std::uint64_t value;
+            std::memcpy(&value, at + lane * sizeof value, sizeof value);
+            return value;
+        };
+        a = Mix(a, word(0));
+        b = Mix(b, word(1));
+        c = Mix(c, word(2));
+        d = Mix(d, word(3));
     }
-    for (const unsigned char byte : bytes) a = mix(a, byte);
-    return mix(mix(mix(a, b), c), d);
+    for (const unsigned char byte : std::string_view(end, bytes.data() + bytes.size())) a = Mix(a, byte);
+    return Mix(Mix(Mix(a, b), c), d);
+}
+
+/// The sum of each stretch, then of those in order, since every baked texture and sound and every level
+/// passes through it while the player waits. Bytes of a `file` are paged out as they are summed, so that
+/// checking a large one does not take its size in memory.
+std::uint64_t Checksum(std::string_view bytes, const MappedFile* file = nullptr) {
+    const std::size_t stretches = (bytes.size() + summedStretch - 1) / summedStretch;
+    std::vector<std::uint64_t> sums(stretches);
+    const auto sumStretches = [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            const std::string_view stretch = bytes.substr(i * summedStretch, summedStretch);
+            sums[i] = SumStretch(stretch);
+            if (file) file->PageOut(stretch);
+        }
+    };
+    const std::size_t threads = std::clamp<std::size_t>(stretches / stretchesPerThread, 1, mostThreads);
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t thread = 1; thread < threads; ++thread)
+            helpers.emplace_back(sumStretches, stretches * thread / threads,
+                                 stretches * (thread + 1) / threads);
+        sumStretches(0, stretches / threads);
+    }
+    std::uint64_t sum = bytes.size();
+    for (const std::uint64_t stretchSum : sums) sum = Mix(sum, stretchSum);
+    return sum;
 }
 
 template <class Result, class Read>

@@ -11,7 +11,9 @@
 namespace Brimo {
 namespace {
 
-constexpr std::size_t boundsPerNode = 6;
+constexpr std::size_t wordsPerNode = 4;
+/// The word of a node that holds its link.
+constexpr std::size_t linkWord = 3;
 /// Bullet numbers a leaf's triangle in 21 bits.
 constexpr std::size_t mostTriangles = std::size_t{1} << 21;
 /// Quantizing over a box any larger would overflow.
@@ -54,17 +56,16 @@ bool CollisionTree::Fits(const std::shared_ptr<Mesh>& builtFrom, const glm::mat3
 }
 
 void CollisionTree::PackNodes() {
-    nodes = StoredTree::Pack(nodeBounds, nodeLinks);
+    nodes = StoredTree::Pack(nodeWords);
 }
 
 void CollisionTree::DescribeFields(Fields& fields) {
     // A loaded tree that is stored again.
-    if (nodes && nodeLinks.empty()) StoredTree::Unpack(nodes->list, nodeBounds, nodeLinks);
+    if (nodes && nodeWords.empty()) StoredTree::Unpack(nodes->list, nodeWords);
     fields("mesh", mesh);
     fields("linear", linear);
     fields("corners", corners);
-    fields("nodeBounds", nodeBounds);
-    fields("nodeLinks", nodeLinks);
+    fields("nodeWords", nodeWords);
 }
 
 void CollisionTree::OnFieldsLoaded() {
@@ -73,19 +74,18 @@ void CollisionTree::OnFieldsLoaded() {
     Require(corners.size() % 3 == 0 && triangles > 0 && triangles < mostTriangles, "has no whole triangles");
     Require(std::ranges::all_of(corners, IsWithinReach), "has a corner out of reach");
     // A binary tree with a leaf for each triangle.
-    const std::size_t nodes = nodeLinks.size();
-    Require(nodes == 2 * triangles - 1 && nodeBounds.size() == nodes * boundsPerNode, "has the wrong size");
+    const std::size_t nodes = nodeWords.size() / wordsPerNode;
+    Require(nodes == 2 * triangles - 1 && nodeWords.size() == nodes * wordsPerNode, "has the wrong size");
+    // Counted rather than thrown at once, so that the loop stays short.
+    std::size_t strays = 0;
     for (std::size_t i = 0; i < nodes; ++i) {
-        const std::int64_t link = nodeLinks[i];
-        if (link >= 0) {
-            Require(static_cast<std::size_t>(link) < triangles, "leads to no triangle");
-        } else {
-            Require(static_cast<std::size_t>(-link) <= nodes - i, "has a branch beyond its end");
-        }
+        const std::int64_t link = std::bit_cast<std::int32_t>(nodeWords[i * wordsPerNode + linkWord]);
+        strays += link >= 0 ? static_cast<std::size_t>(link) >= triangles
+                            : static_cast<std::size_t>(-link) > nodes - i;
     }
+    Require(strays == 0, "leads to no triangle, or has a branch beyond its end");
     PackNodes();
-    nodeBounds = {};
-    nodeLinks = {};
+    nodeWords = {};
 }
 
 }  // namespace Brimo

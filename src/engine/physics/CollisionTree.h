@@ -24,12 +24,11 @@ public:
     std::array<Vec3, 3> linear{};
     /// Three for each triangle.
     std::vector<Vec3> corners;
-    /// Six for each node of the tree: its low and high corners, quantized over the triangles' box. Emptied
-    /// once loaded, when the nodes are held only in the form that collisions walk.
-    std::vector<std::uint16_t> nodeBounds;
-    /// One for each node: a leaf's triangle, or minus the number of nodes in a branch, itself included.
-    /// Emptied once loaded, as `nodeBounds` is.
-    std::vector<std::int32_t> nodeLinks;
+    /// Four for each node of the tree, laid out as collisions walk it, so that loading copies them whole: its
+    /// low and high corners, quantized over the triangles' box, two to a word; then its link, a leaf's
+    /// triangle or minus the number of nodes in a branch, itself included. Emptied once loaded, when the
+    /// nodes are held only in the form that collisions walk.
+    std::vector<std::uint32_t> nodeWords;
 
     /// Null for a collider without a mesh, or whose mesh leaves nothing to collide with.
     static std::shared_ptr<CollisionTree> Bake(MeshCollider& collider);
@@ -39,7 +38,7 @@ public:
     std::size_t TriangleCount() const { return corners.size() / 3; }
     /// The nodes as collisions walk them, which every collider built from this tree shares.
     const TreeNodes& Nodes() const { return *nodes; }
-    /// Takes the nodes out of `nodeBounds` and `nodeLinks` into the form that collisions walk.
+    /// Takes the nodes out of `nodeWords` into the form that collisions walk.
     void PackNodes();
 
     void DescribeFields(Fields& fields) override;

@@ -1,11 +1,20 @@
 #include "engine/physics/private/StoredTree.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "engine/physics/CollisionTree.h"
 
 namespace Brimo {
 namespace {
 
-constexpr int boundsPerNode = 6;
+constexpr std::size_t wordsPerNode = 4;
+
+// A node's words are its bytes: six bounds, then the link.
+static_assert(std::is_trivially_copyable_v<btQuantizedBvhNode> &&
+              sizeof(btQuantizedBvhNode) == wordsPerNode * sizeof(std::uint32_t));
+static_assert(offsetof(btQuantizedBvhNode, m_quantizedAabbMax) == 3 * sizeof(std::uint16_t) &&
+              offsetof(btQuantizedBvhNode, m_escapeIndexOrTriangleIndex) == 3 * sizeof(std::uint32_t));
 
 }  // namespace
 
@@ -31,32 +40,19 @@ void StoredTree::Restore(const CollisionTree& stored, const btVector3& low, cons
 
 void StoredTree::CopyTo(CollisionTree& stored) const {
     const btQuantizedBvhNode* const first = m_curNodeIndex > 0 ? &m_quantizedContiguousNodes[0] : nullptr;
-    Unpack({first, static_cast<std::size_t>(m_curNodeIndex)}, stored.nodeBounds, stored.nodeLinks);
+    Unpack({first, static_cast<std::size_t>(m_curNodeIndex)}, stored.nodeWords);
 }
 
-std::shared_ptr<const TreeNodes> StoredTree::Pack(std::span<const std::uint16_t> bounds,
-                                                  std::span<const std::int32_t> links) {
+std::shared_ptr<const TreeNodes> StoredTree::Pack(std::span<const std::uint32_t> words) {
     auto nodes = std::make_shared<TreeNodes>();
-    nodes->list.resize(links.size());
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        btQuantizedBvhNode& node = nodes->list[i];
-        const std::uint16_t* const own = &bounds[i * boundsPerNode];
-        std::copy(own, own + 3, node.m_quantizedAabbMin);
-        std::copy(own + 3, own + boundsPerNode, node.m_quantizedAabbMax);
-        node.m_escapeIndexOrTriangleIndex = links[i];
-    }
+    nodes->list.resize(words.size() / wordsPerNode);
+    std::memcpy(nodes->list.data(), words.data(), nodes->list.size() * sizeof(btQuantizedBvhNode));
     return nodes;
 }
 
-void StoredTree::Unpack(std::span<const btQuantizedBvhNode> nodes, std::vector<std::uint16_t>& bounds,
-                        std::vector<std::int32_t>& links) {
-    bounds.clear();
-    links.clear();
-    for (const btQuantizedBvhNode& node : nodes) {
-        bounds.insert(bounds.end(), node.m_quantizedAabbMin, node.m_quantizedAabbMin + 3);
-        bounds.insert(bounds.end(), node.m_quantizedAabbMax, node.m_quantizedAabbMax + 3);
-        links.push_back(node.m_escapeIndexOrTriangleIndex);
-    }
+void StoredTree::Unpack(std::span<const btQuantizedBvhNode> nodes, std::vector<std::uint32_t>& words) {
+    words.resize(nodes.size() * wordsPerNode);
+    std::memcpy(words.data(), nodes.data(), nodes.size_bytes());
 }
 
 }  // namespace Brimo

@@ -26,11 +26,9 @@ public:
     void Restore(const CollisionTree& stored, const btVector3& low, const btVector3& high);
     void CopyTo(CollisionTree& stored) const;
 
-    /// Six bounds and one link for each node.
-    static std::shared_ptr<const TreeNodes> Pack(std::span<const std::uint16_t> bounds,
-                                                 std::span<const std::int32_t> links);
-    static void Unpack(std::span<const btQuantizedBvhNode> nodes, std::vector<std::uint16_t>& bounds,
-                       std::vector<std::int32_t>& links);
+    /// Four words for each node, in its own layout.
+    static std::shared_ptr<const TreeNodes> Pack(std::span<const std::uint32_t> words);
+    static void Unpack(std::span<const btQuantizedBvhNode> nodes, std::vector<std::uint32_t>& words);
 };
 
 }  // namespace Brimo

@@ -3,6 +3,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <bit>
+#include <cstring>
 
 #include "engine/core/Time.h"
 #include "engine/render/ActiveList.h"
@@ -17,26 +18,32 @@ constexpr std::size_t largeBytes = 4 << 20;
 /// so that a large picture never takes its memory twice.
 constexpr std::size_t bandBytes = 1 << 20;
 
+/// The mean of each pair of bytes in two words of bytes, rounded up: `(a + b + 1) >> 1` for each.
+std::uint32_t MeanOfBytes(std::uint32_t a, std::uint32_t b) {
+    return (a | b) - (((a ^ b) >> 1) & 0x7f7f7f7fu);
+}
+
 /// Halves an RGBA picture into `to` as the software rasteriser's own mipmapping does, to the bit: the pixels
-/// of each pair across are averaged, then the two pairs, each time rounding up.
+/// of each pair across are averaged, then the two pairs, each time rounding up. A side of one pixel is taken
+/// twice. Pixels are averaged a word at a time, since a level's pictures all pass through here as it loads.
 void Halve(std::span<const std::uint8_t> from, int width, int height, std::vector<std::uint8_t>& to) {
-    constexpr int channels = 4;
+    constexpr std::size_t pixelSize = 4;
     const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
-    to.resize(static_cast<std::size_t>(halfWidth) * halfHeight * channels);
-    const auto average = [](int a, int b) { return (a + b + 1) >> 1; };
-    const auto at = [&](int x, int y, int channel) {
-        return from[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) *
-                        channels +
-                    channel];
+    to.resize(static_cast<std::size_t>(halfWidth) * halfHeight * pixelSize);
+    const std::size_t rowSize = static_cast<std::size_t>(width) * pixelSize;
+    const std::size_t across = width > 1 ? pixelSize : 0, up = height > 1 ? rowSize : 0;
+    const auto word = [](const std::uint8_t* bytes) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, bytes, pixelSize);
+        return pixel;
     };
+    std::uint8_t* out = to.data();
     for (int y = 0; y < halfHeight; ++y) {
-        for (int x = 0; x < halfWidth; ++x) {
-            for (int channel = 0; channel < channels; ++channel) {
-                const int below = average(at(2 * x, 2 * y, channel), at(2 * x + 1, 2 * y, channel));
-                const int above = average(at(2 * x, 2 * y + 1, channel), at(2 * x + 1, 2 * y + 1, channel));
-                to[(static_cast<std::size_t>(y) * halfWidth + x) * channels + channel] =
-                    static_cast<std::uint8_t>(average(below, above));
-            }
+        const std::uint8_t* below = &from[2 * static_cast<std::size_t>(y) * rowSize];
+        for (int x = 0; x < halfWidth; ++x, below += 2 * pixelSize, out += pixelSize) {
+            const std::uint32_t mean = MeanOfBytes(MeanOfBytes(word(below), word(below + across)),
+                                                   MeanOfBytes(word(below + up), word(below + up + across)));
+            std::memcpy(out, &mean, pixelSize);
         }
     }
 }
