@@ -12,6 +12,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tween/Tween.h"
@@ -57,6 +58,7 @@ void Engine::RunFrame(double realDelta, const std::function<void()>& draw) {
     Scheduler::RunLateUpdates();
     Gui::RunPass();
     Canvas::UpdateAll();
+    ParticleSystem::WakeThoseInView();
     if (draw) Log::Guarded(draw);
     RunningRoutine::ResumeAll(Wait::Phase::EndOfFrame);
     Scene::EndFrame();

@@ -72,7 +72,10 @@ TEST_F(AudioTest, ALoopFollowsVolumePitchAndPausesWithoutAClick) {
     EXPECT_NEAR(Peak(Hear()), 0.1f, 0.002f);
     source.volume = 1.0f;
 
-    for (const auto hold : {AudioPause::Set, Application::SetPaused}) {
+    const std::function<void(bool)> holds[] = {AudioPause::Set, Application::SetPaused, [&](bool isHeld) {
+                                                   isHeld ? source.Pause() : source.UnPause();
+                                               }};
+    for (const auto& hold : holds) {
         const int position = source.GetTimeSamples();
         hold(true);
         EXPECT_EQ(Peak(Hear()), 0.0f);
@@ -154,6 +157,8 @@ TEST_F(AudioTest, OnlyALoopReturnsWithItsObject) {
     for (const bool loops : {false, true}) {
         source.loop = loops;
         source.Play();
+        // Deactivation ends a pause too.
+        source.Pause();
         source.GetGameObject().SetActive(false);
         EXPECT_EQ(Peak(Hear()), 0.0f);
         source.GetGameObject().SetActive(true);

@@ -357,6 +357,38 @@ TEST_F(RenderTest, ABurstLivesOutItsScaledLifetimeAndRemovesItself) {
     EXPECT_FALSE(system);
 }
 
+TEST_F(RenderTest, ALoopOutOfEveryViewRestsAndComesBackSettled) {
+    const Vec3 far(5000, 0, 0);
+    const auto placed = [&](bool loops) -> ParticleSystem& {
+        ParticleSystem& system = Spawn<ParticleSystem>();
+        system.GetTransform().SetPosition(far);
+        system.loop = loops;
+        system.rate = 40.0f;
+        return system;
+    };
+    ParticleSystem& steady = placed(true);
+    const ParticleSystem& once = placed(false);
+    const std::function<void()> bringsBack[] = {
+        [&] { camera.GetTransform().SetPosition(far - Vec3(0, 0, 10)); },
+        [&] {
+            steady.GetTransform().SetPosition({0, 0, 10});
+        }};
+    for (const auto& bringBack : bringsBack) {
+        camera.GetTransform().SetPosition({});
+        RunSeconds(3);
+        EXPECT_TRUE(steady.IsResting());
+        EXPECT_FALSE(once.IsResting());
+
+        Random others = Random::Cosmetic();
+        bringBack();
+        RunFrames();
+        EXPECT_FALSE(steady.IsResting());
+        // A second's worth at 40 a second, as if it had never stopped.
+        EXPECT_NEAR(steady.ParticleCount(), 40, 3);
+        EXPECT_EQ(Random::Cosmetic().Next(), others.Next());
+    }
+}
+
 TEST_F(RenderTest, NoSettingsMakeASystemHoldMoreThanItsLimit) {
     const Ref<ParticleSystem> system = Spawn<ParticleSystem>();
     system->maxParticles = std::numeric_limits<int>::max();

@@ -120,6 +120,39 @@ TEST_F(SceneTest, AnExceptionInOneUpdateIsLoggedAndTheOthersRun) {
     EXPECT_EQ(updates, 3);
 }
 
+TEST_F(SceneTest, ARestingComponentIsSkippedAndComesBackInItsPlace) {
+    Probe& a = Spawn<Probe>("a");
+    Probe& b = Spawn<Probe>("b");
+    Probe& c = Spawn<Probe>("c");
+    for (Probe* probe : {&a, &b, &c}) probe->onUpdate = [probe] { probe->Note("update"); };
+    RunFrames();
+    b.SetResting(true);
+    c.SetResting(true);
+    TakeCalls();
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a update"));
+
+    // Woken in the middle of the updates, one whose turn is still to come gets it, and one whose turn has
+    // passed waits for the next frame.
+    a.onUpdate = [&] {
+        a.Note("update");
+        c.SetResting(false);
+    };
+    c.onUpdate = [&] {
+        c.Note("update");
+        b.SetResting(false);
+    };
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a update", "c update"));
+    RunFrames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a update", "b update", "c update"));
+
+    b.SetResting(true);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    EXPECT_FALSE(b.IsResting());
+}
+
 TEST_F(SceneTest, ACloneRemapsInnerReferencesAndKeepsOuterOnes) {
     Transform& outside = GameObject::Create("outside").GetTransform();
     Probe& original = Spawn<Probe>("a");

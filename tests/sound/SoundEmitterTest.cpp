@@ -70,6 +70,22 @@ TEST_F(SoundEmitterTest, ABallRollsAudiblyOnlyWhileItTouchesSomething) {
     }
 }
 
+TEST_F(SoundEmitterTest, ASleepingBallRestsUntilAnotherKnocksItRolling) {
+    const SoundEmitter& emitter = AddEmitter(SoundEmitterType::PushBall);
+    Level::OnLevelStart.Raise();
+    RunSeconds(1.5);
+    EXPECT_TRUE(emitter.IsResting());
+
+    Rigidbody& other = Spawn<Rigidbody>();
+    other.mass = body.mass;
+    other.GetGameObject().AddComponent<SphereCollider>();
+    other.SetPosition({-3, 0, 0});
+    other.SetVelocity({12, 0, 0});
+    RunSeconds(0.5);
+    EXPECT_FALSE(emitter.IsResting());
+    EXPECT_GT(Decibels(Hear()), -50.0f);
+}
+
 TEST_F(SoundEmitterTest, APlatformHumsWhileItMovesAndHoldsThroughAPause) {
     body.SetKinematic(true);
     AddEmitter(SoundEmitterType::MovingPlatform);

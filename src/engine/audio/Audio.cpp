@@ -19,7 +19,7 @@ std::uint64_t lastVoiceId = 0;
 
 void Audio::EndFrame() {
     std::erase_if(sounding, [](const Ref<AudioSource>& source) {
-        if (source) source->isTracked = !source->voices.empty();
+        if (source) source->isTracked = !source->voices.empty() && !source->isPaused;
         return !source || !source->isTracked;
     });
 

@@ -46,6 +46,11 @@ bool AudioSource::IsPlaying() const {
     return std::ranges::any_of(voices, [](const Voice& voice) { return !voice.sinceEnd; });
 }
 
+void AudioSource::UnPause() {
+    if (std::exchange(isPaused, false) && !voices.empty() && !std::exchange(isTracked, true))
+        Audio::Track(*this);
+}
+
 Tween AudioSource::FadeTo(float newVolume, float seconds) {
     StopFade();
     return fade = Tween::FromTo(this, TweenClock::Unscaled, volume, newVolume, seconds,
@@ -74,6 +79,7 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() {
     playsWhenEnabled = loop && ClipVoice();
     voices.clear();
+    isPaused = false;
 }
 
 void AudioSource::StartVoice(std::shared_ptr<AudioClip> sound, bool isOneShot, float scale, double origin) {

@@ -40,6 +40,11 @@ public:
     void Stop();
     /// Whether the clip or a one-shot is sounding or about to.
     bool IsPlaying() const;
+    /// Holds whatever plays where it has got to, unheard and at no cost in a frame, until `UnPause` or
+    /// until the source is disabled.
+    void Pause() { isPaused = true; }
+    void UnPause();
+    bool IsPaused() const { return isPaused; }
 
     /// Moves the volume on the unscaled clock, in place of any fade that is running.
     Tween FadeTo(float newVolume, float seconds);
@@ -90,6 +95,7 @@ private:
     int startFrame = 0;
     bool playsWhenEnabled = false;
     bool isTracked = false;
+    bool isPaused = false;
 };
 
 }  // namespace Brimo

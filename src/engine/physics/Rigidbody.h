@@ -64,6 +64,9 @@ public:
 
     /// A body that has lain still for a while costs nothing until something disturbs it.
     bool IsSleeping() const;
+    /// Raised as the body wakes, whatever woke it, possibly in the middle of a step: a handler should only
+    /// take note.
+    Event<> OnSleepEnded;
 
     void DescribeFields(Fields& fields) override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/ActiveList.h"
+#include "engine/render/RenderSettings.h"
 
 namespace Brimo {
 
@@ -26,6 +27,20 @@ Vec2 Camera::HalfExtentAt(float distance) const {
     const float half =
         orthographic ? orthographicSize : distance * std::tan(fieldOfView * 0.5f * Math::degToRad);
     return Vec2(Aspect(), 1.0f) * (std::abs(half) < leastExtent ? leastExtent : half);
+}
+
+Bounds Camera::ViewBounds() const {
+    const float hazeEnd =
+        RenderSettings::hazeStart + std::max(RenderSettings::hazeEnd - RenderSettings::hazeStart, 0.01f);
+    const float far = usesAtmosphere ? std::min(hazeEnd, farClipPlane) : farClipPlane;
+    const Mat4 toWorld = glm::inverse(WorldToView());
+    Bounds box;
+    for (const float depth : {nearClipPlane, far}) {
+        const Vec2 half = HalfExtentAt(depth);
+        for (const Vec2& side : {Vec2(-1.0f, -1.0f), Vec2(-1.0f, 1.0f), Vec2(1.0f, -1.0f), Vec2(1.0f, 1.0f)})
+            box.Include(Math::MultiplyPoint(toWorld, Vec3(half * side, depth)));
+    }
+    return box;
 }
 
 Mat4 Camera::WorldToView() const {

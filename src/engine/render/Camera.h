@@ -55,6 +55,8 @@ public:
 
     /// Half the width and height that it sees at a distance.
     Vec2 HalfExtentAt(float distance) const;
+    /// The box round what it sees before its far plane, or the end of the haze, hides it.
+    Bounds ViewBounds() const;
 
     void DescribeFields(Fields& fields) override;
     bool RunsInEditMode() const override { return true; }

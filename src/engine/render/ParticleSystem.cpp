@@ -1,14 +1,86 @@
 #include "engine/render/ParticleSystem.h"
 
-#include "engine/core/Random.h"
+#include <utility>
+
+#include "engine/core/StaticReset.h"
+#include "engine/render/ActiveList.h"
 #include "engine/render/Camera.h"
 
 namespace Brimo {
 
 namespace {
 
-float Draw(Vec2 range) {
-    return Random::Cosmetic().Range(range.x, range.y);
+/// Resting systems are filed by the square of the ground plane that holds them, this many units wide.
+constexpr float cellSize = 32.0f;
+/// How far beyond a view a system stays awake: room for its particles' flight and for a frame's move of
+/// the camera.
+constexpr float wakeReach = 32.0f;
+/// Catching up goes as finely as frames would.
+constexpr float catchUpStep = 1.0f / 60.0f;
+/// Seconds. Particles that live longer are not caught up on beyond this.
+constexpr float longestCatchUp = 10.0f;
+constexpr float cellLimit = 1e9f;
+
+/// What a camera sees, as the last frame left it.
+struct View {
+    Bounds box;
+    LayerMask layers;
+};
+
+struct Filed {
+    std::int64_t cell;
+    ParticleSystem* system;
+};
+
+std::vector<View> views;
+/// The resting systems, by cell.
+std::vector<Filed> filed;
+std::vector<ParticleSystem*> moved, waking;
+int enabledCount = 0;
+const StaticReset reset(views, filed, moved, waking, enabledCount);
+
+int CellIndex(float at) {
+    const float index = std::floor(at / cellSize);
+    return index > -cellLimit ? static_cast<int>(std::min(index, cellLimit)) : -static_cast<int>(cellLimit);
+}
+
+/// Ordered by column, then by row.
+std::int64_t CellKey(int column, int row) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(column)) << 32) |
+           (static_cast<std::uint32_t>(row) ^ 0x8000'0000u);
+}
+
+std::int64_t CellOf(Vec3 point) {
+    return CellKey(CellIndex(point.x), CellIndex(point.z));
+}
+
+/// On the ground plane.
+bool IsNear(const Bounds& box, Vec3 point, float reach) {
+    return point.x >= box.min.x - reach && point.x <= box.max.x + reach && point.z >= box.min.z - reach &&
+           point.z <= box.max.z + reach;
+}
+
+void CollectNear(const View& view) {
+    const int firstColumn = CellIndex(view.box.min.x - wakeReach);
+    const int lastColumn = CellIndex(view.box.max.x + wakeReach);
+    const int firstRow = CellIndex(view.box.min.z - wakeReach);
+    const int lastRow = CellIndex(view.box.max.z + wakeReach);
+    const auto collect = [&](const Filed& entry) {
+        if (entry.system->GetGameObject().IsInLayers(view.layers)) waking.push_back(entry.system);
+    };
+    // A view that reaches very far is cheaper to test against each system.
+    if (static_cast<std::int64_t>(lastColumn) - firstColumn > std::ssize(filed)) {
+        for (const Filed& entry : filed) {
+            if (IsNear(view.box, entry.system->GetTransform().GetPosition(), wakeReach + cellSize))
+                collect(entry);
+        }
+        return;
+    }
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        const auto first = std::ranges::lower_bound(filed, CellKey(column, firstRow), {}, &Filed::cell);
+        const auto last = std::ranges::upper_bound(filed, CellKey(column, lastRow), {}, &Filed::cell);
+        std::for_each(first, last, collect);
+    }
 }
 
 template <class T>
@@ -27,12 +99,24 @@ float Age(const Particle& particle) {
 }  // namespace
 
 void ParticleSystem::Play() {
+    WakeIfResting();
     if (isEmitting) return;
     isEmitting = isBurstDue = hasPlayed = true;
     loopTime = owedParticles = 0.0f;
 }
 
+void ParticleSystem::Stop() {
+    WakeIfResting();
+    isEmitting = false;
+}
+
+void ParticleSystem::Clear() {
+    WakeIfResting();
+    particles.clear();
+}
+
 void ParticleSystem::Emit(int count) {
+    WakeIfResting();
     const int most = std::min(maxParticles, particleLimit);
     for (int i = 0; i < count && ParticleCount() < most; ++i) particles.push_back(NewParticle());
 }
@@ -44,27 +128,134 @@ int ParticleSystem::GetParticles(std::span<Particle> buffer) const {
 }
 
 void ParticleSystem::SetParticles(std::span<const Particle> live) {
+    WakeIfResting();
     particles.assign(live.begin(), live.end());
+}
+
+void ParticleSystem::WakeThoseInView() {
+    views.clear();
+    for (const Camera* camera : ActiveList<Camera>::All())
+        views.push_back({camera->ViewBounds(), camera->cullingMask});
+    for (ParticleSystem* system : moved) {
+        system->hasMovedWhileResting = false;
+        if (!system->IsResting()) continue;
+        system->Unfile();
+        system->File();
+    }
+    moved.clear();
+    waking.clear();
+    for (const View& view : views) CollectNear(view);
+    for (ParticleSystem* system : waking) system->WakeIfResting();
+}
+
+void ParticleSystem::OnWake() {
+    random = Random(Random::Cosmetic().Next());
+    GetTransform().OnPoseChanged.Add(this, &ParticleSystem::OnMoved);
 }
 
 void ParticleSystem::OnEnable() {
     BatchRenderer::OnEnable();
     // Room for all of them at once, so that no emission in play allocates.
     particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+    // Likewise for resting, with room for those that a level shows later.
+    if (std::cmp_greater(++enabledCount, filed.capacity())) {
+        const auto room = static_cast<std::size_t>(2 * enabledCount);
+        filed.reserve(room);
+        moved.reserve(room);
+        waking.reserve(room);
+    }
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
+    --enabledCount;
+    if (IsResting()) Unfile();
+    if (std::exchange(hasMovedWhileResting, false)) std::erase(moved, this);
     BatchRenderer::OnDisable();
-    Stop();
-    Clear();
+    isEmitting = false;
+    particles.clear();
 }
 
 void ParticleSystem::OnUpdate() {
-    const float delta = useUnscaledTime ? Time::UnscaledDelta() : Time::Delta();
+    Step(useUnscaledTime ? Time::UnscaledDelta() : Time::Delta());
+    if (destroyWhenDone && hasPlayed && !IsPlaying() && !Scene::IsEditMode())
+        Scene::Destroy(GetGameObject());
+    else if (MayRest())
+        Rest();
+}
+
+void ParticleSystem::Step(float delta) {
     Advance(delta);
     if (isEmitting) EmitDue(delta);
-    if (destroyWhenDone && hasPlayed && !IsPlaying() && !Scene::IsEditMode()) Scene::Destroy(GetGameObject());
+}
+
+double ParticleSystem::Clock() const {
+    return useUnscaledTime ? Time::UnscaledNow() : Time::Now();
+}
+
+// A system stays awake for a cell beyond the reach at which a view wakes it, so that it does not wake and
+// rest by turns.
+bool ParticleSystem::MayRest() const {
+    if (!loop || destroyWhenDone || views.empty()) return false;
+    const Vec3 at = GetTransform().GetPosition();
+    return std::ranges::none_of(views, [&](const View& view) {
+        return GetGameObject().IsInLayers(view.layers) && IsNear(view.box, at, wakeReach + cellSize);
+    });
+}
+
+void ParticleSystem::Rest() {
+    SetResting(true);
+    ActiveList<BatchSource>::Remove(*this);
+    restingSince = Clock();
+    File();
+}
+
+void ParticleSystem::WakeIfResting() {
+    if (IsResting()) WakeUp();
+}
+
+void ParticleSystem::WakeUp() {
+    Unfile();
+    SetResting(false);
+    ActiveList<BatchSource>::Add(*this);
+    CatchUp(static_cast<float>(Clock() - restingSince));
+}
+
+void ParticleSystem::CatchUp(float seconds) {
+    float longest = std::max(startLifetime.x, startLifetime.y) * startLifetimeMultiplier;
+    for (const Particle& particle : particles) longest = std::max(longest, particle.remainingLifetime);
+    longest = std::min(longest, longestCatchUp);
+    if (const float skipped = seconds - longest; skipped > 0.0f) {
+        particles.clear();
+        SkipEmission(skipped);
+        seconds = longest;
+    }
+    for (; seconds > 0.0f; seconds -= catchUpStep) Step(std::min(seconds, catchUpStep));
+}
+
+void ParticleSystem::SkipEmission(float seconds) {
+    if (!isEmitting) return;
+    isBurstDue = false;
+    loopTime += seconds;
+    if (loopTime < duration) return;
+    isEmitting = loop;
+    loopTime = loop && duration > 0.0f ? std::fmod(loopTime, duration) : 0.0f;
+}
+
+// Reading the position makes its next change known.
+void ParticleSystem::File() {
+    restingCell = CellOf(GetTransform().GetPosition());
+    filed.insert(std::ranges::upper_bound(filed, restingCell, {}, &Filed::cell), {restingCell, this});
+}
+
+void ParticleSystem::Unfile() {
+    const auto [first, last] = std::ranges::equal_range(filed, restingCell, {}, &Filed::cell);
+    const auto found = std::find_if(first, last, [this](const Filed& entry) { return entry.system == this; });
+    if (found != last) filed.erase(found);
+}
+
+void ParticleSystem::OnMoved() {
+    if (IsResting() && !std::exchange(hasMovedWhileResting, true)) moved.push_back(this);
 }
 
 void ParticleSystem::Advance(float delta) {
@@ -91,8 +282,7 @@ void ParticleSystem::EmitDue(float delta) {
     isEmitting = isBurstDue = loop;
 }
 
-Particle ParticleSystem::NewParticle() const {
-    Random& random = Random::Cosmetic();
+Particle ParticleSystem::NewParticle() {
     Particle particle;
     Vec3 direction;
     if (shape == EmitterShape::Sphere || shape == EmitterShape::Hemisphere) {
@@ -107,15 +297,16 @@ Particle ParticleSystem::NewParticle() const {
         direction = Dir::up * std::cos(lean) + Math::Normalized(offset) * std::sin(lean);
         particle.position = offset * radius;
     }
-    particle.velocity = direction * Draw(startSpeed);
+    const auto draw = [this](Vec2 range) { return random.Range(range.x, range.y); };
+    particle.velocity = direction * draw(startSpeed);
     if (simulationSpace == Space::World) {
         particle.position = GetTransform().TransformPoint(particle.position);
         particle.velocity = GetTransform().TransformDirection(particle.velocity);
     }
-    particle.startLifetime = particle.remainingLifetime = Draw(startLifetime) * startLifetimeMultiplier;
-    particle.size = Draw(startSize) * startSizeMultiplier;
-    particle.rotation = Draw(startRotation);
-    particle.spin = Draw(startSpin);
+    particle.startLifetime = particle.remainingLifetime = draw(startLifetime) * startLifetimeMultiplier;
+    particle.size = draw(startSize) * startSizeMultiplier;
+    particle.rotation = draw(startRotation);
+    particle.spin = draw(startSpin);
     particle.color = startColor;
     return particle;
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
 
 namespace Brimo {
@@ -22,6 +23,10 @@ struct Particle {
 enum class EmitterShape { Sphere, Hemisphere, Cone, Ring };
 
 /// Emits and draws small pictures that face the camera. A `Vec2` setting is a range to draw from.
+///
+/// A looping system that no camera's view comes near rests: it is neither simulated nor drawn, however many
+/// a level holds. When a view comes near again it first runs the time that it missed, on random numbers of
+/// its own, so that it looks as if it had never stopped. What it answers meanwhile is as it was on resting.
 class ParticleSystem : public BatchRenderer {
 public:
     bool playOnAwake = true;
@@ -63,8 +68,8 @@ public:
     /// Starts emitting, unless it is doing so already.
     void Play();
     /// Stops emitting; live particles go on.
-    void Stop() { isEmitting = false; }
-    void Clear() { particles.clear(); }
+    void Stop();
+    void Clear();
     void Emit(int count);
     /// While it emits or has live particles.
     bool IsPlaying() const { return isEmitting || !particles.empty(); }
@@ -78,18 +83,41 @@ public:
     Bounds GetBounds() const override;
     void DescribeFields(Fields& fields) override;
 
+    /// Wakes the resting systems that a camera's view has come near. The engine calls it in each frame,
+    /// before drawing.
+    static void WakeThoseInView();
+
 private:
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
     void AddBatches(const Camera* camera, BatchList& list) override;
 
+    void Step(float delta);
     void Advance(float delta);
     void EmitDue(float delta);
-    Particle NewParticle() const;
+    Particle NewParticle();
     Mat4 SimulationToWorld() const;
+    double Clock() const;
+
+    bool MayRest() const;
+    void Rest();
+    void WakeUp();
+    void WakeIfResting();
+    /// Runs the time that it rested through. Only its last particle lifetime is simulated in full.
+    void CatchUp(float seconds);
+    /// Moves the emission's clock on without emitting.
+    void SkipEmission(float seconds);
+    void File();
+    void Unfile();
+    void OnMoved();
 
     std::vector<Particle> particles;
+    Random random;
+    double restingSince = 0.0;
+    std::int64_t restingCell = 0;
+    bool hasMovedWhileResting = false;
     bool isEmitting = false;
     bool isBurstDue = false;
     bool hasPlayed = false;

@@ -14,6 +14,10 @@ void Component::SetEnabled(bool enabled) {
     CatchUp();
 }
 
+void Component::SetResting(bool resting) {
+    if (std::exchange(life.isResting, resting) && !resting) Scheduler::Restore(*this);
+}
+
 RoutineRef Component::StartRoutine(Routine routine) {
     if (life.isRetired) return {};
     if (!owner->IsActiveInHierarchy()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -46,6 +47,12 @@ public:
     /// Between OnEnable and OnDisable.
     bool IsActiveAndEnabled() const { return life.isRunning; }
     bool IsAwake() const { return life.isAwake; }
+
+    /// A resting component gets no fixed updates, updates or late updates, and costs nothing in a frame, but
+    /// keeps its place in their order; events, contacts and triggers still reach it. Resting ends with
+    /// `SetResting(false)` or when the component is disabled.
+    void SetResting(bool resting);
+    bool IsResting() const { return life.isResting; }
 
     /// As on `GameObject`.
     template <class T>
@@ -103,8 +110,11 @@ private:
         bool isStarted = false;
         bool isRetired = false;
         bool hasRoutines = false;
+        bool isResting = false;
         /// Counts the times it was enabled, which tells the scheduler's current entries from stale ones.
         unsigned spell = 0;
+        /// Its turn among the components that the scheduler calls: later for those scheduled later.
+        std::uint64_t place = 0;
     } life;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Brimo {
 
 class Component;
@@ -9,6 +11,8 @@ class Scheduler {
 public:
     /// Takes on a component that has just been enabled. It drops out by itself when disabled.
     static void Enlist(Component& component);
+    /// Lists a component again that has stopped resting.
+    static void Restore(Component& component);
 
     /// Starts every enabled component that has not started, those that starting creates included.
     static void RunStarts();
@@ -22,6 +26,7 @@ private:
     static void Schedule(Component& component);
 
     static List starts, fixedUpdates, updates, lateUpdates;
+    static inline std::uint64_t lastPlace = 0;
 };
 
 }  // namespace Brimo

@@ -10,12 +10,15 @@ void PushObject::OnWake() {
     renderer = GetComponent<MeshRenderer>();
     collider = GetComponent<Collider>();
     rigidbody->drag = rigidbody->angularDrag = 0.25f;
+    rigidbody->OnSleepEnded.Add(this, [this] { SetResting(false); });
     Level::OnLevelReset.Add(this, &PushObject::OnLevelReset);
     Level::OnLevelPause.Add(this, &PushObject::OnLevelPause);
 }
 
+// A sleeping body stays where it is, so until it wakes there is nothing to look at.
 void PushObject::OnLateUpdate() {
     if (initilized && !dead && initialPosition.y - GetTransform().GetPosition().y > fallDistance) Die();
+    if (rigidbody->IsSleeping()) SetResting(true);
 }
 
 void PushObject::OnLevelReset() {

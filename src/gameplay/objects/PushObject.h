@@ -7,7 +7,8 @@ namespace Brimo {
 
 class MeshRenderer;
 
-/// A loose body that the sphere can shove about. It is put back at every level reset.
+/// A loose body that the sphere can shove about. It is put back at every level reset. It rests while its body
+/// sleeps.
 class PushObject : public Component {
 public:
     /// How far below its start it is taken out of play.

@@ -12,6 +12,12 @@ constexpr float collisionReach = 20.0f;
 constexpr float loopReach = 17.0f;
 constexpr float referenceMass = 3.0f;
 constexpr float restingPitch = 0.8f;
+/// A loop this quiet (-80 dB) is not heard; it only fades on towards nothing.
+constexpr float silentVolume = 1e-4f;
+/// Of the loop's volume and pitch: the share of the gap to their targets that closes in a second of
+/// frames, as the per-frame `Lerp`s close it.
+constexpr float volumeRate = 10.0f;
+constexpr float pitchRate = 1.0f;
 
 }  // namespace
 
@@ -61,12 +67,14 @@ void SoundEmitter::DescribeFields(Fields& fields) {
 void SoundEmitter::OnWake() {
     rigidbody = GetComponent<Rigidbody>();
     if (rigidbody) mass = rigidbody->mass;
+    if (rigidbody) rigidbody->OnSleepEnded.Add(this, &SoundEmitter::WakeUp);
     Level::OnLevelInit.Add(this, [this] { Init(false, true); });
     Level::OnLevelReset.Add(this, &SoundEmitter::OnLevelReset);
     Level::OnLevelStart.Add(this, [this] { emitterEnabled = true; });
 }
 
 void SoundEmitter::OnDisable() {
+    WakeUp();
     // Back in its pool it hears of no contact's end, and must come out again silent.
     contactsCount = 0;
     soundRollVolume = 0.0f;
@@ -87,10 +95,42 @@ void SoundEmitter::OnFixedUpdate() {
 }
 
 void SoundEmitter::OnUpdate() {
+    if (sourceRoll) {
+        sourceRoll->volume = emitterEnabled
+                                 ? Math::Lerp(sourceRoll->volume, soundRollVolume, volumeRate * Time::Delta())
+                                 : 0.0f;
+        sourceRoll->pitch = Math::Lerp(sourceRoll->pitch, soundRollPitch, pitchRate * Time::Delta());
+    }
+    if (MayRest()) Rest();
+}
+
+// A sleeping body has no velocity and hears of no contact, so nothing would change but the fading of a
+// loop that is heard no more.
+bool SoundEmitter::MayRest() const {
+    const bool isStill = !needsToTrackVelocity || !rigidbody || rigidbody->IsSleeping();
+    return isStill && (!sourceRoll || (soundRollVolume == 0.0f && sourceRoll->volume <= silentVolume));
+}
+
+void SoundEmitter::Rest() {
+    SetResting(true);
+    restingSince = Time::Now();
+    // As the steps would have stored them: a sleeping body has none.
+    if (rigidbody) {
+        prevVelocity = rigidbody->GetVelocity();
+        prevAngularVelocity = rigidbody->GetAngularVelocity();
+    }
+    if (sourceRoll) sourceRoll->Pause();
+}
+
+void SoundEmitter::WakeUp() {
+    if (!IsResting()) return;
+    SetResting(false);
     if (!sourceRoll) return;
-    sourceRoll->volume =
-        emitterEnabled ? Math::Lerp(sourceRoll->volume, soundRollVolume, 10.0f * Time::Delta()) : 0.0f;
-    sourceRoll->pitch = Math::Lerp(sourceRoll->pitch, soundRollPitch, Time::Delta());
+    // What the frames' fading would have made of them meanwhile.
+    const auto seconds = static_cast<float>(Time::Now() - restingSince);
+    sourceRoll->volume *= std::exp(-volumeRate * seconds);
+    sourceRoll->pitch = Math::Lerp(soundRollPitch, sourceRoll->pitch, std::exp(-pitchRate * seconds));
+    sourceRoll->UnPause();
 }
 
 void SoundEmitter::OnCollisionBegin(const Collision&) {
@@ -124,6 +164,7 @@ void SoundEmitter::SetUpLoopSource(const Sounds& sounds, const Group& group,
 }
 
 void SoundEmitter::SetUpSource(Ref<AudioSource>& source, const Group& group, float maxDistance) {
+    WakeUp();
     if (!source) source = GetGameObject().AddComponent<AudioSource>();
     source->outputGroup = group;
     source->spatialBlend = 1.0f;

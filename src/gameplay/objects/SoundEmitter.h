@@ -22,6 +22,9 @@ enum class SoundEmitterType {
 
 /// Gives a level object its sounds. It announces itself, so that the sound controller can hand it those
 /// of its type, and is heard only between the level's start and its next reset.
+///
+/// While its body sleeps and its loop is silent it rests, and so costs nothing in a frame, however many
+/// lie about the level; it wakes with the body.
 class SoundEmitter : public Component {
 public:
     using Sounds = std::shared_ptr<SoundEmitterSoundsHolder>;
@@ -58,6 +61,9 @@ private:
     void OnCollisionBegin(const Collision&) override;
     void OnCollisionEnd(const Collision&) override;
     void OnLevelReset();
+    bool MayRest() const;
+    void Rest();
+    void WakeUp();
 
     void SetUpCollisionSource(const Sounds& sounds, const Group& group);
     void SetUpLoopSource(const Sounds& sounds, const Group& group, std::shared_ptr<AudioClip> clip);
@@ -95,6 +101,7 @@ private:
     bool ignoreFirstCollision = true;
     bool firstCollision = true;
     bool firstAngularCollision = true;
+    double restingSince = 0.0;  ///< Game time.
 };
 
 }  // namespace Brimo

@@ -173,6 +173,7 @@ TEST_F(PlatformsTest, APushBoxSurvivesPausesAndComesBackAfterAFall) {
     Level::OnLevelPause.Raise(true);
     Level::OnLevelPause.Raise(true);
     RunSeconds(1);
+    EXPECT_TRUE(pushObject.IsResting());
     Level::OnLevelPause.Raise(false);
     EXPECT_EQ(box.GetVelocity(), velocity);
     EXPECT_EQ(box.GetPosition(), position);

@@ -20,7 +20,13 @@ struct Body {
 
     bool IsDynamic() const { return !owner.IsKinematic(); }
     bool IsAwake() const { return idleTime < sleepDelay; }
-    void Wake() { idleTime = 0.0f; }
+    void Wake() { SetIdleTime(0.0f); }
+    /// Tells the owner if that wakes it.
+    void SetIdleTime(float seconds) {
+        const bool wasAsleep = !IsAwake();
+        idleTime = seconds;
+        if (wasAsleep && IsAwake()) owner.OnSleepEnded.Raise();
+    }
     float InverseMass() const;
     Vec3 CenterOfMass() const { return pose.ToWorld(localCenter); }
     Vec3 VelocityAt(Vec3 point) const {

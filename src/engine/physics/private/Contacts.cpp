@@ -38,7 +38,7 @@ bool KeepAwakeBeside(Body* body, const Body* neighbour) {
     if (!body || !neighbour || !body->IsDynamic() || !neighbour->IsAwake() ||
         body->idleTime <= neighbour->idleTime)
         return false;
-    body->idleTime = neighbour->idleTime;
+    body->SetIdleTime(neighbour->idleTime);
     return true;
 }
 

@@ -201,9 +201,12 @@ void PhysicsWorld::FindPairs(float seconds) {
     forEachAwakeFixture([&](Fixture* fixture) {
         broadphase.Place(*fixture, pairMargin + fixture->body->SurfaceSpeed() * seconds);
     });
+    // Between sleepers, or a sleeper and scenery, nothing has moved; such a pair is looked at again once one
+    // of them wakes, as nothing is said of it before.
     contacts.RemoveIf([this](const ContactPair& pair) {
-        return !Broadphase::Overlap(*pair.a, *pair.b) || !MayTouch(*pair.a, *pair.b) ||
-               pair.isTrigger != (pair.a->collider.isTrigger || pair.b->collider.isTrigger);
+        return pair.IsAwake() &&
+               (!Broadphase::Overlap(*pair.a, *pair.b) || !MayTouch(*pair.a, *pair.b) ||
+                pair.isTrigger != (pair.a->collider.isTrigger || pair.b->collider.isTrigger));
     });
     forEachAwakeFixture([this](Fixture* fixture) {
         broadphase.ForEachIn(fixture->box, [&](Fixture& other) {

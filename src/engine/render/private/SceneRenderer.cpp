@@ -61,21 +61,6 @@ PassUniforms CameraPass(const Camera& camera, const Light* sun, const Material* 
     return pass;
 }
 
-/// The box round what the camera sees before the haze hides it.
-Bounds ViewBounds(const Camera& camera) {
-    const float hazeEnd =
-        RenderSettings::hazeStart + std::max(RenderSettings::hazeEnd - RenderSettings::hazeStart, 0.01f);
-    const float far = camera.usesAtmosphere ? std::min(hazeEnd, camera.farClipPlane) : camera.farClipPlane;
-    const Mat4 toWorld = glm::inverse(camera.WorldToView());
-    Bounds box;
-    for (const float depth : {camera.nearClipPlane, far}) {
-        const Vec2 half = camera.HalfExtentAt(depth);
-        for (const Vec2& side : {Vec2(-1.0f, -1.0f), Vec2(-1.0f, 1.0f), Vec2(1.0f, -1.0f), Vec2(1.0f, 1.0f)})
-            box.Include(Math::MultiplyPoint(toWorld, Vec3(half * side, depth)));
-    }
-    return box;
-}
-
 bool IsLostInHaze(const Bounds& box, const Vec4& plane) {
     const Vec3 normal(plane);
     return Math::Dot(normal, box.Center()) - Math::Dot(glm::abs(normal), box.Size() * 0.5f) + plane.w > 1.0f;
@@ -161,7 +146,7 @@ void SceneRenderer::Gather(const Camera& camera, const PassUniforms& pass) {
     items.clear();
     layers.clear();
     near.clear();
-    Bounds region = ViewBounds(camera);
+    Bounds region = camera.ViewBounds();
     region.Include(shadows.RegionBounds());
     grid.Find(region, near);
     for (const MeshRenderer* renderer : near) {
