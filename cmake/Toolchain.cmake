@@ -38,10 +38,10 @@ if(BRIMO_FUZZ)
     add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# Paths are cached relative to the checkout, so that several checkouts share their objects.
+# Paths are cached relative to the checkout, so that several checkouts share their objects. Headers that are
+# newer than a compile are not let off: one edited while it compiles would file the old object under its new text.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
