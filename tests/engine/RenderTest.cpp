@@ -279,6 +279,19 @@ TEST_F(RenderTest, APreparedSceneCompilesNothingLater) {
     EXPECT_EQ(Graphics::LastFrame().shadersCompiled, 0);
 }
 
+// Materials that differ only in their values are warmed by one draw; each of their pictures still goes up.
+TEST_F(RenderTest, PreparingUploadsThePicturesOfEveryMaterial) {
+    const std::array pictures{std::make_shared<Texture>(4, 4), std::make_shared<Texture>(8, 8)};
+    for (const auto& material : {red, Material::Create(Shaders::unlit, Colors::green),
+                                 Material::Create(Shaders::unlit, Colors::white, pictures[0]),
+                                 Material::Create(Shaders::unlit, Colors::green, pictures[1]),
+                                 Material::Create(Shaders::lit, Colors::green, pictures[0])})
+        Put({0, 0, 5}, material).GetGameObject().SetActive(false);
+    Graphics::PrepareScene();
+    Graphics::DrawFrame();
+    for (const auto& picture : pictures) EXPECT_TRUE(picture->gpu.data);
+}
+
 // A large picture goes up in bands of rows; each must land in its place.
 TEST_F(RenderTest, APictureOfManyBandsArrivesWhole) {
     constexpr int width = 1024, height = 1024;
