@@ -11,6 +11,7 @@ namespace {
 template <class T>
 void AppendAttribute(std::vector<T>& list, std::size_t vertexCount, const std::vector<T>& source, int index) {
     if (source.empty() && list.empty()) return;
+    if (!source.empty() && list.size() + 1 == vertexCount) return list.push_back(source.at(index));
     list.resize(vertexCount);
     if (!source.empty()) list.back() = source.at(index);
 }
@@ -27,10 +28,11 @@ std::shared_ptr<Mesh> Mesh::Combine(std::span<const CombineEntry> entries, bool 
     auto combined = Create();
     combined->ReserveFor(entries);
     if (!mergeSubMeshes) combined->subMeshes.reserve(entries.size());
+    std::vector<int> newIndices;
     for (const CombineEntry& entry : entries) {
         if (!mergeSubMeshes || combined->subMeshes.empty())
             combined->subMeshes.emplace_back().reserve(entry.mesh->subMeshes.at(entry.subMeshIndex).size());
-        combined->Append(entry, combined->subMeshes.back());
+        combined->Append(entry, combined->subMeshes.back(), newIndices);
     }
     return combined;
 }
@@ -54,14 +56,14 @@ void Mesh::ReserveFor(std::span<const CombineEntry> entries) {
     if (hasColors) colors.reserve(most);
 }
 
-void Mesh::Append(const CombineEntry& entry, std::vector<int>& triangles) {
+void Mesh::Append(const CombineEntry& entry, std::vector<int>& triangles, std::vector<int>& newIndices) {
     const Mesh& source = *entry.mesh;
     const glm::mat3 linear(entry.matrix);
     const float determinant = glm::determinant(linear);
     const glm::mat3 normalMatrix = determinant != 0.0f ? glm::transpose(glm::inverse(linear)) : linear;
     const std::size_t firstIndex = triangles.size();
 
-    std::vector<int> newIndices(source.vertices.size(), -1);
+    newIndices.assign(source.vertices.size(), -1);
     for (const int index : source.subMeshes.at(entry.subMeshIndex)) {
         int& newIndex = newIndices.at(index);
         if (newIndex < 0) {
