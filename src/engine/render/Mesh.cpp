@@ -140,10 +140,17 @@ void Mesh::MarkChanged() {
 
 bool Mesh::IsWellFormed() const {
     const auto fits = [&](const auto& list) { return list.empty() || list.size() == vertices.size(); };
-    const auto isVertex = [&](int index) { return index >= 0 && index < VertexCount(); };
+    // Compared without sign, a negative index is too large. Counted rather than stopped at, so that the loop
+    // over a loaded level's indices stays short.
+    const auto count = static_cast<unsigned>(VertexCount());
+    const auto hasOnlyVertices = [count](const std::vector<int>& triangles) {
+        std::size_t strays = 0;
+        for (const int index : triangles) strays += static_cast<unsigned>(index) >= count;
+        return strays == 0;
+    };
     return fits(normals) && fits(uv) && fits(uv2) && fits(colors) &&
            std::ranges::all_of(subMeshes, [&](const std::vector<int>& triangles) {
-               return triangles.size() % 3 == 0 && std::ranges::all_of(triangles, isVertex);
+               return triangles.size() % 3 == 0 && hasOnlyVertices(triangles);
            });
 }
 
