@@ -6,6 +6,7 @@
 #include "engine/core/DataError.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
@@ -115,6 +116,28 @@ TEST_F(BundleTest, DamageBehindAGoodChecksumLeavesNoHalfBuiltObjects) {
         } catch (const DataError&) {
         }
         ASSERT_EQ(Scene::ObjectCount(), objects) << i;
+    }
+}
+
+TEST_F(BundleTest, AMeshWhoseListsDoNotFitIsRefused) {
+    StoredTypes::Register<Mesh>();
+    const struct {
+        const char* damage;
+        void (*apply)(Mesh&);
+    } cases[] = {
+        {"an index past the last vertex", [](Mesh& mesh) { mesh.subMeshes[1][4] = 4; }},
+        {"a negative index", [](Mesh& mesh) { mesh.subMeshes[1].back() = -1; }},
+        {"a broken triangle", [](Mesh& mesh) { mesh.subMeshes[0].pop_back(); }},
+        {"a normal too few", [](Mesh& mesh) { mesh.normals.pop_back(); }},
+    };
+    for (const auto& [damage, apply] : cases) {
+        Mesh mesh;
+        mesh.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+        mesh.normals.assign(4, Dir::back);
+        mesh.subMeshes = {{0, 1, 2}, {0, 2, 3, 0, 1, 3}};
+        EXPECT_NO_THROW(BundleEntry::ReadAsset(BundleEntry::WriteAsset(mesh)));
+        apply(mesh);
+        EXPECT_THROW(BundleEntry::ReadAsset(BundleEntry::WriteAsset(mesh)), DataError) << damage;
     }
 }
 

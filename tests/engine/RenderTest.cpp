@@ -123,6 +123,24 @@ TEST_F(RenderTest, DrawsOnlyWhatIsInViewAndEqualThingsAtOnce) {
                 testing::AllOf(testing::Gt(300), testing::Lt(800)));
 }
 
+// A piece without some attribute gets its default, and the pieces after it keep their own.
+TEST_F(RenderTest, CombiningKeepsEachVertexWithItsOwnAttributes) {
+    const auto plain = Square();
+    plain->uv.clear();
+    const std::array entries{CombineEntry{square.get(), 0, Mat4(1.0f)},
+                             CombineEntry{plain.get(), 0, Mat4(1.0f)},
+                             CombineEntry{square.get(), 0, Math::TRS({5, 0, 0}, {}, Vec3(1))}};
+    const auto combined = Mesh::Combine(entries, true);
+    ASSERT_EQ(combined->VertexCount(), 12);
+    ASSERT_EQ(combined->uv.size(), 12u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(combined->uv[i], square->uv[i]);
+        EXPECT_EQ(combined->uv[4 + i], Vec2(0.0f));
+        EXPECT_EQ(combined->uv[8 + i], square->uv[i]);
+        EXPECT_EQ(combined->vertices[8 + i], square->vertices[i] + Vec3(5, 0, 0));
+    }
+}
+
 TEST_F(RenderTest, OnlyWhatKeepsItsColourInTheHazeIsDrawnBeyondIt) {
     RenderSettings::skybox = Material::Create(Shaders::sky);
     RenderSettings::hazeStart = 10.0f;
@@ -277,6 +295,19 @@ TEST_F(RenderTest, APreparedSceneCompilesNothingLater) {
     Graphics::DrawFrame();
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
     EXPECT_EQ(Graphics::LastFrame().shadersCompiled, 0);
+}
+
+// Materials that differ only in their values are warmed by one draw; each of their pictures still goes up.
+TEST_F(RenderTest, PreparingUploadsThePicturesOfEveryMaterial) {
+    const std::array pictures{std::make_shared<Texture>(4, 4), std::make_shared<Texture>(8, 8)};
+    for (const auto& material : {red, Material::Create(Shaders::unlit, Colors::green),
+                                 Material::Create(Shaders::unlit, Colors::white, pictures[0]),
+                                 Material::Create(Shaders::unlit, Colors::green, pictures[1]),
+                                 Material::Create(Shaders::lit, Colors::green, pictures[0])})
+        Put({0, 0, 5}, material).GetGameObject().SetActive(false);
+    Graphics::PrepareScene();
+    Graphics::DrawFrame();
+    for (const auto& picture : pictures) EXPECT_TRUE(picture->gpu.data);
 }
 
 // A large picture goes up in bands of rows; each must land in its place.

@@ -136,6 +136,19 @@ TEST_F(CourseTest, GroundThatCrumbledUnderTheSphereIsBackWhenItRespawns) {
     }
 }
 
+// The pieces wake together and share one search for the gameplay; each must still hear the respawn.
+TEST_F(CourseTest, EveryPieceOfCrumbledGroundIsBackWhenTheSphereRespawns) {
+    Load(
+        R"({"class": "LevelTerrainTemporary", "straight": 8}, {"class": "LevelTerrainTemporary", "straight": 8},
+            {"class": "LevelTerrainTemporary", "straight": 8})");
+    const std::vector<Ref<TemporaryTerrain>> pieces = Scene::FindComponents<TemporaryTerrain>();
+    ASSERT_EQ(pieces.size(), 3u);
+    for (const Ref<TemporaryTerrain>& piece : pieces) piece->Disappear();
+    game->Respawn();
+    for (const Ref<TemporaryTerrain>& piece : pieces)
+        EXPECT_TRUE(piece->GetComponent<Collider>()->IsEnabled());
+}
+
 TEST_F(CourseTest, TheStartsArrowsScrollAndWrap) {
     Load(R"({"straight": 1})");
     const Ref<StartPlatform> start = Scene::FindComponent<StartPlatform>();

@@ -23,9 +23,14 @@ void Require(bool condition, const char* complaint) {
     if (!condition) throw DataError(std::string("the collision tree ") + complaint);
 }
 
-bool IsWithinReach(Vec3 corner) {
-    return std::abs(corner.x) <= farthestCorner && std::abs(corner.y) <= farthestCorner &&
-           std::abs(corner.z) <= farthestCorner;
+/// Counted rather than stopped at, so that the loop stays short. Not a number is out of reach.
+bool AreWithinReach(const std::vector<Vec3>& corners) {
+    std::size_t strays = 0;
+    for (const Vec3& corner : corners) {
+        strays += !(std::abs(corner.x) <= farthestCorner) + !(std::abs(corner.y) <= farthestCorner) +
+                  !(std::abs(corner.z) <= farthestCorner);
+    }
+    return strays == 0;
 }
 
 }  // namespace
@@ -72,7 +77,7 @@ void CollisionTree::OnFieldsLoaded() {
     Require(mesh != nullptr, "has no mesh");
     const std::size_t triangles = TriangleCount();
     Require(corners.size() % 3 == 0 && triangles > 0 && triangles < mostTriangles, "has no whole triangles");
-    Require(std::ranges::all_of(corners, IsWithinReach), "has a corner out of reach");
+    Require(AreWithinReach(corners), "has a corner out of reach");
     // A binary tree with a leaf for each triangle.
     const std::size_t nodes = nodeWords.size() / wordsPerNode;
     Require(nodes == 2 * triangles - 1 && nodeWords.size() == nodes * wordsPerNode, "has the wrong size");

@@ -11,6 +11,7 @@ namespace {
 template <class T>
 void AppendAttribute(std::vector<T>& list, std::size_t vertexCount, const std::vector<T>& source, int index) {
     if (source.empty() && list.empty()) return;
+    if (!source.empty() && list.size() + 1 == vertexCount) return list.push_back(source.at(index));
     list.resize(vertexCount);
     if (!source.empty()) list.back() = source.at(index);
 }
@@ -27,10 +28,11 @@ std::shared_ptr<Mesh> Mesh::Combine(std::span<const CombineEntry> entries, bool 
     auto combined = Create();
     combined->ReserveFor(entries);
     if (!mergeSubMeshes) combined->subMeshes.reserve(entries.size());
+    std::vector<int> newIndices;
     for (const CombineEntry& entry : entries) {
         if (!mergeSubMeshes || combined->subMeshes.empty())
             combined->subMeshes.emplace_back().reserve(entry.mesh->subMeshes.at(entry.subMeshIndex).size());
-        combined->Append(entry, combined->subMeshes.back());
+        combined->Append(entry, combined->subMeshes.back(), newIndices);
     }
     return combined;
 }
@@ -54,14 +56,14 @@ void Mesh::ReserveFor(std::span<const CombineEntry> entries) {
     if (hasColors) colors.reserve(most);
 }
 
-void Mesh::Append(const CombineEntry& entry, std::vector<int>& triangles) {
+void Mesh::Append(const CombineEntry& entry, std::vector<int>& triangles, std::vector<int>& newIndices) {
     const Mesh& source = *entry.mesh;
     const glm::mat3 linear(entry.matrix);
     const float determinant = glm::determinant(linear);
     const glm::mat3 normalMatrix = determinant != 0.0f ? glm::transpose(glm::inverse(linear)) : linear;
     const std::size_t firstIndex = triangles.size();
 
-    std::vector<int> newIndices(source.vertices.size(), -1);
+    newIndices.assign(source.vertices.size(), -1);
     for (const int index : source.subMeshes.at(entry.subMeshIndex)) {
         int& newIndex = newIndices.at(index);
         if (newIndex < 0) {
@@ -138,10 +140,17 @@ void Mesh::MarkChanged() {
 
 bool Mesh::IsWellFormed() const {
     const auto fits = [&](const auto& list) { return list.empty() || list.size() == vertices.size(); };
-    const auto isVertex = [&](int index) { return index >= 0 && index < VertexCount(); };
+    // Compared without sign, a negative index is too large. Counted rather than stopped at, so that the loop
+    // over a loaded level's indices stays short.
+    const auto count = static_cast<unsigned>(VertexCount());
+    const auto hasOnlyVertices = [count](const std::vector<int>& triangles) {
+        std::size_t strays = 0;
+        for (const int index : triangles) strays += static_cast<unsigned>(index) >= count;
+        return strays == 0;
+    };
     return fits(normals) && fits(uv) && fits(uv2) && fits(colors) &&
            std::ranges::all_of(subMeshes, [&](const std::vector<int>& triangles) {
-               return triangles.size() % 3 == 0 && std::ranges::all_of(triangles, isVertex);
+               return triangles.size() % 3 == 0 && hasOnlyVertices(triangles);
            });
 }
 

@@ -67,7 +67,8 @@ public:
 private:
     /// Makes room for the vertices of all the entries at once.
     void ReserveFor(std::span<const CombineEntry> entries);
-    void Append(const CombineEntry& entry, std::vector<int>& triangles);
+    /// `newIndices` is room for numbering the entry's vertices anew.
+    void Append(const CombineEntry& entry, std::vector<int>& triangles, std::vector<int>& newIndices);
 
     mutable Bounds bounds;
     unsigned version = 1;

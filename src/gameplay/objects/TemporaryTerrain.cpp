@@ -1,5 +1,6 @@
 #include "gameplay/objects/TemporaryTerrain.h"
 
+#include "engine/core/StaticReset.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/Layers.h"
 #include "gameplay/IGameplay.h"
@@ -11,6 +12,19 @@ namespace {
 constexpr Color finalColor{0.28f, 0.28f, 0.28f, 1.0f};
 /// How much of its own colour is left at the moment it vanishes.
 constexpr float lastShare = 0.25f;
+
+/// The gameplay that the pieces waking in one frame share. A level wakes them by the hundred, and each search
+/// walks the whole scene.
+Ref<IGameplay> foundGameplay;
+int foundInFrame = -1;
+const StaticReset reset(foundGameplay, foundInFrame);
+
+Ref<IGameplay> FindGameplay() {
+    if (foundGameplay && foundInFrame == Time::FrameCount()) return foundGameplay;
+    foundGameplay = Scene::FindComponent<IGameplay>();
+    foundInFrame = Time::FrameCount();
+    return foundGameplay;
+}
 }  // namespace
 
 void TemporaryTerrain::Activate() {
@@ -48,7 +62,7 @@ void TemporaryTerrain::DescribeFields(Fields& fields) {
 void TemporaryTerrain::OnWake() {
     Init();
     PhysicalGhost::OnGhostRespawned.Add(this, &TemporaryTerrain::ResetActivation);
-    if (const Ref<IGameplay> gameplay = Scene::FindComponent<IGameplay>()) {
+    if (const Ref<IGameplay> gameplay = FindGameplay()) {
         gameplay->OnSphereRespawned.Add(this, &TemporaryTerrain::ResetActivation);
     } else {
         Log::Info("TemporaryTerrain: no gameplay instance found");

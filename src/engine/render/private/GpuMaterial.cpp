@@ -91,28 +91,44 @@ GpuMaterial::Variant GpuMaterial::MakeVariant(bool isShadowed, bool hasMainTextu
     return variant;
 }
 
-bool GpuMaterial::Apply(bool isShadowed, const Texture* mainTexture) {
-    std::optional<Variant>& variant = variants[(isShadowed ? 1 : 0) + (mainTexture ? 2 : 0)];
-    if (!variant) variant = MakeVariant(isShadowed, mainTexture != nullptr);
-    if (variant->program->name == 0) return false;
+GpuMaterial::Variant& GpuMaterial::VariantOf(bool isShadowed, bool hasMainTexture) {
+    std::optional<Variant>& variant = variants[(isShadowed ? 1 : 0) + (hasMainTexture ? 2 : 0)];
+    if (!variant) variant = MakeVariant(isShadowed, hasMainTexture);
+    return *variant;
+}
 
-    glUseProgram(variant->program->name);
+const Texture* GpuMaterial::TextureOf(const Binding& binding, const Texture* mainTexture) const {
+    if (binding.isMainTexture && mainTexture) return mainTexture;
+    return binding.property >= 0 ? material.Properties()[binding.property].texture.get() : nullptr;
+}
+
+bool GpuMaterial::Apply(bool isShadowed, const Texture* mainTexture) {
+    const Variant& variant = VariantOf(isShadowed, mainTexture != nullptr);
+    if (variant.program->name == 0) return false;
+
+    glUseProgram(variant.program->name);
     GLenum unit = GL_TEXTURE0;
-    for (const Binding& binding : variant->bindings) {
-        const Material::Property* property =
-            binding.property >= 0 ? &material.Properties()[binding.property] : nullptr;
+    for (const Binding& binding : variant.bindings) {
         if (binding.uniform->type != GL_SAMPLER_2D) {
-            SetUniform(*binding.uniform, property ? property->value : binding.otherwise);
+            SetUniform(*binding.uniform, binding.property >= 0 ? material.Properties()[binding.property].value
+                                                               : binding.otherwise);
             continue;
         }
-        const Texture* texture = binding.isMainTexture && mainTexture ? mainTexture
-                                 : property                           ? property->texture.get()
-                                                                      : nullptr;
+        const Texture* texture = TextureOf(binding, mainTexture);
         glActiveTexture(unit++);
         GpuTexture::Bind(texture ? *texture : WhiteTexture());
     }
     SetBlend(shader.blend);
     return true;
+}
+
+GpuMaterial::State GpuMaterial::StateOf(bool isShadowed) {
+    const Variant& variant = VariantOf(isShadowed, false);
+    State state{variant.program, {}};
+    for (const Binding& binding : variant.bindings) {
+        if (binding.uniform->type == GL_SAMPLER_2D) state.textures.push_back(TextureOf(binding, nullptr));
+    }
+    return state;
 }
 
 }  // namespace Brimo

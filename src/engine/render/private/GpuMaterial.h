@@ -24,8 +24,19 @@ public:
     /// Whether the haze ends by hiding it altogether.
     bool TakesHaze() const { return hazeProperty < 0 || material.Properties()[hazeProperty].value.x >= 1.0f; }
 
+    /// What a draw with it asks of the driver, apart from the values of uniforms: two materials in the same
+    /// state compile nothing for each other.
+    struct State {
+        const Program* program;
+        std::vector<const Texture*> textures;  ///< Null: the plain white one.
+
+        bool operator==(const State&) const = default;
+    };
+
     /// Sets the program, its uniforms and textures, and blending. False when the shader is broken.
     bool Apply(bool isShadowed, const Texture* mainTexture = nullptr);
+    /// For a mesh, which has no main texture of its own.
+    State StateOf(bool isShadowed);
 
 private:
     struct Binding {
@@ -40,6 +51,8 @@ private:
     };
 
     Variant MakeVariant(bool isShadowed, bool hasMainTexture) const;
+    Variant& VariantOf(bool isShadowed, bool hasMainTexture);
+    const Texture* TextureOf(const Binding& binding, const Texture* mainTexture) const;
     int IndexOf(std::string_view property) const;
 
     const Material& material;

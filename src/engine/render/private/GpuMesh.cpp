@@ -101,13 +101,15 @@ GpuMesh::GpuMesh(const Mesh& mesh) : version(mesh.Version()) {
         return;
     }
     int first = 0;
+    subMeshes.reserve(mesh.subMeshes.size());
     for (const std::vector<int>& triangles : mesh.subMeshes) {
         std::vector<Chunk>& chunks = subMeshes.emplace_back();
-        for (const int index : triangles) {
-            if (chunks.empty() || chunks.back().range.count == chunkIndices) chunks.push_back({{first, 0}});
-            chunks.back().bounds.Include(mesh.vertices[index]);
-            ++chunks.back().range.count;
-            ++first;
+        chunks.reserve((triangles.size() + chunkIndices - 1) / chunkIndices);
+        for (std::size_t start = 0; start < triangles.size(); start += chunkIndices) {
+            const std::size_t end = std::min(start + chunkIndices, triangles.size());
+            Chunk& chunk = chunks.emplace_back(IndexRange{first, static_cast<int>(end - start)});
+            for (std::size_t i = start; i < end; ++i) chunk.bounds.Include(mesh.vertices[triangles[i]]);
+            first += chunk.range.count;
         }
     }
 

@@ -265,13 +265,21 @@ void SceneRenderer::DrawSky(const Material& sky) {
 }
 
 // A software rasteriser compiles a program anew for each kind of texture and blending, and only when it is
-// drawn with. So each material really is drawn, as a triangle without area.
+// drawn with. So each state that a material asks for really is drawn, as a triangle without area; materials
+// that differ only in the values of their uniforms need one draw between them.
 void SceneRenderer::Prepare(const RenderTexture* target) {
     static const Mat4 flattened(0.0f);
     staticBatch.Rebuild();
     std::size_t chunks = GpuMesh::Of(staticBatch.GetMesh()).ChunkCount();
     std::size_t materials = 0;
     items.clear();
+    std::vector<GpuMaterial::State> warmed;
+    const auto warm = [&](const Material& material, bool isShadowed) {
+        GpuMaterial::State state = GpuMaterial::Of(material).StateOf(isShadowed);
+        if (std::ranges::find(warmed, state) != warmed.end()) return;
+        warmed.push_back(std::move(state));
+        items.push_back({&GpuMesh::Of(skyDome), {0, 3}, &material, isShadowed, false, &flattened});
+    };
     const std::vector<Ref<Renderer>> renderers = Scene::FindComponents<Renderer>(true);
     for (const Ref<Renderer>& renderer : renderers) {
         const Ref<MeshRenderer> meshRenderer = renderer.As<MeshRenderer>();
@@ -285,10 +293,8 @@ void SceneRenderer::Prepare(const RenderTexture* target) {
                 batches.AddQuad({}, {}, {}, {});
                 continue;
             }
-            items.push_back({&GpuMesh::Of(skyDome), {0, 3}, material.get(), false, false, &flattened});
-            if (!renderer->receiveShadows || !GpuMaterial::Of(*material).TakesShadows()) continue;
-            items.push_back(items.back());
-            items.back().isShadowed = true;
+            warm(*material, false);
+            if (renderer->receiveShadows && GpuMaterial::Of(*material).TakesShadows()) warm(*material, true);
         }
     }
     BindTarget(target);
