@@ -2,6 +2,7 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
@@ -31,7 +32,7 @@ struct Body {
     }
     /// Its transform has changed, which the world looks at with the next step, asleep or not.
     void NoteMoved() {
-        if (wakings && !isStirring) wakings->push_back(this);
+        if (wakings && !isStirring && !std::exchange(isNoted, true)) wakings->push_back(this);
     }
     /// Whether the solver must be given its state in the next sub-step: once more after it falls asleep.
     bool NeedsLoading() const { return IsAwake() || !isLoadedAsleep; }
@@ -82,6 +83,8 @@ struct Body {
     std::vector<Body*>* wakings = nullptr;
     /// On the world's list of bodies that a step visits.
     bool isStirring = false;
+    /// On `wakings` as moved, so that a game that moves it while no step runs adds it only once.
+    bool isNoted = false;
 
 private:
     /// Unless `isQuiet`, its colliders are measured again before the next query.

@@ -81,7 +81,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     std::erase(bodies, &body);
     std::erase(awake, &body);
     std::erase(stirring, &body);
-    body.isStirring = false;
+    body.isStirring = body.isNoted = false;
     body.wakings = nullptr;
     body.place = -1;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -237,6 +237,7 @@ void PhysicsWorld::FindPairs(float seconds) {
 void PhysicsWorld::Muster() {
     const std::size_t mustered = stirring.size();
     contacts.TakeWakings([this](Body* body) {
+        body->isNoted = false;
         if (!std::exchange(body->isStirring, true)) stirring.push_back(body);
     });
     if (stirring.size() != mustered) std::ranges::sort(stirring, {}, &Body::place);
