@@ -136,6 +136,31 @@ TEST_F(BodyTest, AContactEndsWhenItsColliderGoesAndASleeperThenFalls) {
     EXPECT_LT(ball.GetPosition().y, -3.0f);
 }
 
+TEST_F(BodyTest, ASleeperWakesWhenItsTransformIsWrittenAndAPileWakesAsOne) {
+    // With no collider, only its transform can tell the world that it was moved.
+    Rigidbody& loose = Spawn<Rigidbody>("Loose");
+    loose.useGravity = false;
+    RunSeconds(1);
+    ASSERT_TRUE(loose.IsSleeping());
+    loose.useGravity = true;
+    loose.GetTransform().SetPosition({50, 10, 0});
+    RunSteps();
+    EXPECT_FALSE(loose.IsSleeping());
+
+    // The top box is the oldest, so the pairs above the one that parts come earlier in a step.
+    BoxCollider& floor = AddFloor();
+    std::vector<Rigidbody*> pile;
+    for (int level = 3; level-- > 0;)
+        pile.push_back(&AddBody(AddBox({0, 0.5f + static_cast<float>(level), 0}, Vec3(1))));
+    RunSeconds(2);
+    ASSERT_TRUE(std::ranges::all_of(pile, &Rigidbody::IsSleeping));
+    floor.SetEnabled(false);
+    RunSteps();
+    EXPECT_TRUE(std::ranges::none_of(pile, &Rigidbody::IsSleeping));
+    RunSeconds(0.5);
+    EXPECT_NEAR(pile.front()->GetPosition().y - pile.back()->GetPosition().y, 2.0f, 0.01f);
+}
+
 TEST_F(BodyTest, TriggersCatchFastBodiesAndTeleportsOnTheirLayers) {
     Physics::SetGravity({});
     BoxCollider& gate = AddBox({0, 0, 5}, {4, 4, 0.01f});

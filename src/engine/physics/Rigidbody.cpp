@@ -125,6 +125,11 @@ void Rigidbody::DescribeFields(Fields& fields) {
     fields("isKinematic", isKinematic);
 }
 
+// A sleeper is looked at again only once its transform has been written.
+void Rigidbody::OnWake() {
+    GetTransform().OnPoseChanged.Add(this, [this] { body->NoteMoved(); });
+}
+
 void Rigidbody::OnEnable() {
     PhysicsWorld::Get().Add(*this);
 }

@@ -73,6 +73,7 @@ public:
 private:
     friend class PhysicsWorld;
 
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -126,8 +126,7 @@ void Body::Accelerate(Vec3 gravity, float seconds) {
         Math::ClampLength(angularVelocity + angularAcceleration * seconds, owner.maxAngularVelocity);
 }
 
-void Body::LoadSolver(int index) {
-    solverBody.setWorldArrayIndex(index);
+void Body::LoadSolver() {
     if (std::exchange(isLoadedAsleep, !IsAwake()) && !IsAwake()) return;
     const float mass = IsDynamic() ? 1.0f / InverseMass() : 0.0f;
     loaded = ToBullet(RigidPose{CenterOfMass(), pose.rotation});

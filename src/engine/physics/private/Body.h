@@ -2,6 +2,7 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Rigidbody.h"
@@ -21,12 +22,20 @@ struct Body {
     bool IsDynamic() const { return !owner.IsKinematic(); }
     bool IsAwake() const { return idleTime < sleepDelay; }
     void Wake() { SetIdleTime(0.0f); }
-    /// Tells the owner if that wakes it.
+    /// Tells the world and the owner if that wakes it.
     void SetIdleTime(float seconds) {
         const bool wasAsleep = !IsAwake();
         idleTime = seconds;
-        if (wasAsleep && IsAwake()) owner.OnSleepEnded.Raise();
+        if (!wasAsleep || !IsAwake()) return;
+        if (wakings) wakings->push_back(this);
+        owner.OnSleepEnded.Raise();
     }
+    /// Its transform has changed, which the world looks at with the next step, asleep or not.
+    void NoteMoved() {
+        if (wakings && !isStirring && !std::exchange(isNoted, true)) wakings->push_back(this);
+    }
+    /// Whether the solver must be given its state in the next sub-step: once more after it falls asleep.
+    bool NeedsLoading() const { return IsAwake() || !isLoadedAsleep; }
     float InverseMass() const;
     Vec3 CenterOfMass() const { return pose.ToWorld(localCenter); }
     Vec3 VelocityAt(Vec3 point) const {
@@ -52,7 +61,7 @@ struct Body {
     // The parts of a step, in order. The middle four run in each sub-step.
     void BeginStep(float step);
     void Accelerate(Vec3 gravity, float seconds);
-    void LoadSolver(int index);
+    void LoadSolver();
     void ReadSolver();
     void Advance(float seconds);
     void EndStep(float step);
@@ -68,6 +77,14 @@ struct Body {
     std::optional<Vec3> targetPosition;      ///< Of a kinematic move.
     std::optional<Quat> targetRotation;
     float idleTime = 0.0f;
+    /// Its place in the world's list, which is also its index in the solver; -1 outside the world.
+    int place = -1;
+    /// Where it reports that it has woken or moved; null outside the world.
+    std::vector<Body*>* wakings = nullptr;
+    /// On the world's list of bodies that a step visits.
+    bool isStirring = false;
+    /// On `wakings` as moved, so that a game that moves it while no step runs adds it only once.
+    bool isNoted = false;
 
 private:
     /// Unless `isQuiet`, its colliders are measured again before the next query.

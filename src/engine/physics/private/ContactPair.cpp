@@ -70,6 +70,7 @@ private:
 void ContactPair::Open(Fixture& first, Fixture& second) {
     a = &first;
     b = &second;
+    key = {a->serial, b->serial};
     isTrigger = a->collider.isTrigger || b->collider.isTrigger;
     isTouching = wasTouching = isArriving = false;
     seenByA = {};
@@ -79,6 +80,7 @@ void ContactPair::Open(Fixture& first, Fixture& second) {
 }
 
 void ContactPair::Close() {
+    a = b = nullptr;
     manifold = nullptr;
     if (!algorithm) return;
     algorithm->~btCollisionAlgorithm();

@@ -27,6 +27,7 @@ public:
     void Open(Fixture& first, Fixture& second);
     void Close();
 
+    bool IsOpen() const { return a != nullptr; }
     bool IsAwake() const;
     /// How far apart the shapes may be, and still meet within that time.
     float Reach(float seconds) const;
@@ -48,9 +49,13 @@ public:
     void Report(ContactQueue& queue);
     void ReportParting(ContactQueue& queue);
 
-    Fixture* a = nullptr;
+    Fixture* a = nullptr;  ///< Null while it is closed.
     Fixture* b = nullptr;
+    /// The serials of `a` and `b`, which order the pairs; kept when it closes.
+    std::pair<std::uint64_t, std::uint64_t> key;
     bool isTrigger = false;
+    /// On the list of pairs that involve an awake body.
+    bool isListed = false;
     /// Enough for a ball on a track, so that rolling allocates nothing.
     static constexpr int expectedNearbyTriangles = 64;
     /// Of `b`, when it is a mesh, round the sphere `a`.

@@ -55,10 +55,11 @@ Contacts::Contacts() : configuration(SmallPools()), dispatcher(&configuration) {
     solverInfo.m_splitImpulsePenetrationThreshold = BT_LARGE_FLOAT;
     solverInfo.m_erp2 = 0.5f;
 
-    for (auto* list : {&pairs, &spare}) list->reserve(expectedPairs);
     for (int i = 0; i < expectedPairs; ++i)
-        spare.push_back(std::make_unique<ContactPair>(dispatcher, scenery));
-    awake.reserve(expectedPairs);
+        spare.push_back(pool.emplace_back(std::make_unique<ContactPair>(dispatcher, scenery)).get());
+    for (auto* list : {&closed, &listed, &awake, &visiting, &joining, &merged, &ending})
+        list->reserve(expectedPairs);
+    wakings.reserve(expectedPairs);
     manifolds.reserve(expectedPairs);
     nearPoints.reserve(expectedPoints);
     candidates.reserve(expectedPoints);
@@ -67,42 +68,103 @@ Contacts::Contacts() : configuration(SmallPools()), dispatcher(&configuration) {
 void Contacts::Add(Fixture& one, Fixture& other) {
     const auto [a, b] = std::ranges::minmax({&one, &other}, {}, Precedence);
     if (a->shape.IsMesh()) return;
-    const auto keyOf = [](const auto& pair) { return std::pair(pair->a->serial, pair->b->serial); };
-    const std::pair key(a->serial, b->serial);
-    const auto place = std::ranges::lower_bound(pairs, key, {}, keyOf);
-    if (place != pairs.end() && keyOf(*place) == key) return;
+    if (std::ranges::any_of(a->pairs, [&](const ContactPair* pair) { return pair->a == a && pair->b == b; }))
+        return;
 
-    if (spare.empty()) spare.push_back(std::make_unique<ContactPair>(dispatcher, scenery));
-    spare.back()->Open(*a, *b);
-    pairs.insert(place, std::move(spare.back()));
+    if (spare.empty())
+        spare.push_back(pool.emplace_back(std::make_unique<ContactPair>(dispatcher, scenery)).get());
+    ContactPair& pair = *spare.back();
     spare.pop_back();
+    pair.Open(*a, *b);
+    a->pairs.push_back(&pair);
+    b->pairs.push_back(&pair);
+    pair.isListed = true;
+    listed.insert(std::ranges::upper_bound(listed, pair.key, {}, &ContactPair::key), &pair);
 }
 
-void Contacts::Recycle(std::unique_ptr<ContactPair>& pair) {
-    for (Body* body : {pair->a->body, pair->b->body}) {
-        if (body && body->IsDynamic() && !pair->isTrigger) body->Wake();
+void Contacts::RemoveAllOf(Fixture& fixture) {
+    ending.assign(fixture.pairs.begin(), fixture.pairs.end());
+    std::ranges::sort(ending, {}, &ContactPair::key);
+    for (ContactPair* pair : ending) {
+        if (pair->IsOpen()) Recycle(*pair);
     }
-    pair->ReportParting(queue);
-    pair->Close();
-    spare.push_back(std::move(pair));
+    DropClosed();
+}
+
+void Contacts::Recycle(ContactPair& pair) {
+    for (Body* body : {pair.a->body, pair.b->body}) {
+        if (body && body->IsDynamic() && !pair.isTrigger) body->Wake();
+    }
+    pair.ReportParting(queue);
+    std::erase(pair.a->pairs, &pair);
+    std::erase(pair.b->pairs, &pair);
+    pair.Close();
+    closed.push_back(&pair);
+}
+
+std::span<ContactPair* const> Contacts::TakeInWoken() {
+    joining.clear();
+    for (; wakingsSeen < wakings.size(); ++wakingsSeen) {
+        const Body& body = *wakings[wakingsSeen];
+        if (!body.IsAwake()) continue;
+        for (const Fixture* fixture : body.fixtures) {
+            for (ContactPair* pair : fixture->pairs) {
+                if (!std::exchange(pair->isListed, true)) joining.push_back(pair);
+            }
+        }
+    }
+    std::ranges::sort(joining, {}, &ContactPair::key);
+    Join(listed, 0, joining);
+    return joining;
+}
+
+void Contacts::Join(std::vector<ContactPair*>& into, std::size_t from, std::span<ContactPair* const> added) {
+    if (added.empty()) return;
+    merged.clear();
+    std::ranges::merge(into.begin() + static_cast<std::ptrdiff_t>(from), into.end(), added.begin(),
+                       added.end(), std::back_inserter(merged), {}, &ContactPair::key, &ContactPair::key);
+    into.resize(from);
+    into.insert(into.end(), merged.begin(), merged.end());
+}
+
+void Contacts::DropClosed() {
+    if (!closed.empty()) Unlist([](const ContactPair& pair) { return !pair.IsOpen(); });
+}
+
+void Contacts::Tidy() {
+    TakeInWoken();
+    Unlist([](const ContactPair& pair) { return !pair.IsOpen() || !pair.IsAwake(); });
+}
+
+template <class Predicate>
+void Contacts::Unlist(Predicate isDone) {
+    std::erase_if(listed, [&](ContactPair* pair) {
+        if (!isDone(*pair)) return false;
+        pair->isListed = false;
+        return true;
+    });
+    // Only now may they be opened again, as `listed` holds them no more.
+    spare.insert(spare.end(), closed.begin(), closed.end());
+    closed.clear();
 }
 
 void Contacts::SpreadWakefulness() {
     for (bool hasSpread = true; std::exchange(hasSpread, false);) {
-        for (const auto& pair : pairs) {
-            if (pair->isTrigger) continue;
-            hasSpread |= KeepAwakeBeside(pair->a->body, pair->b->body) ||
-                         KeepAwakeBeside(pair->b->body, pair->a->body);
-        }
+        ForEachAwake([&](const ContactPair& pair) {
+            if (pair.isTrigger) return;
+            hasSpread |=
+                KeepAwakeBeside(pair.a->body, pair.b->body) || KeepAwakeBeside(pair.b->body, pair.a->body);
+        });
     }
 }
 
 void Contacts::BeginStep() {
+    TakeInWoken();
     awake.clear();
-    for (const auto& pair : pairs) {
-        if (!pair->IsAwake()) continue;
+    for (ContactPair* pair : listed) {
+        if (!pair->IsOpen() || !pair->IsAwake()) continue;
         pair->BeginStep();
-        awake.push_back(pair.get());
+        awake.push_back(pair);
     }
 }
 
@@ -214,9 +276,10 @@ void Contacts::AcceptCandidates(float seconds) {
 }
 
 void Contacts::Report() {
-    // Sleepers stay as they are, and are not told so in every step.
-    for (const auto& pair : pairs) {
-        if (pair->IsAwake() || pair->HasChanged()) pair->Report(queue);
+    // Sleepers stay as they are, and are not told so in every step. A pair that did not take part in the
+    // step has not changed.
+    for (ContactPair* pair : awake) {
+        if (pair->IsOpen() && (pair->IsAwake() || pair->HasChanged())) pair->Report(queue);
     }
     queue.Deliver();
 }

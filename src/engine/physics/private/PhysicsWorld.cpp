@@ -54,10 +54,22 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (collider.fixture) TakeOut(*collider.fixture);
 }
 
+PhysicsWorld::~PhysicsWorld() {
+    for (Body* body : bodies) body->wakings = nullptr;
+}
+
 void PhysicsWorld::Add(Rigidbody& rigidbody) {
-    bodies.push_back(rigidbody.body.get());
+    Body& body = *rigidbody.body;
+    body.place = static_cast<int>(bodies.size());
+    body.solverBody.setWorldArrayIndex(body.place);
+    bodies.push_back(&body);
     awake.reserve(bodies.capacity());
-    rigidbody.body->Wake();
+    stirring.reserve(bodies.capacity());
+    // A body may wake, fall asleep and wake again before the world looks.
+    contacts.wakings.reserve(2 * bodies.capacity());
+    body.wakings = &contacts.wakings;
+    body.wakings->push_back(&body);
+    body.Wake();
     RefreshCollidersOf(rigidbody);
 }
 
@@ -65,8 +77,17 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     Body& body = *rigidbody.body;
     while (!body.fixtures.empty()) TakeOut(*body.fixtures.back());
     RefreshCollidersOf(rigidbody);
+    Muster();
     std::erase(bodies, &body);
     std::erase(awake, &body);
+    std::erase(stirring, &body);
+    body.isStirring = body.isNoted = false;
+    body.wakings = nullptr;
+    body.place = -1;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        bodies[i]->place = static_cast<int>(i);
+        bodies[i]->solverBody.setWorldArrayIndex(bodies[i]->place);
+    }
     hinges.remove_if([&](const Hinge& hinge) {
         if (&hinge.body == &body) looseJoints.push_back(&hinge.joint);
         return &hinge.body == &body;
@@ -166,7 +187,7 @@ void PhysicsWorld::Refit(Fixture& fixture) {
 
 void PhysicsWorld::TakeOut(Fixture& fixture) {
     if (!fixture.leaf) return;
-    contacts.RemoveIf([&](const ContactPair& pair) { return pair.a == &fixture || pair.b == &fixture; });
+    contacts.RemoveAllOf(fixture);
     broadphase.Remove(fixture);
     if (Body* const body = std::exchange(fixture.body, nullptr)) {
         std::erase(body->fixtures, &fixture);
@@ -193,41 +214,61 @@ bool PhysicsWorld::MayTouch(const Fixture& one, const Fixture& other) const {
 }
 
 void PhysicsWorld::FindPairs(float seconds) {
-    const auto forEachAwakeFixture = [this](auto visit) {
-        for (Body* body : bodies) {
-            if (body->IsAwake()) std::ranges::for_each(body->fixtures, visit);
-        }
-    };
-    forEachAwakeFixture([&](Fixture* fixture) {
-        broadphase.Place(*fixture, pairMargin + fixture->body->SurfaceSpeed() * seconds);
+    ForEachAwake([&](const Body& body) {
+        for (Fixture* fixture : body.fixtures)
+            broadphase.Place(*fixture, pairMargin + body.SurfaceSpeed() * seconds);
     });
     // Between sleepers, or a sleeper and scenery, nothing has moved; such a pair is looked at again once one
     // of them wakes, as nothing is said of it before.
-    contacts.RemoveIf([this](const ContactPair& pair) {
+    contacts.RemoveAwakeIf([this](const ContactPair& pair) {
         return pair.IsAwake() &&
                (!Broadphase::Overlap(*pair.a, *pair.b) || !MayTouch(*pair.a, *pair.b) ||
                 pair.isTrigger != (pair.a->collider.isTrigger || pair.b->collider.isTrigger));
     });
-    forEachAwakeFixture([this](Fixture* fixture) {
-        broadphase.ForEachIn(fixture->box, [&](Fixture& other) {
-            if (MayTouch(*fixture, other)) contacts.Add(*fixture, other);
-        });
+    ForEachAwake([this](const Body& body) {
+        for (Fixture* fixture : body.fixtures) {
+            broadphase.ForEachIn(fixture->box, [&](Fixture& other) {
+                if (MayTouch(*fixture, other)) contacts.Add(*fixture, other);
+            });
+        }
     });
 }
 
+void PhysicsWorld::Muster() {
+    const std::size_t mustered = stirring.size();
+    contacts.TakeWakings([this](Body* body) {
+        body->isNoted = false;
+        if (!std::exchange(body->isStirring, true)) stirring.push_back(body);
+    });
+    if (stirring.size() != mustered) std::ranges::sort(stirring, {}, &Body::place);
+}
+
+void PhysicsWorld::Dismiss() {
+    Muster();
+    std::erase_if(stirring, [](Body* body) {
+        if (body->NeedsLoading()) return false;
+        body->isStirring = false;
+        return true;
+    });
+    contacts.Tidy();
+}
+
+// Sleepers and scenery cost nothing here: each part of a step visits the bodies that are awake, and the pairs
+// of those, in the order in which a walk over all of them would have met them.
 void PhysicsWorld::Step(float seconds) {
-    for (Body* body : bodies) body->AdoptTransform();
+    Muster();
+    for (std::size_t i = 0; i < stirring.size(); ++i) stirring[i]->AdoptTransform();
     CatchUpWithScene();
     AttachJoints();
     for (const Hinge& hinge : hinges) {
         if (hinge.joint.useMotor) hinge.body.Wake();
     }
-    for (Body* body : bodies) body->BeginStep(seconds);
+    ForEachAwake([seconds](Body& body) { body.BeginStep(seconds); });
     FindPairs(seconds);
     contacts.SpreadWakefulness();
 
     awake.clear();
-    std::ranges::copy_if(bodies, std::back_inserter(awake), &Body::IsAwake);
+    ForEachAwake([this](Body& body) { awake.push_back(&body); });
     contacts.BeginStep();
     for (int i = 0; i < subSteps; ++i) SubStep(seconds / subSteps);
     for (Body* body : awake) {
@@ -238,12 +279,13 @@ void PhysicsWorld::Step(float seconds) {
                                   [this](Fixture* fixture) { broadphase.Place(*fixture, 0.0f); });
     }
     contacts.Report();
+    Dismiss();
 }
 
 void PhysicsWorld::SubStep(float seconds) {
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        if (bodies[i]->IsAwake()) bodies[i]->Accelerate(gravity, seconds);
-        bodies[i]->LoadSolver(static_cast<int>(i));
+    for (Body* body : stirring) {
+        if (body->IsAwake()) body->Accelerate(gravity, seconds);
+        body->LoadSolver();
     }
     constraints.clear();
     for (Hinge& hinge : hinges) {

@@ -16,6 +16,8 @@ public:
     static PhysicsWorld& Get();
 
     PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    ~PhysicsWorld();
 
     /// Has the collider entered, or measured again, before the next step or query.
     void Refresh(Collider& collider);
@@ -51,10 +53,24 @@ private:
     bool MayTouch(const Fixture& one, const Fixture& other) const;
     void FindPairs(float seconds);
     void SubStep(float seconds);
+    /// Puts the bodies that have woken or moved on `stirring`, in the order of `bodies`.
+    void Muster();
+    /// Takes off `stirring` what sleeps and needs nothing more of a step.
+    void Dismiss();
+    template <class Visit>
+    void ForEachAwake(Visit visit) {
+        Muster();
+        for (Body* body : stirring) {
+            if (body->IsAwake()) visit(*body);
+        }
+    }
 
     Broadphase broadphase;
     Contacts contacts;
     std::vector<Body*> bodies;
+    /// What a step visits: every body that is awake or needs loading, and some that were moved; in the order
+    /// of `bodies` once mustered.
+    std::vector<Body*> stirring;
     std::list<Hinge> hinges;
     std::vector<const HingeJoint*> looseJoints;  ///< Enabled, but holding no body yet.
     std::vector<Ref<Collider>> changed;
