@@ -26,7 +26,7 @@ std::shared_ptr<Sprite> Silhouette(int pixels, const Figure& figure) {
     return Painter(pixels, pixels, clearWhite)
         .SetExtent(Vec2(1.0f))
         .Fill(figure, Colors::white)
-        .ToSprite(static_cast<float>(pixels));
+        .ToWhiteSprite(static_cast<float>(pixels));
 }
 
 /// `figure` lies in the square from (0, 0) to `slicedSize`.
