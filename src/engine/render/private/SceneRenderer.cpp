@@ -265,13 +265,23 @@ void SceneRenderer::DrawSky(const Material& sky) {
 }
 
 // A software rasteriser compiles a program anew for each kind of texture and blending, and only when it is
-// drawn with. So each material really is drawn, as a triangle without area.
+// drawn with. So each material really is drawn, as a triangle without area; of copies that look alike only
+// the one that frames draw, since the rasteriser keeps what every call of the scene needs until it is done.
 void SceneRenderer::Prepare(const RenderTexture* target) {
     static const Mat4 flattened(0.0f);
     staticBatch.Rebuild();
     std::size_t chunks = GpuMesh::Of(staticBatch.GetMesh()).ChunkCount();
     std::size_t materials = 0;
     items.clear();
+    distinctMaterials.clear();
+    const auto warm = [&](const Material& material, bool isShadowed) {
+        const DrawItem item{
+            &GpuMesh::Of(skyDome), {0, 3}, &FirstAlike(material), isShadowed, false, &flattened};
+        const auto isSame = [&](const DrawItem& other) {
+            return other.material == item.material && other.isShadowed == isShadowed;
+        };
+        if (std::ranges::none_of(items, isSame)) items.push_back(item);
+    };
     const std::vector<Ref<Renderer>> renderers = Scene::FindComponents<Renderer>(true);
     for (const Ref<Renderer>& renderer : renderers) {
         const Ref<MeshRenderer> meshRenderer = renderer.As<MeshRenderer>();
@@ -285,12 +295,11 @@ void SceneRenderer::Prepare(const RenderTexture* target) {
                 batches.AddQuad({}, {}, {}, {});
                 continue;
             }
-            items.push_back({&GpuMesh::Of(skyDome), {0, 3}, material.get(), false, false, &flattened});
-            if (!renderer->receiveShadows || !GpuMaterial::Of(*material).TakesShadows()) continue;
-            items.push_back(items.back());
-            items.back().isShadowed = true;
+            warm(*material, false);
+            if (renderer->receiveShadows && GpuMaterial::Of(*material).TakesShadows()) warm(*material, true);
         }
     }
+    distinctMaterials.clear();
     BindTarget(target);
     pipeline.SetPass(PlainPass(Mat4(1.0f), Screen::Size()));
     pipeline.DrawOpaque(items);
