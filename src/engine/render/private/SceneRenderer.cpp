@@ -275,6 +275,8 @@ void SceneRenderer::Prepare(const RenderTexture* target) {
     items.clear();
     distinctMaterials.clear();
     const auto warm = [&](const Material& material, bool isShadowed) {
+        // A frame may draw this copy in place of the one drawn here, and then finds its bindings made.
+        GpuMaterial::Of(material).Apply(isShadowed);
         const DrawItem item{
             &GpuMesh::Of(skyDome), {0, 3}, &FirstAlike(material), isShadowed, false, &flattened};
         const auto isSame = [&](const DrawItem& other) {
