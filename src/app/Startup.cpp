@@ -4,6 +4,7 @@
 #include "content/Content.h"
 #include "economy/social/SocialManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Heap.h"
 #include "engine/scene/Scene.h"
 #include "foundation/input/GeneralInput.h"
 #include "standins/LocalSignIn.h"
@@ -12,6 +13,7 @@
 namespace Brimo {
 
 void SetUpGame() {
+    Heap::ShareOneHeap();
     RegisterContent();
     for (const SceneEntry& scene : SceneEntry::All()) {
         Scene::Register(scene.name, [&scene] {

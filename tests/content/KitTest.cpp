@@ -61,6 +61,22 @@ TEST(KitTest, FiguresCoverTheirAreaWithoutDarkFringes) {
     }
 }
 
+TEST(KitTest, AWhiteSilhouetteKeepsOnlyItsAlphaAndReadsTheSame) {
+    Painter painter(32, 32, Colors::white.WithAlpha(0.0f));
+    painter.Fill(Figure::Ring({16, 16}, 12, 3), Colors::white);
+    const auto colour = painter.ToTexture();
+    const auto alpha = painter.ToWhiteSprite()->texture;
+    EXPECT_EQ(alpha->Format(), TextureFormat::Alpha);
+    EXPECT_EQ(alpha->Bytes().size(), colour->Bytes().size() / 4);
+    int mismatches = 0;
+    for (int i = 0; i < 32 * 32; ++i)
+        mismatches += alpha->GetPixel(i % 32, i / 32) != colour->GetPixel(i % 32, i / 32);
+    EXPECT_EQ(mismatches, 0);
+    // Its colour would be lost.
+    EXPECT_THROW(Painter(4, 4).Fill(Figure::Circle({2, 2}, 1), Colors::red).ToWhiteSprite(),
+                 std::logic_error);
+}
+
 TEST(KitTest, NoiseRepeats) {
     const Vec2 place(0.3f, 0.95f);
     EXPECT_NEAR(Noise::Fractal(place, {3, 5}), Noise::Fractal(place - 1.0f, {3, 5}), 1e-4f);

@@ -310,6 +310,21 @@ TEST_F(RenderTest, PreparingUploadsThePicturesOfEveryMaterial) {
     for (const auto& picture : pictures) EXPECT_TRUE(picture->gpu.data);
 }
 
+TEST_F(RenderTest, GlowAndEmissionNeedNoProgramOfTheirOwn) {
+    const auto plain = Material::Create(Shaders::lit, Color(0.5f, 0.5f, 0.5f, 1.0f));
+    Put({-1.5f, 0, 5}, plain);
+    Graphics::PrepareScene();
+    Graphics::DrawFrame();
+    const auto glowing = plain->Copy();
+    glowing->SetFloat("_Glow", 1);
+    glowing->SetColor("_Emission", Color(0.5f, 0.0f, 0.0f, 0.0f));
+    Put({1.5f, 0, 5}, glowing);
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().shadersCompiled, 0);
+    const Color lit = SeenAt({-1.5f, 0, 5});
+    EXPECT_THAT(SeenAt({1.5f, 0, 5}), Shows(Color(std::min(lit.r + 0.5f, 1.0f), lit.g, lit.b)));
+}
+
 // A large picture goes up in bands of rows; each must land in its place.
 TEST_F(RenderTest, APictureOfManyBandsArrivesWhole) {
     constexpr int width = 1024, height = 1024;

@@ -135,12 +135,12 @@ void main() {
 #ifdef SHINY
     color = Shine(color, albedo.rgb, shadow);
 #endif
-#ifdef HAS_Glow
+    // Glow and emission are taken whether set or not: they cost a few operations a pixel, where a program
+    // of their own for each mix of them would take more than a megabyte in a software rasteriser.
+#ifdef LIT
     color.rgb = mix(color.rgb, albedo.rgb, _Glow * (1.0 - albedo.a));
 #endif
-#ifdef HAS_Emission
     color.rgb += _Emission;
-#endif
 #ifdef HAS_Saturation
     color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, _Saturation);
 #endif

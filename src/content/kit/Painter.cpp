@@ -107,4 +107,19 @@ std::shared_ptr<Sprite> Painter::ToSprite(float pixelsPerUnit) const {
     return Sprite::Create(ToTexture(WrapMode::Clamp), pixelsPerUnit);
 }
 
+std::shared_ptr<Sprite> Painter::ToWhiteSprite(float pixelsPerUnit) const {
+    std::vector<std::uint8_t> alphas;
+    alphas.reserve(pixels.size());
+    for (const Color& pixel : pixels) {
+        const Color32 packed(pixel);
+        if (packed.r != 255 || packed.g != 255 || packed.b != 255)
+            throw std::logic_error("only a white picture can keep its alpha alone");
+        alphas.push_back(packed.a);
+    }
+    auto texture = std::make_shared<Texture>(width, height, TextureFormat::Alpha);
+    texture->SetRegion(0, 0, width, height, alphas);
+    texture->wrapMode = WrapMode::Clamp;
+    return Sprite::Create(std::move(texture), pixelsPerUnit);
+}
+
 }  // namespace Brimo

@@ -48,6 +48,9 @@ public:
 
     std::shared_ptr<Texture> ToTexture(WrapMode wrapMode = WrapMode::Repeat) const;
     std::shared_ptr<Sprite> ToSprite(float pixelsPerUnit = 100.0f) const;
+    /// For a picture that is white throughout, as a silhouette is: only its alpha, which draws the same in a
+    /// quarter of the memory. Throws for a picture with any other colour.
+    std::shared_ptr<Sprite> ToWhiteSprite(float pixelsPerUnit = 100.0f) const;
 
 private:
     using Blend = Color (*)(Color below, Color paint, float coverage);

@@ -26,7 +26,7 @@ std::shared_ptr<Sprite> Silhouette(int pixels, const Figure& figure) {
     return Painter(pixels, pixels, clearWhite)
         .SetExtent(Vec2(1.0f))
         .Fill(figure, Colors::white)
-        .ToSprite(static_cast<float>(pixels));
+        .ToWhiteSprite(static_cast<float>(pixels));
 }
 
 /// `figure` lies in the square from (0, 0) to `slicedSize`.
@@ -98,16 +98,21 @@ constexpr SheetCell sheetCells[]{
     {UIShape::Frame, 1408, slicedPixels, Vec2(cornerRadius + 2.0f)},
 };
 
+/// The shapes are white, so the sheet keeps only their alpha.
 std::shared_ptr<Texture> MakeSheet() {
-    auto sheet = std::make_shared<Texture>(sheetSize.x, sheetSize.y);
+    auto sheet = std::make_shared<Texture>(sheetSize.x, sheetSize.y, TextureFormat::Alpha);
     sheet->wrapMode = WrapMode::Clamp;
     sheet->anisoLevel = 1;
     for (const SheetCell& cell : sheetCells) {
         const std::shared_ptr<Texture> shape = MakeShape(cell.shape)->texture;
         const auto inside = [&](int place) { return std::clamp(place - gutter, 0, cell.pixels - 1); };
         for (int y = 0; y < cell.pixels + 2 * gutter; ++y) {
-            for (int x = 0; x < cell.pixels + 2 * gutter; ++x)
-                sheet->SetPixel(cell.x + x, y, shape->GetPixel(inside(x), inside(y)));
+            for (int x = 0; x < cell.pixels + 2 * gutter; ++x) {
+                const Color32 pixel = shape->GetPixel(inside(x), inside(y));
+                if (pixel.r != 255 || pixel.g != 255 || pixel.b != 255)
+                    throw std::logic_error("a shape on the sheet is not white");
+                sheet->SetPixel(cell.x + x, y, pixel);
+            }
         }
     }
     return sheet;

@@ -8,4 +8,8 @@ void GiveBackFreePages() {
     malloc_trim(0);
 }
 
+void ShareOneHeap() {
+    mallopt(M_ARENA_MAX, 1);
+}
+
 }  // namespace Brimo::Heap

@@ -7,4 +7,9 @@ namespace Brimo::Heap {
 /// such as after loading, and never in a frame of play.
 void GiveBackFreePages();
 
+/// Lets every thread allocate from the one heap, rather than each thread that allocates from a heap of its
+/// own that keeps its free pages apart. The rasteriser's and the mixer's threads allocate little, so they
+/// seldom wait for it. Call it before those threads start.
+void ShareOneHeap();
+
 }  // namespace Brimo::Heap

@@ -14,7 +14,8 @@ namespace Brimo {
 ///
 /// All but the sky multiply "_Color", "_MainTex" (if set) and the vertex colour, and fade into the haze.
 namespace Shaders {
-/// Opaque, with sun, ambient light and shadows. Only what is set costs anything:
+/// Opaque, with sun, ambient light and shadows. Only what is set costs anything, but for "_Emission" and
+/// "_Glow", which cost a few operations a pixel rather than a program of their own:
 /// - "_OverlayTex": laid over by its alpha, tinted by "_OverlayColor", with its own offset and scale.
 /// - "_Emission": a colour that is added. "_Glow" (1): where the alpha of "_MainTex" or of the vertex colour
 ///   is low, the surface shines unlit.
