@@ -13,6 +13,7 @@ constexpr std::array targets{
     FuzzTarget{"serverReply", Fuzz::FeedServerReply},
     FuzzTarget{"serverRequests", Fuzz::FeedServerRequests},
     FuzzTarget{"inventory", Fuzz::FeedInventory},
+    FuzzTarget{"raceFile", Fuzz::FeedRaceFile},
     FuzzTarget{"preferences", Fuzz::FeedPreferences},
     FuzzTarget{"startUp", Fuzz::FeedStartUp},
     FuzzTarget{"bundle", Fuzz::FeedBundle, false, Fuzz::MakeBundles},

@@ -46,6 +46,8 @@ void FeedServerReply(Sandbox& sandbox, std::string_view input);
 void FeedServerRequests(Sandbox& sandbox, std::string_view input);
 /// An inventory's JSON, stored with a valid digest, and then played with.
 void FeedInventory(Sandbox& sandbox, std::string_view input);
+/// A stored race, as it stands and as the text inside the encryption.
+void FeedRaceFile(Sandbox& sandbox, std::string_view input);
 /// The preferences file, read and written back.
 void FeedPreferences(Sandbox& sandbox, std::string_view input);
 /// The preferences file, on which the economy and the services start.

@@ -1,6 +1,7 @@
 #include "economy/IEconomy.h"
 #include "economy/backend/BackendProgressQueue.h"
 #include "economy/save/Crypto.h"
+#include "economy/save/GameRecordsHandler.h"
 #include "economy/save/UserDataHandler.h"
 #include "economy/save/UserInventory.h"
 #include "engine/platform/Application.h"
@@ -59,6 +60,20 @@ void FeedInventory(Sandbox& sandbox, std::string_view input) {
     Expect(!saved.corrupted && saved.GetCoins() == economy.GetCoins() &&
                saved.GetTotalNumberOfStars() == economy.GetTotalNumberOfStars(),
            "what is saved reads back");
+}
+
+void FeedRaceFile(Sandbox&, std::string_view input) {
+    using namespace GameRecordsHandler;
+    const std::string name = GetFileNameForFastestRace(1);
+    for (const std::string& content : {std::string(input), Crypto::Encrypt(input)}) {
+        Expect(SaveFile(GetFilePath(), name, content), "the file can be written");
+        const std::optional<BackendRace> race = LoadBackendRaceFromFile(name);
+        if (!race) continue;
+        GameRecord(race->RaceData).IsPlayable();
+        Expect(SaveBackendRaceToFile(name, *race) && LoadBackendRaceFromFile(name) == race,
+               "what is saved reads back");
+    }
+    DeleteFile(name);
 }
 
 void FeedPreferences(Sandbox& sandbox, std::string_view input) {
