@@ -140,7 +140,7 @@ bool Economy::BuySphere(int sphereIndex) {
     const int tier = TierOf(sphereIndex);
     if (userInventory.HasSphere(tier) || !userInventory.SpendCoins(GetSphereCost(sphereIndex))) return false;
     userInventory.AddSphere(tier);
-    userInventory.Save();
+    StorePurchase();
     OnCoinsUpdated.Raise(GetCoins());
     OnSphereAquired.Raise(tier);
     return true;
@@ -151,9 +151,16 @@ bool Economy::BuyLevel(int levelID) {
     if (!settings || GetUserLevelData(levelID)) return false;
     if (!userInventory.SpendCoins(EconomySettings::GetLevelCost(levelID))) return false;
     userInventory.AddLevel(settings->levelID, settings->levelVersion);
-    userInventory.Save();
+    StorePurchase();
     OnCoinsUpdated.Raise(GetCoins());
     return true;
+}
+
+// The windows report the purchase at once, so it must outlive a kill. A failed flush is logged; the purchase
+// still stands for this game, and were it lost later, its price would come back with it.
+void Economy::StorePurchase() {
+    userInventory.Save();
+    UserPrefs::Save();
 }
 
 LevelDetails Economy::GetLevelDetails(int levelID) const {

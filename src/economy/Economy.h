@@ -76,6 +76,8 @@ private:
     /// Gives marked levels the stars of their best time, and pays for those gained.
     void HandleInvalidStars();
     bool BuyCoinsPack(int packIndex);
+    /// Puts a purchase with coins on the disk at once.
+    void StorePurchase();
 
     UserInventory userInventory;
     int sessionLevelID = 0;

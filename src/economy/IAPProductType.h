@@ -17,6 +17,15 @@ enum class IAPProductType {
     Undefined,
 };
 
-enum class IAPPurchaseResult { Undefined, Completed, IAPNotInitialised, ProductNotAvailable, PurchaseFailed };
+/// `NotGranted`: paid for, but the game could not keep it yet, so the store delivers it again at its next
+/// start.
+enum class IAPPurchaseResult {
+    Undefined,
+    Completed,
+    IAPNotInitialised,
+    ProductNotAvailable,
+    PurchaseFailed,
+    NotGranted,
+};
 
 }  // namespace Brimo

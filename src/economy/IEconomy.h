@@ -70,8 +70,10 @@ public:
     /// Does not save.
     virtual void AddCoins(int amount) = 0;
     virtual int GetCoins() const = 0;
+    /// Flushes the preferences, so that a purchase is on the disk before the player is told of it.
     virtual bool BuySphere(int sphereIndex) = 0;
-    /// Does not check the sphere tier; `GetLevelDetails` tells whether the level should be on offer.
+    /// Flushes like `BuySphere`. Does not check the sphere tier; `GetLevelDetails` tells whether the level
+    /// should be on offer.
     virtual bool BuyLevel(int levelID) = 0;
 
     virtual LevelDetails GetLevelDetails(int levelID) const = 0;

@@ -120,6 +120,19 @@ TEST_F(EconomyTest, PurchasesAreChargedOnceAndStored) {
     EXPECT_EQ(economy->GetCoins(), INT_MAX);
 }
 
+TEST_F(EconomyTest, WhatIsBoughtWithCoinsOutlivesAKill) {
+    Boot();
+    economy->AddCoins(1200);
+    ASSERT_TRUE(economy->BuySphere(1));
+    Reboot();
+    EXPECT_EQ(economy->GetCoins(), 200);
+    EXPECT_EQ(economy->GetHighestUserSphereTier(), 2);
+    ASSERT_TRUE(economy->BuyLevel(2));
+    Reboot();
+    EXPECT_EQ(economy->GetCoins(), 100);
+    EXPECT_TRUE(economy->GetUserLevelData(2));
+}
+
 TEST_F(EconomyTest, AStorePurchaseIsGrantedOnlyOnceItIsOnTheDisk) {
     Boot();
     EXPECT_FALSE(economy->BuyIAPProduct(IAPProductType::Diamonds2));

@@ -8,6 +8,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Graphics.h"
 #include "foundation/SharedData.h"
@@ -247,6 +248,34 @@ TEST_F(MapFlowTest, AdRemovalOutlivesAResetOfProgressByBeingRestored) {
     restore("RestoreSuccess");
     EXPECT_TRUE(economy().HasPurchasedRemoveAds());
     EXPECT_TRUE(DragMovesMap());
+}
+
+TEST_F(MapFlowTest, APackThatCannotBeKeptIsNotReportedAsBoughtAndComesAtTheNextStart) {
+    game.AllowError("Could not save");
+    Files::SetGate([](Files::Operation, const std::filesystem::path& file) {
+        return file.filename() != "preferences.json";
+    });
+    const auto buy = [&](std::string_view button, std::string_view window) {
+        Tap(button);
+        Tap("Accept");
+        game.RunSeconds(0.5);
+        EXPECT_TRUE(Sight::ShowsText(Localization::Translate("BuyFail"))) << window;
+        EXPECT_TRUE(Sight::IsShown(window)) << window;
+        EXPECT_EQ(economy().GetCoins(), 0);
+        Tap("Panel/OK");
+    };
+    Tap("MenuHud/Shop");
+    buy("CoinShopWindow/Pack 2/Buy", "CoinShopWindow");
+    Tap("CoinShopWindow/CloseButton");
+    Tap("Level 2");
+    buy("NotEnoughCoinsWindowNew/Pack/Buy", "NotEnoughCoinsWindowNew");
+
+    // Both packs come once the disk takes them, and only once.
+    for (int start = 0; start < 2; ++start) {
+        game.Kill();
+        game.Start(mainScene);
+        EXPECT_EQ(economy().GetCoins(), 2 * 3200);
+    }
 }
 
 }  // namespace

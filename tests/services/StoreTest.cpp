@@ -51,13 +51,19 @@ TEST_F(StoreTest, APackIsPaidExactlyOnceWhereverThePowerIsCut) {
     ExpectError("Could not save");
     Load();
     // The writes of a purchase: the store's note of it, the game's grant, the store's confirmation.
-    for (const auto& [writesBeforeCut, gain] : {std::pair{0, 0}, {1, 1000}, {2, 1000}, {3, 1000}}) {
+    for (const auto& [writesBeforeCut, gain, outcome] : {std::tuple{0, 0, "PurchaseFailed"},
+                                                         {1, 1000, "NotGranted"},
+                                                         {2, 1000, "Completed"},
+                                                         {3, 1000, "Completed"}}) {
         const int before = Coins();
+        outcomes.clear();
         Purchase(CoinsPack1);
         Files::SetGate([left = writesBeforeCut](Files::Operation operation, const auto&) mutable {
             return operation != Files::Operation::Rename || left-- > 0;
         });
         Click("Accept");
+        EXPECT_EQ(outcomes, fmt::format("CoinsPack1 {};", outcome))
+            << "after " << writesBeforeCut << " writes";
         for (int launch = 0; launch < 2; ++launch) {
             Kill();
             Load();
@@ -70,7 +76,7 @@ TEST_F(StoreTest, DiamondsStayPending) {
     Load();
     Purchase(Diamonds2);
     Click("Accept");
-    EXPECT_EQ(outcomes, "Diamonds2 Completed;");
+    EXPECT_EQ(outcomes, "Diamonds2 NotGranted;");
     Kill();
     Load();
     EXPECT_EQ(CountLogged("Purchase event not sent for Diamonds2"), 2);

@@ -167,7 +167,10 @@ void MediatorGameFinishNew::OnLeaderboardBack() {
 }
 
 void MediatorGameFinishNew::OnRewardFinish(int coins) {
+    // The window tells the player of these coins at once, so they must outlive a kill.
     shared->economy->AddCoins(coins);
+    shared->economy->Save();
+    UserPrefs::Save();
 }
 
 void MediatorGameFinishNew::OnDestroyMediator() {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "foundation/SharedData.h"
+#include "foundation/storage/UserPrefs.h"
 #include "menus/Funnel.h"
 #include "menus/MenuUI.h"
 #include "menus/shop/MediatorCoinShop.h"
@@ -101,7 +102,10 @@ void MediatorNotEnoughCoins::OnWatch() {
 void MediatorNotEnoughCoins::OnRewardedAdResult(ShowResult result) {
     shared->analyticsController->LogRewardedAd(placement, result, false);
     if (result != ShowResult::Finished) return;
+    // The player sees these coins at once, so they must outlive a kill.
     shared->economy->AddCoins(EconomySettings::rewardedAdReward);
+    shared->economy->Save();
+    UserPrefs::Save();
     Continue();
 }
 

@@ -1,9 +1,11 @@
 #include "menus/shop/PurchasingMediator.h"
 
 #include "foundation/SharedData.h"
+#include "foundation/text/Localization.h"
 #include "menus/UI.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/store/IAPWrapper.h"
+#include "services/views/PopupView.h"
 
 namespace Brimo {
 
@@ -20,7 +22,9 @@ void PurchasingMediator::OnPurchaseOutcome(IAPProductType product, IAPPurchaseRe
     IAPWrapper::Instance()->IAPPurchaseProductEventHandler.Remove(this,
                                                                   &PurchasingMediator::OnPurchaseOutcome);
     shared->analyticsController->LogIAPFinished(product, pendingSource, result);
-    if (result == IAPPurchaseResult::Completed) OnPurchased();
+    if (result == IAPPurchaseResult::Completed) return OnPurchased();
+    // The store has taken the money, so the player must hear why nothing came; it comes at the next start.
+    if (result == IAPPurchaseResult::NotGranted) PopupView::Show(Localization::Translate("BuyFail"));
 }
 
 }  // namespace Brimo

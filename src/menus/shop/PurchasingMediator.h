@@ -12,7 +12,8 @@ class SharedData;
 class PurchasingMediator : public BaseMediator {
 protected:
     void Purchase(IAPProductType product, IAPSource source);
-    /// The economy has granted the product. After any other outcome the player is back where they were.
+    /// The economy has granted the product. After any other outcome the player is back where they were, and
+    /// told when a payment could not be kept yet.
     virtual void OnPurchased() = 0;
 
     Ref<SharedData> shared;

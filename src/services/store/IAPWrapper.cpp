@@ -127,7 +127,8 @@ PurchaseProcessingResult IAPWrapper::ProcessPurchase(const StorePurchase& purcha
         return PurchaseProcessingResult::Pending;
     }
     const bool isGranted = GrantOnce(type, purchase.transactionId);
-    IAPPurchaseProductEventHandler.Raise(type, IAPPurchaseResult::Completed);
+    IAPPurchaseProductEventHandler.Raise(
+        type, isGranted ? IAPPurchaseResult::Completed : IAPPurchaseResult::NotGranted);
     Say((isGranted ? "Purchase Complete for " : "Purchase event not sent for ") + EnumName(type));
     return isGranted ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }

@@ -32,8 +32,8 @@ public:
         {"com.kelvor.duravodadid.coin4", ProductKind::Consumable, {1999, 2}},
     }};
 
-    /// Every outcome of every purchase, possibly inside `PurchaseProduct`. A flow subscribes before it buys
-    /// and unsubscribes in its handler.
+    /// Every outcome of every purchase, possibly inside `PurchaseProduct`; Completed only once the economy
+    /// has granted it. A flow subscribes before it buys and unsubscribes in its handler.
     Event<IAPProductType, IAPPurchaseResult> IAPPurchaseProductEventHandler;
     /// Grants a purchase. On false the store keeps it and delivers it again at its next start.
     std::function<bool(IAPProductType)> IAPPurchaseSuccessEconomicHandler;
