@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Scenes.h"
+#include "economy/backend/BackendConfig.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 
@@ -28,8 +29,8 @@ void ParseSize(const std::string& text, Window::Options& window) {
 }
 
 std::string ParseServer(const std::string& text) {
-    if (text.empty() || text.starts_with("http://") || text.starts_with("https://")) return text;
-    throw CLI::ValidationError("--server", fmt::format("'{}' does not start with http:// or https://", text));
+    if (text.empty() || BackendConfig::IsServerAddress(text)) return text;
+    throw CLI::ValidationError("--server", fmt::format("'{}' is not an http:// or https:// address", text));
 }
 
 std::string ParseScene(const std::string& name) {

@@ -3,12 +3,26 @@
 #include "app/LocalServer.h"
 #include "app/Scenes.h"
 #include "debug/harness/PlaytestScene.h"
+#include "economy/backend/BackendConfig.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 
 namespace Brimo {
+namespace {
+
+/// Else the game would start and every leaderboard, replay and cloud save would fail without a word.
+void RefuseBadServerAddress() {
+    const std::string address = Settings::GetString(BackendConfig::addressSetting);
+    if (!address.empty() && !BackendConfig::IsServerAddress(address)) {
+        throw std::runtime_error(
+            fmt::format("The setting {} is '{}', which is not an http:// or https:// address",
+                        BackendConfig::addressSetting, address));
+    }
+}
+
+}  // namespace
 
 void Play(const Options& options) {
     if (options.isVerbose) Log::SetPrintedSeverity(Log::Severity::Debug);
@@ -27,6 +41,7 @@ void Play(const Options& options) {
     // A tool talks to the players' server only when the command line says so.
     if (options.server || scene.IsTool()) Settings::Set("serverAddress", options.server.value_or(""));
     if (options.levelFile) Settings::Set(PlaytestScene::levelSetting, *options.levelFile);
+    RefuseBadServerAddress();
     SetUpGame();
 
     // It comes up while the window opens.

@@ -184,6 +184,7 @@ void StateMenu::SetListening(bool isListening) {
     root.removeAdsWindow->SetListener(orNone(&StateMenu::OnBuyRemoveAds));
 
     SettingsWindow& settings = *menuUI().settingsWindow;
+    settings.SetSharedData(shared);
     if (!isListening) return settings.ResetListeners();
     settings.SetListeners({shared->soundController, &SoundController::SetSoundVolume},
                           {shared->soundController, &SoundController::SetMusicVolume},

@@ -1,6 +1,12 @@
+#include <sys/wait.h>
+
+#include <cstdio>
+
 #include "app/Options.h"
 #include "app/Scenes.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Graphics.h"
 #include "foundation/shell/SplashScreen.h"
 #include "support/EngineTest.h"
@@ -42,6 +48,15 @@ TEST(OptionsTest, ABadOptionGetsOneLineThatNamesIt) {
     EXPECT_EQ(std::get<Options::Answer>(Parse({"--help"})).exitCode, 0);
 }
 
+TEST(OptionsTest, TheServerIsAnyWebAddressWithAHost) {
+    for (const char* address : {"http://127.0.0.1:18777", "https://example.org/brimo/", ""})
+        EXPECT_EQ(std::get<Options>(Parse({"--server", address})).server, address);
+    for (const char* address :
+         {"127.0.0.1:18777", "http://", "https:///api", "http://a host/", "ftp://example.org/"})
+        EXPECT_THAT(std::get<Options::Answer>(Parse({"--server", address})).text,
+                    testing::HasSubstr(address));
+}
+
 TEST(ScenesTest, NoToolWorksInThePlayersFolder) {
     for (const SceneEntry& scene : SceneEntry::All())
         EXPECT_EQ(scene.DataFolder("/data") == "/data", std::string_view(scene.name) == mainScene)
@@ -59,6 +74,24 @@ TEST_F(StartupTest, TheFirstFrameShowsTheTitleAndLoadingTakesItAway) {
     for (int x = 0; x < frame.Width(); ++x) whitePixels += frame.GetPixel(x, frame.Height() * 4 / 5).r > 240;
     EXPECT_GT(whitePixels, frame.Width() / 10);
     EXPECT_TRUE(RunUntil([] { return !Scene::FindComponent<SplashScreen>(); }));
+}
+
+TEST_F(StartupTest, AServerAddressInTheSettingsThatIsNoneStopsTheGameBeforeItStarts) {
+    const std::string address = "example.org:18777/";
+    ASSERT_TRUE(
+        Files::Write(dataFolder / "settings.json", fmt::format(R"({{"serverAddress": "{}"}})", address)));
+    // A game that starts all the same is ended, and fails the test so.
+    const std::string command =
+        fmt::format("timeout 30 '{}' --data-dir '{}' 2>&1", (Application::ProgramFolder() / "brimo").string(),
+                    dataFolder.string());
+    FILE* const game = popen(command.c_str(), "r");
+    ASSERT_TRUE(game);
+    std::string output;
+    for (int letter = 0; (letter = std::fgetc(game)) != EOF;) output += static_cast<char>(letter);
+    const int status = pclose(game);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
+    EXPECT_THAT(output, testing::HasSubstr("serverAddress"));
+    EXPECT_THAT(output, testing::HasSubstr(address));
 }
 
 TEST(DesktopTest, OpensOnlyWebAndMailLinks) {

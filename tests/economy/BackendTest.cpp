@@ -125,6 +125,19 @@ TEST_F(BackendTest, WithoutAServerEveryResultIsNothing) {
     }
 }
 
+TEST_F(BackendTest, TheServerIsReachedWithOrWithoutTheAddresssFinalSlash) {
+    const std::string address = serverAddress;
+    ASSERT_TRUE(address.ends_with('/'));
+    for (const std::string& given : {address, address.substr(0, address.size() - 1)}) {
+        serverAddress = given;
+        Reboot();
+        EXPECT_TRUE(Ask<TimeData>(&Backend::GetTime)) << given;
+    }
+    const std::vector<Received> requests = Requests();
+    ASSERT_EQ(requests.size(), 2);
+    for (const Received& request : requests) EXPECT_EQ(request.path, "api/gettime");
+}
+
 TEST_F(BackendTest, SilenceHoldsUpNoFrameAndEndsOnlyWithATimeOut) {
     isSilent = true;
     std::vector<Http::Reply> replies;

@@ -88,6 +88,19 @@ TEST_F(LevelFileTest, OnlyFreeEndsGetALid) {
     EXPECT_EQ(lids, "[--][]");
 }
 
+TEST_F(LevelFileTest, TooManyItemsAreRefusedBeforeTheRestOfTheFileIsRead) {
+    // The file breaks off after its items, so a reader that went on would find that first. Each pair is two
+    // entries of the list, of which only the objects could be items.
+    const auto brokenOffAfter = [](int pairs) {
+        std::string text = R"({"id": 7, "idea": "[{", "items": [)";
+        for (int pair = 0; pair < pairs; ++pair) text += R"({"key": "k", "offsetPosition": [0, 0, 0]}, 3, )";
+        return text;
+    };
+    EXPECT_THAT(RefusalOf(brokenOffAfter(1001)),
+                HasSubstr("level.json: a level may have at most 2000 items"));
+    EXPECT_THAT(RefusalOf(brokenOffAfter(1000)), HasSubstr("level.json: parse error"));
+}
+
 TEST_F(LevelFileTest, BadInputIsRefusedAndLeavesTheOldBundle) {
     const std::filesystem::path bundle = Bake(CourseOf("{}")).bundleFile;
     const std::optional<std::string> bytes = Files::Read(bundle);

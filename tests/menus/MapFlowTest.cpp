@@ -4,6 +4,8 @@
 #include "drive/Playthrough.h"
 #include "drive/Sight.h"
 #include "economy/IEconomy.h"
+#include "economy/backend/BackendProgressManager.h"
+#include "economy/backend/BackendUtils.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/controls/Slider.h"
@@ -13,9 +15,11 @@
 #include "engine/render/Graphics.h"
 #include "foundation/SharedData.h"
 #include "foundation/TamselUtilsTools.h"
+#include "foundation/session/SessionManager.h"
 #include "foundation/shell/MainScene.h"
 #include "foundation/text/Localization.h"
 #include "gameplay/mapcamera/ScrollCamera.h"
+#include "gameplay/record/GameRecord.h"
 #include "menus/MenuUI.h"
 #include "menus/UI.h"
 #include "menus/help/HelpGameplayWindow.h"
@@ -276,6 +280,23 @@ TEST_F(MapFlowTest, APackThatCannotBeKeptIsNotReportedAsBoughtAndComesAtTheNextS
         game.Start(mainScene);
         EXPECT_EQ(economy().GetCoins(), 2 * 3200);
     }
+}
+
+TEST_F(MapFlowTest, AResetOfProgressIsNotUndoneByTheOldProgressOnItsWayOut) {
+    const int freshCoins = economy().GetCoins();
+    game.SetServerRunning(false);
+    economy().AddCoins(500);
+    ASSERT_EQ(economy().StartSession(1, {MissionTypes::Finish}), StartSessionStatus::SUCCESS);
+    GameRecord record;
+    ASSERT_TRUE(game.Shared()->progressManager->AddProgress(
+        BackendUtils::CreateBackendProgress(economy(), record, 9000, 0, BackendRaceStatus::Finished)));
+
+    menu().settingsWindow->OnResetProgressionButton();
+    // The window loses the focus in the same frame, and the map saves what it holds.
+    SessionManager::OnApplicationEnteredBackground.Raise(GameSessionStatus::Map);
+    game.RunSeconds(10.0);
+    EXPECT_EQ(economy().GetCoins(), freshCoins);
+    EXPECT_EQ(game.Shared()->progressManager->GetProgressQueueLength(), 0);
 }
 
 }  // namespace

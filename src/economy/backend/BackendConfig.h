@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Settings.h"
 
@@ -8,11 +11,26 @@
 
 namespace Brimo::BackendConfig {
 
-/// The setting that holds the base address, which ends in "/". Without one, every request fails.
+/// The setting that holds the base address. Without one, every request fails.
 inline constexpr const char* addressSetting = "serverAddress";
 
+/// Whether the text is an http:// or https:// address with a host, free of spaces and control characters.
+inline bool IsServerAddress(std::string_view text) {
+    for (const std::string_view scheme : std::array<std::string_view, 2>{"http://", "https://"}) {
+        if (!text.starts_with(scheme)) continue;
+        const std::string_view rest = text.substr(scheme.size());
+        return !rest.empty() && rest.front() != '/' && std::ranges::none_of(rest, [](unsigned char letter) {
+            return letter <= ' ' || letter == 0x7f;
+        });
+    }
+    return false;
+}
+
+/// Ends in "/" whether or not the setting does, since the paths are joined straight to it.
 inline std::string urlBaseLive() {
-    return Settings::GetString(addressSetting);
+    std::string address = Settings::GetString(addressSetting);
+    if (!address.empty() && !address.ends_with('/')) address += '/';
+    return address;
 }
 /// There is no separate test server at present.
 inline std::string urlBaseTest() {

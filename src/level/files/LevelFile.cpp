@@ -27,6 +27,68 @@ void Require(bool condition, std::string_view reason) {
     if (!condition) throw DataError(std::string(reason));
 }
 
+/// Counts the entries of the file's list "items" as the text goes by, building nothing, and stops at the
+/// first one too many: a file of a million items is refused in the time its first items take to read.
+class ItemCounter final : public nlohmann::json_sax<Json::Value> {
+public:
+    bool HasTooMany() const { return hasTooMany; }
+
+    bool null() override { return Entry(); }
+    bool boolean(bool) override { return Entry(); }
+    bool number_integer(number_integer_t) override { return Entry(); }
+    bool number_unsigned(number_unsigned_t) override { return Entry(); }
+    bool number_float(number_float_t, const string_t&) override { return Entry(); }
+    bool string(string_t&) override { return Entry(); }
+    bool binary(binary_t&) override { return Entry(); }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool start_array(std::size_t) override { return Open(depth == memberDepth && member == "items"); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        if (depth == memberDepth) member = name;
+        return true;
+    }
+    /// The reader that follows says what is wrong.
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    /// The members of the file's object.
+    static constexpr int memberDepth = 1;
+
+    bool Entry() {
+        if (isInItems && depth == memberDepth + 1) hasTooMany = ++count > mostItems;
+        return !hasTooMany;
+    }
+    bool Open(bool opensItems) {
+        const bool goesOn = Entry();
+        ++depth;
+        if (opensItems) {
+            isInItems = true;
+            count = 0;
+        }
+        return goesOn;
+    }
+    bool Close() {
+        --depth;
+        if (depth == memberDepth) isInItems = false;
+        return true;
+    }
+
+    int depth = 0;
+    string_t member;
+    bool isInItems = false;
+    std::size_t count = 0;
+    bool hasTooMany = false;
+};
+
+void RefuseTooManyItems(std::string_view text) {
+    ItemCounter counter;
+    Json::Value::sax_parse(text, &counter);
+    Require(!counter.HasTooMany(), fmt::format("a level may have at most {} items", mostItems));
+}
+
 /// What a line of the file says besides the item's own settings.
 struct Line {
     std::string key;
@@ -111,7 +173,6 @@ public:
         Require(document.is_object() && document["items"].is_array(),
                 "expected an object with a list \"items\"");
         const Json::Value items = std::move(document["items"]);
-        Require(items.size() <= mostItems, fmt::format("a level may have at most {} items", mostItems));
         ReadHeader(std::move(document));
 
         for (const Json::Value& json : items) nodes.emplace_back().json = &json;
@@ -263,6 +324,7 @@ std::filesystem::path PathOf(int levelID) {
 }
 
 AuthoredLevel Build(std::string_view text) {
+    RefuseTooManyItems(text);
     Json::Value document = Json::Parse(text);
     const EditModeScope editMode;
     AuthoredLevel level;

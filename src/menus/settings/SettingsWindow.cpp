@@ -1,7 +1,7 @@
 #include "menus/settings/SettingsWindow.h"
 
-#include "economy/backend/BackendProgressManager.h"
-#include "foundation/storage/UserPrefs.h"
+#include "economy/save/UserDataHandler.h"
+#include "foundation/SharedData.h"
 #include "services/analytics/KelvorAnalyticsManager.h"
 
 namespace Brimo {
@@ -36,8 +36,10 @@ void SettingsWindow::OnReviewButton() {
 
 void SettingsWindow::OnResetProgressionButton() {
     Log::Info("^^^^^^^^^^^^^^^ RESET PROGRESSION ^^^^^^^^^^^^^^^");
-    BackendProgressManager::ClearProgressQueue();
-    UserPrefs::DeleteAll();
+    // The running economy and upload queue stop too, or they would store the old progress again before the
+    // reload.
+    SharedData nothingRunning;
+    UserDataHandler::ResetProgress(shared ? *shared : nothingRunning);
     Scene::Reload();
 }
 

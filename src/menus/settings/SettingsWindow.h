@@ -4,6 +4,8 @@
 
 namespace Brimo {
 
+class SharedData;
+
 /// The map's settings: the two volumes, and ways to reach the makers.
 class SettingsWindow : public SoundVolumesScreen {
 public:
@@ -21,6 +23,8 @@ public:
     /// Keeps those for the review and about buttons.
     void ResetListeners() override;
 
+    /// The services that a reset of progress must stop; the menu state hands them over.
+    void SetSharedData(Ref<SharedData> value) { shared = value; }
     /// Forgets all progress and starts the game anew.
     void OnResetProgressionButton();
 
@@ -35,6 +39,7 @@ private:
     Callback<> mOnClose;
     Callback<> OnReview;
     Callback<> OnAboutUs;
+    Ref<SharedData> shared;
 };
 
 }  // namespace Brimo

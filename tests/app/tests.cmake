@@ -1,0 +1,2 @@
+# Some tests start the game itself.
+add_dependencies(test-app brimo)
