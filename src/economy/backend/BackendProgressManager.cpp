@@ -4,6 +4,7 @@
 #include "economy/save/Crypto.h"
 #include "economy/save/UserInventory.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "foundation/storage/FileHandler.h"
 #include "foundation/storage/UserPrefs.h"
 
@@ -46,14 +47,22 @@ void BackendProgressManager::Init(Backend& client) {
 }
 
 bool BackendProgressManager::AddProgress(const BackendProgress& progress) {
-    if (!initialized) return false;
+    if (!initialized) {
+        lastFailure = "nothing is queued until the game reloads";
+        return false;
+    }
     const std::string text = Crypto::ConvertToSecuredText(Json::ToText(progress));
-    const bool isWritten =
-        FileHandler::SaveFile(filePath(), std::to_string(progressQueue.GetNextToEnqueue()), text);
+    const std::string name = std::to_string(progressQueue.GetNextToEnqueue());
+    const std::string file = (filePath() / name).string();
+    const bool isWritten = FileHandler::SaveFile(filePath(), name, text);
     if (isWritten) {
         progressQueue.EnqueueOne();
         progressQueue.Save();
         skipFrame = Time::FrameCount();
+    } else {
+        const std::string reason = Files::LastError();
+        lastFailure = fmt::format("could not save {}: {}", file, reason);
+        Log::Error("Could not save {}: {}", file, reason);
     }
     // Even without its upload, the run is in the inventory that waits to be flushed.
     UserPrefs::Save();

@@ -33,8 +33,10 @@ public:
     void Init(Backend& backend);
     void SetQueueProcessingEnabled(bool state) { isQueueProcessingEnabled = initialized && state; }
     int GetProgressQueueLength() const { return progressQueue.GetLength(); }
-    /// Flushes the preferences too. False when nothing was queued.
+    /// Flushes the preferences too, so that an inventory saved just before reaches the disk in the same write
+    /// as the index that counts its upload. False when nothing was queued; `LastFailure` then says why.
     bool AddProgress(const BackendProgress& progress);
+    const std::string& LastFailure() const { return lastFailure; }
     /// Sends the inventory, unless uploads are waiting (they carry their own) or a conflict is known.
     void SaveInventory(std::string inventoryAsJson);
 
@@ -56,6 +58,7 @@ private:
     int skipFrame = -1;
     Ref<Backend> backend;
     BackendProgressQueue progressQueue;
+    std::string lastFailure;
 };
 
 }  // namespace Brimo
