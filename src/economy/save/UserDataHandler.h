@@ -12,8 +12,11 @@ class UserInventory;
 /// Looks after the stored progress as a whole: checks it at start-up, and replaces it.
 namespace UserDataHandler {
 
-/// The latest check found the inventory or the upload queue damaged; the loaders then discard both.
+/// The latest check found the inventory or the upload queue damaged.
 inline constinit bool corruptedDataFound = false;
+/// The latest check found the inventory damaged; the loaders then discard it and the upload queue. A damaged
+/// queue costs only itself, and the check has dropped it already.
+inline constinit bool corruptedInventoryFound = false;
 
 /// Decides whether the stored progress can be trusted and, if so, brings it up to date.
 void CheckUserData();

@@ -23,6 +23,11 @@ bool Fail(std::error_code error = {errno, std::system_category()}) {
     return false;
 }
 
+std::nullopt_t Unreadable(std::error_code error = {errno, std::system_category()}) {
+    Fail(error);
+    return std::nullopt;
+}
+
 bool IsAllowed(Operation operation, const fs::path& path) {
     // A refused step fails as a broken disk would.
     return !gate || gate(operation, path) || Fail(std::make_error_code(std::errc::io_error));
@@ -62,11 +67,14 @@ fs::path FolderOf(const fs::path& file) {
 std::optional<std::string> Read(const fs::path& file) {
     const Descriptor in(file, O_RDONLY);
     struct stat status;
-    if (in.number < 0 || fstat(in.number, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (in.number < 0 || fstat(in.number, &status) != 0) return Unreadable();
+    if (!S_ISREG(status.st_mode)) return Unreadable(std::make_error_code(std::errc::invalid_argument));
     std::string content(status.st_size, '\0');
     for (std::size_t size = 0; size < content.size();) {
         const ssize_t count = read(in.number, content.data() + size, content.size() - size);
-        if (count == 0 || (count < 0 && errno != EINTR)) return std::nullopt;
+        // A file that shrinks under the reader is as bad as one that cannot be read.
+        if (count == 0) return Unreadable(std::make_error_code(std::errc::io_error));
+        if (count < 0 && errno != EINTR) return Unreadable();
         if (count > 0) size += count;
     }
     return content;
