@@ -2,6 +2,7 @@
 
 #include "economy/backend/Backend.h"
 #include "economy/save/Crypto.h"
+#include "economy/save/UserDataHandler.h"
 #include "economy/save/UserInventory.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -70,7 +71,7 @@ bool BackendProgressManager::AddProgress(const BackendProgress& progress) {
 }
 
 void BackendProgressManager::SaveInventory(std::string inventoryAsJson) {
-    if (initialized && progressQueue.IsEmpty() && !backend->HaveUserConflict()) {
+    if (initialized && progressQueue.IsEmpty() && !IsHeldBack()) {
         backend->SaveInventory(std::move(inventoryAsJson));
     }
 }
@@ -84,7 +85,11 @@ void BackendProgressManager::OnLateUpdate() {
     if (!isQueueProcessingEnabled || progressQueue.IsEmpty() || frame % frameRate != 0 || frame == skipFrame)
         return;
     if (processingQueueItem && Time::UnscaledNow() - processingStartedAt <= retryInterval) return;
-    if (!backend->HaveUserConflict()) ProcessNextItem();
+    if (!IsHeldBack()) ProcessNextItem();
+}
+
+bool BackendProgressManager::IsHeldBack() const {
+    return backend->HaveUserConflict() || UserDataHandler::IsAwaitingServerCopy();
 }
 
 void BackendProgressManager::ProcessNextItem() {

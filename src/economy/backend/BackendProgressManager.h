@@ -37,7 +37,8 @@ public:
     /// as the index that counts its upload. False when nothing was queued; `LastFailure` then says why.
     bool AddProgress(const BackendProgress& progress);
     const std::string& LastFailure() const { return lastFailure; }
-    /// Sends the inventory, unless uploads are waiting (they carry their own) or a conflict is known.
+    /// Sends the inventory, unless uploads are waiting (they carry their own), a conflict is known, or the
+    /// server's copy of a discarded inventory has yet to be offered.
     void SaveInventory(std::string inventoryAsJson);
 
     /// The stored progress is being replaced: from now on nothing is queued, sent or confirmed.
@@ -47,6 +48,8 @@ public:
 
 private:
     void OnLateUpdate() override;
+    /// Nothing may go to the server while it holds progress that the player has not chosen against.
+    bool IsHeldBack() const;
     void ProcessNextItem();
     void OnSaveProgressResponse(const std::optional<ResponseContentSaveProgressData>& response);
 

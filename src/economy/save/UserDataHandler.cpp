@@ -17,6 +17,9 @@ namespace {
 
 const StaticReset reset(corruptedDataFound, corruptedInventoryFound);
 
+/// Set while the server's copy of a discarded inventory waits to be offered.
+constexpr const char* ppKeyAwaitingServerCopy = "UserInventoryDiscarded";
+
 enum class QueueHealth { Whole, UploadLost, Damaged };
 
 struct QueueInspection {
@@ -117,6 +120,15 @@ bool CheckStars() {
 void DiscardInventory() {
     UserInventory::BackUpStored();
     UserPrefs::DeleteKey(UserInventory::ppKey);
+    UserPrefs::SetBool(ppKeyAwaitingServerCopy, true);
+}
+
+bool IsAwaitingServerCopy() {
+    return UserPrefs::GetBool(ppKeyAwaitingServerCopy);
+}
+
+void KeepDeviceProgress() {
+    UserPrefs::DeleteKey(ppKeyAwaitingServerCopy);
 }
 
 void TakeServerProgress(SharedData& shared, LoginConflictType conflictType, const std::string& guid,
@@ -136,8 +148,11 @@ void TakeServerProgress(SharedData& shared, LoginConflictType conflictType, cons
     } else {
         shared.progressManager->SupersedeQueuedInventories();
     }
+    UserPrefs::DeleteKey(ppKeyAwaitingServerCopy);
     // Were the server told of a choice that a kill can still undo, the old progress would overwrite its own.
-    if (UserPrefs::Save()) shared.backend->SolveConflict(conflictType, false);
+    // Without a conflict, as after a damaged inventory, the server has nothing to be told.
+    if (UserPrefs::Save() && conflictType != LoginConflictType::None)
+        shared.backend->SolveConflict(conflictType, false);
 }
 
 void ResetProgress(SharedData& shared) {
