@@ -117,6 +117,20 @@ TEST_F(StateGameTest, AResultThatCannotBeQueuedSurvivesTheRestart) {
     EXPECT_EQ(Economy().GetUserLevelData(2)->GetStars(), 3);
 }
 
+TEST_F(StateGameTest, AResultWhoseUploadCannotBeWrittenIsKept) {
+    game.AllowError("Could not save");
+    StartRun();
+    Files::SetGate([](Files::Operation, const std::filesystem::path& file) {
+        return file.parent_path() != BackendProgressManager::filePath();
+    });
+    Finish();
+    ASSERT_TRUE(game.RunUntil([&] { return game.TakeLogLine("!!!! finish fail"); }, 5.0));
+    Files::SetGate(nullptr);
+    game.Kill();
+    game.Start(mainScene);
+    EXPECT_EQ(Economy().GetUserLevelData(2)->GetStars(), 3);
+}
+
 TEST_F(StateGameTest, AFinishOnAFullDiskSaysWhichWriteFailedAndWhy) {
     game.AllowError("Could not save");
     StartRun();
