@@ -42,7 +42,7 @@ struct Ledger {
 
     bool Save() const {
         const bool isWritten = Files::Write(Path(), Json::ToText(*this, Json::Layout::Indented));
-        if (!isWritten) Log::Error("Cannot write {}", Path().string());
+        if (!isWritten) Log::Error("Cannot write {}: {}", Path().string(), Files::LastError());
         return isWritten;
     }
 

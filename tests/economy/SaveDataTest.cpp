@@ -139,7 +139,7 @@ TEST_F(SaveDataTest, ATextThatCannotBeReadIsBackedUpBeforeItIsReplaced) {
     EXPECT_FALSE(UserPrefs::HasKey("UserInventoryBackup4"));
 }
 
-TEST_F(SaveDataTest, AMissingUploadCostsTheQueueAndADamagedOneTheInventoryToo) {
+TEST_F(SaveDataTest, AMissingOrDamagedUploadCostsOnlyTheQueue) {
     Boot();
     Play(0.5);
     ASSERT_TRUE(Queue(500) && Queue(400));
@@ -155,12 +155,12 @@ TEST_F(SaveDataTest, AMissingUploadCostsTheQueueAndADamagedOneTheInventoryToo) {
     EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
 
     ASSERT_TRUE(Queue(300));
-    const std::string before = UserPrefs::GetString("UserInventory");
     ASSERT_TRUE(Files::Write(dataFolder / "Progress/1", "edited"));
     Reboot();
-    EXPECT_TRUE(UserDataHandler::corruptedDataFound);
-    EXPECT_EQ(economy->GetCoins(), 0);
-    EXPECT_EQ(UserPrefs::GetString("UserInventoryBackup"), before);
+    EXPECT_TRUE(UserDataHandler::corruptedDataFound) << "it is reported";
+    EXPECT_EQ(economy->GetCoins(), 800);
+    EXPECT_FALSE(UserPrefs::HasKey("UserInventoryBackup"));
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(dataFolder / "Progress"));
 }
 

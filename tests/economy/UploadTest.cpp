@@ -112,6 +112,52 @@ TEST_F(UploadTest, AnUnconfirmedUploadIsSentAgainEveryThirtySeconds) {
     EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
 }
 
+TEST_F(UploadTest, ADamagedQueueCostsOnlyItsUploadsHereAndOnTheServer) {
+    const auto cut = [](const std::filesystem::path& file) {
+        ASSERT_TRUE(Files::Write(file, Files::Read(file).value().substr(0, 50)));
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& queue)> damage;
+        const char* finding;
+    } cases[] = {
+        {"cut", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest"},
+        {"unreadable",
+         [](const auto& queue) {
+             ASSERT_TRUE(Files::Remove(queue / "2") && Files::CreateFolder(queue / "2"));
+         },
+         "Progress/2 cannot be read: Invalid argument"},
+        {"index",
+         [](const auto&) {
+             UserPrefs::SetString("ProgressQueue", UserPrefs::GetString("ProgressQueue") + "0");
+             ASSERT_TRUE(UserPrefs::Save());
+         },
+         "the index \"ProgressQueue\" is damaged"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Establish(each.name, "", 100);
+        for (const double seconds : {1.5, 0.5}) ASSERT_TRUE(Queue(Play(seconds).time));
+        const int coins = economy->GetCoins();
+        const int stars = economy->GetTotalNumberOfStars();
+        const int levels = economy->GetUnlockedLevelsCount();
+        ASSERT_GT(stars, 0);
+        each.damage(BackendProgressManager::filePath());
+
+        Reboot();
+        EXPECT_EQ(economy->GetCoins(), coins);
+        EXPECT_EQ(economy->GetTotalNumberOfStars(), stars);
+        EXPECT_EQ(economy->GetUnlockedLevelsCount(), levels);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+        EXPECT_EQ(CountLogged(each.finding), 1);
+        ShowMap(1);
+        uploads->SaveInventory(economy->GetUserInventoryJson());
+        Settle();
+        EXPECT_EQ(CoinsOnServer(), coins);
+        EXPECT_EQ(Leaderboard().RaceCount, 0) << "the dropped uploads are never sent";
+    }
+}
+
 TEST_F(UploadTest, ADeviceChangeCanKeepEitherSide) {
     Establish("phone", "ada", 100);
     Establish("tablet", "ada", 7);

@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace Brimo {
 namespace {
@@ -41,6 +42,31 @@ TEST_F(StorageTest, AFailedSaveIsReportedKeepsTheOldFileAndIsTriedAgain) {
     EXPECT_TRUE(Preferences::Save());
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 1);
+}
+
+TEST_F(StorageTest, AFailedSaveGivesTheSystemsReason) {
+    ExpectError("Could not save");
+    Preferences::SetInt("count", 1);
+    {
+        const FullDisk disk;
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_EQ(CountLogged(fmt::format("{}: {}", store.string(), FullDisk::reason)), 1);
+    EXPECT_TRUE(Preferences::Save());
+}
+
+TEST_F(StorageTest, AnEntryOfAnotherTypeCostsOnlyItself) {
+    ASSERT_TRUE(Files::Write(store, R"({"coins": 5, "addedByHand": true, "name": "Ada", "list": [1],)"
+                                    R"( "none": null, "wide": 4294967296, "ratio": 0.5})"));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    EXPECT_EQ(Preferences::GetString("name"), "Ada");
+    EXPECT_EQ(Preferences::GetFloat("ratio"), 0.5f);
+    for (const char* key : {"addedByHand", "list", "none", "wide"}) {
+        EXPECT_FALSE(Preferences::HasKey(key));
+        EXPECT_EQ(CountLogged(fmt::format("\"{}\" is neither a text nor a number", key)), 1) << key;
+    }
+    EXPECT_FALSE(Files::Exists(dataFolder / "preferences.json.damaged-1"));
 }
 
 TEST_F(StorageTest, EachDamagedStoreIsSetAside) {

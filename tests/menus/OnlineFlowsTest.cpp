@@ -5,8 +5,10 @@
 #include "drive/Sight.h"
 #include "economy/Economy.h"
 #include "economy/backend/Backend.h"
+#include "economy/backend/BackendProgressManager.h"
 #include "economy/save/Crypto.h"
 #include "foundation/shell/BrimoGDPR.h"
+#include "foundation/storage/UserPrefs.h"
 #include "menus/MenuUI.h"
 #include "menus/account/AccountWindow.h"
 #include "menus/account/ConflictComparisonWindow.h"
@@ -55,6 +57,35 @@ TEST_F(OnlineFlowsTest, ADamagedServerInventoryDoesNotReplaceTheDevices) {
     EXPECT_FALSE(Sight::IsShown("ConflictUpdateWindow"));
     EXPECT_FALSE(Shared().backend->HaveUserConflict());
     EXPECT_EQ(Shared().economy->GetCoins(), 700);
+}
+
+TEST_F(OnlineFlowsTest, ADamagedInventoryReplacesTheServersCopyOnlyIfThePlayerSaysSo) {
+    for (const std::string choice : {"KeepServer", "KeepDevice"}) {
+        SCOPED_TRACE(choice);
+        game.settings["signInId"] = choice;
+        StartOn(choice);
+        Shared().economy->AddCoins(Shared().economy->GetLevelDetails(2).price);
+        ASSERT_TRUE(Shared().economy->BuyLevel(2));
+        Shared().progressManager->SaveInventory(Shared().economy->GetUserInventoryJson());
+        game.RunSeconds(0.5);
+        UserPrefs::SetString("UserInventory", UserPrefs::GetString("UserInventory") + "0");
+        ASSERT_TRUE(UserPrefs::Save());
+        game.Kill();
+
+        StartOn(choice);
+        EXPECT_TRUE(Sight::ShowsText("Levels: 2", "ConflictDeviceChangeWindow/Server"));
+        EXPECT_TRUE(Sight::ShowsText("Levels: 1", "ConflictDeviceChangeWindow/Device"));
+        // As a level's start does; the choice comes first.
+        Shared().progressManager->SaveInventory(Shared().economy->GetUserInventoryJson());
+        game.RunSeconds(0.5);
+        Tap(choice);
+        game.RunSeconds(5.0);
+        const int levels = choice == "KeepServer" ? 2 : 1;
+        EXPECT_EQ(Shared().economy->GetUnlockedLevelsCount(), levels);
+        StartOn(choice);
+        EXPECT_FALSE(Sight::IsShown("ConflictDeviceChangeWindow")) << "the choice is made once";
+        EXPECT_EQ(Shared().economy->GetUnlockedLevelsCount(), levels);
+    }
 }
 
 TEST_F(OnlineFlowsTest, ProgressFromANewerGameOnlyOffersTheUpdate) {

@@ -11,15 +11,18 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "foundation/Cheats.h"
 #include "foundation/TamselUtilsTools.h"
 #include "foundation/shell/MainController.h"
+#include "foundation/storage/UserPrefs.h"
 #include "gameplay/IGameplay.h"
 #include "gameplay/effects/HitEffects.h"
 #include "level/ILevel.h"
 #include "menus/finish/LevelFinishWindowNew.h"
 #include "menus/hud/GameUI.h"
 #include "services/ads/KelvorAdManager.h"
+#include "support/FullDisk.h"
 
 namespace Brimo {
 namespace {
@@ -112,6 +115,82 @@ TEST_F(StateGameTest, AResultThatCannotBeQueuedSurvivesTheRestart) {
     game.Kill();
     game.Start(mainScene);
     EXPECT_EQ(Economy().GetUserLevelData(2)->GetStars(), 3);
+}
+
+TEST_F(StateGameTest, AResultWhoseUploadCannotBeWrittenIsKept) {
+    game.AllowError("Could not save");
+    StartRun();
+    Files::SetGate([](Files::Operation, const std::filesystem::path& file) {
+        return file.parent_path() != BackendProgressManager::filePath();
+    });
+    Finish();
+    ASSERT_TRUE(game.RunUntil([&] { return game.TakeLogLine("!!!! finish fail"); }, 5.0));
+    Files::SetGate(nullptr);
+    game.Kill();
+    game.Start(mainScene);
+    EXPECT_EQ(Economy().GetUserLevelData(2)->GetStars(), 3);
+}
+
+TEST_F(StateGameTest, AFinishOnAFullDiskSaysWhichWriteFailedAndWhy) {
+    game.AllowError("Could not save");
+    StartRun();
+    UserPrefs::Save();
+    const std::string expected =
+        fmt::format("!!!! finish fail: could not save {}: {}",
+                    (BackendProgressManager::filePath() / "1").string(), FullDisk::reason);
+    const FullDisk disk;
+    Finish();
+    EXPECT_TRUE(game.RunUntil([&] { return game.TakeLogLine(expected); }, 5.0));
+}
+
+TEST_F(StateGameTest, AKillAtAnyStepOfAFinishKeepsANewBestAndItsUploadTogether) {
+    game.AllowError("Could not save");
+    // Plays a new best on a device of its own, killed at that file step or, past the last, after them all;
+    // gives the steps taken.
+    const auto finishKilledAt = [&](int killAt) {
+        game.Quit();
+        game.SetServerRunning(true);
+        game.device = fmt::format("killed-at-{}", killAt);
+        game.Start(mainScene);
+        StartRun();
+        UserPrefs::Save();
+        int steps = 0;
+        Files::SetGate([&](Files::Operation, const std::filesystem::path&) { return steps++ < killAt; });
+        Finish();
+        EXPECT_TRUE(
+            game.RunUntil([&] { return steps > killAt || Sight::IsShown("LevelFinishWindowNew"); }, 5.0));
+        game.Kill();
+        Files::SetGate(nullptr);
+        // Nothing queued may leave, so that what was queued can be seen.
+        game.SetServerRunning(false);
+        game.Start(mainScene);
+        return steps;
+    };
+
+    const int steps = finishKilledAt(std::numeric_limits<int>::max());
+    EXPECT_GE(steps, 4) << "the upload and the preferences are each written, then renamed";
+    std::set<bool> outcomes;
+    for (int killAt = 0; killAt <= steps; ++killAt) {
+        SCOPED_TRACE(killAt);
+        finishKilledAt(killAt);
+        const auto level = Economy().GetUserLevelData(2);
+        ASSERT_TRUE(level) << "the bought level is kept";
+        const int bestTime = level->bestTime;
+        BackendProgressQueue queue;
+        queue.Load();
+        outcomes.insert(bestTime > 0);
+        if (bestTime == 0) {
+            EXPECT_EQ(queue.GetLength(), 0);
+            continue;
+        }
+        ASSERT_EQ(queue.GetLength(), 1);
+        const auto text = BackendProgressManager::LoadQueuedFile(queue.GetNextToDequeue());
+        const auto upload = BackendProgressManager::ParseQueuedFile(text.value_or(""));
+        ASSERT_TRUE(upload);
+        EXPECT_EQ(upload->race.Track, 2);
+        EXPECT_EQ(upload->race.Time, bestTime);
+    }
+    EXPECT_EQ(outcomes, (std::set{false, true}));
 }
 
 TEST_F(StateGameTest, ACheatedRunIsNeverSent) {

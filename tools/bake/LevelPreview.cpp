@@ -66,7 +66,7 @@ GameObject& StartLevel(const LevelBaker::Baked& baked, Engine& engine) {
 void Save(const Texture& picture, const std::filesystem::path& stem, const char* suffix) {
     const std::string file = stem.string() + suffix;
     if (!Files::Write(file, picture.EncodePng(), Files::Access::Everyone))
-        throw DataError("cannot write " + file);
+        throw DataError("cannot write " + file + ": " + Files::LastError());
 }
 
 Texture ChaseSheet(Camera& camera, const Points& course) {

@@ -63,7 +63,7 @@ Json::Value MeasureGeneratedLevel(int stretches, double seconds) {
     const Pilot::ScratchFolder folder;
     const std::filesystem::path file = folder.path / "999.json";
     if (!Files::Write(file, GenerateLevel(stretches)))
-        throw std::runtime_error("cannot write " + file.string());
+        throw std::runtime_error("cannot write " + file.string() + ": " + Files::LastError());
     const Pilot::Circuit circuit(file);
     std::vector<Frame> frames;
     circuit.Watch(circuit.MakePlan({}), [&](Engine& engine) {

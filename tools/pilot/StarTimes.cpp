@@ -60,7 +60,7 @@ void Write(int levelID, int timeMs) {
     }
     const std::string text = fmt::format("{{\n  \"levels\": [\n{}\n  ]\n}}\n", fmt::join(lines, ",\n"));
     if (!Files::Write(SettingsFile(), text, Files::Access::Everyone))
-        throw DataError("cannot write " + SettingsFile().string());
+        throw DataError("cannot write " + SettingsFile().string() + ": " + Files::LastError());
 }
 
 }  // namespace Brimo::Pilot::StarTimes

@@ -56,7 +56,7 @@ void BuildBundlesScene() {
 void BakeBundleSamples(const std::filesystem::path& folder) {
     const auto write = [&](const std::filesystem::path& file, std::string_view bytes) {
         if (!Files::Write(folder / file, bytes, Files::Access::Everyone))
-            throw DataError("cannot write " + file.string());
+            throw DataError("cannot write " + file.string() + ": " + Files::LastError());
     };
     const std::filesystem::path local = "AssetBundles";
     write(local / AssetBundlesHandler::ASSETBUNDLE_LEVELS_COMMON, Bundle().ToBytes());

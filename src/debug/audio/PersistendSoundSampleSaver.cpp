@@ -32,7 +32,8 @@ void SaveSoundTestData(const SoundTestData& data) {
     writer.WriteText(signature);
     writer.WriteCount(data.accelerationSamplesList.size());
     for (const float sample : data.accelerationSamplesList) writer.Write(sample);
-    if (!Files::Write(File(), writer.bytes)) Log::Error("Cannot write {}", File().string());
+    if (!Files::Write(File(), writer.bytes))
+        Log::Error("Cannot write {}: {}", File().string(), Files::LastError());
 }
 
 SoundTestData LoadSoundTestData() {

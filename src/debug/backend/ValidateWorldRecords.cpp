@@ -65,7 +65,8 @@ void ValidateWorldRecords::OnFastestRace(const std::optional<ResponseContentGetF
     outputText += fmt::format("{}\t{}\t{:.3f}\t{:.3f}\t{:.3f}\t[NOT OK]{}{} \n", race.Track,
                               race.TrackVersion, record.gameTimeInSeconds, recordingTime, diff,
                               error > 1.0f ? "\t!!!" : "", error > 3.0f ? "\tOMG" : "");
-    if (!Files::Write(OutputFile(), outputText)) Log::Error("Cannot write {}", OutputFile().string());
+    if (!Files::Write(OutputFile(), outputText))
+        Log::Error("Cannot write {}: {}", OutputFile().string(), Files::LastError());
 }
 
 void ValidateWorldRecords::OnGui() {

@@ -185,7 +185,7 @@ void AssetBundlesTest::OnOperationCompleted(const std::string& localFile, const 
     try {
         Bundle::FromBytes(reply.body);
         if (!Files::Write(downloadedAssetsPath() / localFile, reply.body))
-            throw DataError("it cannot be stored");
+            throw DataError("it cannot be stored: " + Files::LastError());
         Log::Info("File saved at: {}", downloadedAssetsPath().string());
     } catch (const DataError& error) {
         Log::Error("Backend response could not be processed ({})", error.what());

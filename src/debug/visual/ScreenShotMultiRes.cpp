@@ -49,7 +49,7 @@ bool ScreenShotMultiRes::ShotScreen(Vec2 resolution) {
         const std::filesystem::path file =
             Application::DataFolder() / (GetFileName(captureCount, resolution, *camera) + ".png");
         if (!Files::Write(file, Photograph(*camera, resolution).EncodePng())) {
-            Log::Error("Cannot write the screenshot {}", file.string());
+            Log::Error("Cannot write the screenshot {}: {}", file.string(), Files::LastError());
             return false;
         }
         Log::Info("Screenshot saved at: {}", file.string());

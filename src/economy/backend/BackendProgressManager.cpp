@@ -2,8 +2,10 @@
 
 #include "economy/backend/Backend.h"
 #include "economy/save/Crypto.h"
+#include "economy/save/UserDataHandler.h"
 #include "economy/save/UserInventory.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "foundation/storage/FileHandler.h"
 #include "foundation/storage/UserPrefs.h"
 
@@ -46,14 +48,22 @@ void BackendProgressManager::Init(Backend& client) {
 }
 
 bool BackendProgressManager::AddProgress(const BackendProgress& progress) {
-    if (!initialized) return false;
+    if (!initialized) {
+        lastFailure = "nothing is queued until the game reloads";
+        return false;
+    }
     const std::string text = Crypto::ConvertToSecuredText(Json::ToText(progress));
-    const bool isWritten =
-        FileHandler::SaveFile(filePath(), std::to_string(progressQueue.GetNextToEnqueue()), text);
+    const std::string name = std::to_string(progressQueue.GetNextToEnqueue());
+    const std::string file = (filePath() / name).string();
+    const bool isWritten = FileHandler::SaveFile(filePath(), name, text);
     if (isWritten) {
         progressQueue.EnqueueOne();
         progressQueue.Save();
         skipFrame = Time::FrameCount();
+    } else {
+        const std::string reason = Files::LastError();
+        lastFailure = fmt::format("could not save {}: {}", file, reason);
+        Log::Error("Could not save {}: {}", file, reason);
     }
     // Even without its upload, the run is in the inventory that waits to be flushed.
     UserPrefs::Save();
@@ -61,7 +71,7 @@ bool BackendProgressManager::AddProgress(const BackendProgress& progress) {
 }
 
 void BackendProgressManager::SaveInventory(std::string inventoryAsJson) {
-    if (initialized && progressQueue.IsEmpty() && !backend->HaveUserConflict()) {
+    if (initialized && progressQueue.IsEmpty() && !IsHeldBack()) {
         backend->SaveInventory(std::move(inventoryAsJson));
     }
 }
@@ -75,7 +85,11 @@ void BackendProgressManager::OnLateUpdate() {
     if (!isQueueProcessingEnabled || progressQueue.IsEmpty() || frame % frameRate != 0 || frame == skipFrame)
         return;
     if (processingQueueItem && Time::UnscaledNow() - processingStartedAt <= retryInterval) return;
-    if (!backend->HaveUserConflict()) ProcessNextItem();
+    if (!IsHeldBack()) ProcessNextItem();
+}
+
+bool BackendProgressManager::IsHeldBack() const {
+    return backend->HaveUserConflict() || UserDataHandler::IsAwaitingServerCopy();
 }
 
 void BackendProgressManager::ProcessNextItem() {

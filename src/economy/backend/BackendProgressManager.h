@@ -33,9 +33,12 @@ public:
     void Init(Backend& backend);
     void SetQueueProcessingEnabled(bool state) { isQueueProcessingEnabled = initialized && state; }
     int GetProgressQueueLength() const { return progressQueue.GetLength(); }
-    /// Flushes the preferences too. False when nothing was queued.
+    /// Flushes the preferences too, so that an inventory saved just before reaches the disk in the same write
+    /// as the index that counts its upload. False when nothing was queued; `LastFailure` then says why.
     bool AddProgress(const BackendProgress& progress);
-    /// Sends the inventory, unless uploads are waiting (they carry their own) or a conflict is known.
+    const std::string& LastFailure() const { return lastFailure; }
+    /// Sends the inventory, unless uploads are waiting (they carry their own), a conflict is known, or the
+    /// server's copy of a discarded inventory has yet to be offered.
     void SaveInventory(std::string inventoryAsJson);
 
     /// The stored progress is being replaced: from now on nothing is queued, sent or confirmed.
@@ -45,6 +48,8 @@ public:
 
 private:
     void OnLateUpdate() override;
+    /// Nothing may go to the server while it holds progress that the player has not chosen against.
+    bool IsHeldBack() const;
     void ProcessNextItem();
     void OnSaveProgressResponse(const std::optional<ResponseContentSaveProgressData>& response);
 
@@ -56,6 +61,7 @@ private:
     int skipFrame = -1;
     Ref<Backend> backend;
     BackendProgressQueue progressQueue;
+    std::string lastFailure;
 };
 
 }  // namespace Brimo

@@ -6,29 +6,46 @@
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/save/Crypto.h"
 #include "economy/save/UserInventory.h"
+#include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/platform/Files.h"
 #include "foundation/SharedData.h"
 #include "foundation/storage/UserPrefs.h"
 
 namespace Brimo::UserDataHandler {
 namespace {
 
-const StaticReset reset(corruptedDataFound);
+const StaticReset reset(corruptedDataFound, corruptedInventoryFound);
+
+/// Set while the server's copy of a discarded inventory waits to be offered.
+constexpr const char* ppKeyAwaitingServerCopy = "UserInventoryDiscarded";
 
 enum class QueueHealth { Whole, UploadLost, Damaged };
 
-QueueHealth InspectQueue() {
+struct QueueInspection {
+    QueueHealth health = QueueHealth::Whole;
+    /// What is wrong, and with which file.
+    std::string finding;
+};
+
+QueueInspection InspectQueue() {
     BackendProgressQueue queue;
     queue.Load();
-    if (!queue.isValid) return QueueHealth::Damaged;
+    if (!queue.isValid)
+        return {QueueHealth::Damaged, fmt::format("the index \"{}\" is damaged", queue.ppKey)};
     for (const int number : queue.ToArray()) {
+        const std::filesystem::path file = BackendProgressManager::filePath() / std::to_string(number);
         const std::optional<std::string> text = BackendProgressManager::LoadQueuedFile(number);
-        if (!text) return QueueHealth::UploadLost;
-        if (!Crypto::ConvertFromSecuredText(*text)) return QueueHealth::Damaged;
+        if (!text)
+            return {QueueHealth::UploadLost,
+                    fmt::format("{} cannot be read: {}", file.string(), Files::LastError())};
+        if (!Crypto::ConvertFromSecuredText(*text))
+            return {QueueHealth::Damaged, fmt::format("{} fails its digest", file.string())};
         // It could never be sent, and would hold up those behind it for good.
-        if (!BackendProgressManager::ParseQueuedFile(*text)) return QueueHealth::UploadLost;
+        if (!BackendProgressManager::ParseQueuedFile(*text))
+            return {QueueHealth::UploadLost, fmt::format("{} holds no upload", file.string())};
     }
-    return QueueHealth::Whole;
+    return {};
 }
 
 /// Applies `repair` to each finished level that this game has. It answers whether it changed anything.
@@ -47,11 +64,15 @@ bool RepairFinishedLevels(Repair repair) {
 }  // namespace
 
 void CheckUserData() {
-    const QueueHealth queue = InspectQueue();
-    corruptedDataFound = !IsValidInventory() || queue == QueueHealth::Damaged;
-    if (corruptedDataFound) return;
-    // A lost upload says nothing against the inventory.
-    if (queue == QueueHealth::UploadLost) BackendProgressManager::ClearProgressQueue();
+    const QueueInspection queue = InspectQueue();
+    corruptedInventoryFound = !IsValidInventory();
+    corruptedDataFound = corruptedInventoryFound || queue.health == QueueHealth::Damaged;
+    // A lost or damaged upload says nothing against the inventory, and costs only the queue.
+    if (queue.health != QueueHealth::Whole) {
+        Log::Warning("The queued uploads are dropped, never to be sent: {}", queue.finding);
+        BackendProgressManager::ClearProgressQueue();
+    }
+    if (corruptedInventoryFound) return;
 
     const bool converted = ConvertUserInventory(GetInventoryVersion());
     const bool levels = CheckLevelVersion();
@@ -64,7 +85,7 @@ bool IsValidInventory() {
 }
 
 bool IsValidProgression() {
-    return InspectQueue() == QueueHealth::Whole;
+    return InspectQueue().health == QueueHealth::Whole;
 }
 
 int GetInventoryVersion() {
@@ -99,6 +120,15 @@ bool CheckStars() {
 void DiscardInventory() {
     UserInventory::BackUpStored();
     UserPrefs::DeleteKey(UserInventory::ppKey);
+    UserPrefs::SetBool(ppKeyAwaitingServerCopy, true);
+}
+
+bool IsAwaitingServerCopy() {
+    return UserPrefs::GetBool(ppKeyAwaitingServerCopy);
+}
+
+void KeepDeviceProgress() {
+    UserPrefs::DeleteKey(ppKeyAwaitingServerCopy);
 }
 
 void TakeServerProgress(SharedData& shared, LoginConflictType conflictType, const std::string& guid,
@@ -118,8 +148,11 @@ void TakeServerProgress(SharedData& shared, LoginConflictType conflictType, cons
     } else {
         shared.progressManager->SupersedeQueuedInventories();
     }
+    UserPrefs::DeleteKey(ppKeyAwaitingServerCopy);
     // Were the server told of a choice that a kill can still undo, the old progress would overwrite its own.
-    if (UserPrefs::Save()) shared.backend->SolveConflict(conflictType, false);
+    // Without a conflict, as after a damaged inventory, the server has nothing to be told.
+    if (UserPrefs::Save() && conflictType != LoginConflictType::None)
+        shared.backend->SolveConflict(conflictType, false);
 }
 
 void ResetProgress(SharedData& shared) {

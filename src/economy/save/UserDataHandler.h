@@ -12,8 +12,11 @@ class UserInventory;
 /// Looks after the stored progress as a whole: checks it at start-up, and replaces it.
 namespace UserDataHandler {
 
-/// The latest check found the inventory or the upload queue damaged; the loaders then discard both.
+/// The latest check found the inventory or the upload queue damaged.
 inline constinit bool corruptedDataFound = false;
+/// The latest check found the inventory damaged; the loaders then discard it and the upload queue. A damaged
+/// queue costs only itself, and the check has dropped it already.
+inline constinit bool corruptedInventoryFound = false;
 
 /// Decides whether the stored progress can be trusted and, if so, brings it up to date.
 void CheckUserData();
@@ -32,8 +35,14 @@ bool CheckLevelVersion();
 /// Marks the stars that no longer match their time, for the economy to count anew.
 bool CheckStars();
 
-/// Deletes the stored inventory, keeping its text under a backup key.
+/// Deletes the stored inventory, keeping its text under a backup key. The server's copy may hold more than
+/// the new player's inventory that takes its place, so no upload may replace that copy until the player has
+/// been offered it.
 void DiscardInventory();
+/// A damaged inventory was discarded, and the server's copy has not yet been offered.
+bool IsAwaitingServerCopy();
+/// The player has kept this device's progress over the server's.
+void KeepDeviceProgress();
 
 /// Settles a conflict the server's way: its inventory and, unless the conflict is an update, its account id
 /// replace ours in one write to the disk; then the server is told. The running economy saves no more, so the

@@ -55,7 +55,7 @@ std::string Bake(const std::filesystem::path& folder, const std::string& path) {
         bundle.AddAsset(path, *asset);
         return Files::Write(BakedFile(folder, path), bundle.ToBytes(), Files::Access::Everyone)
                    ? ""
-                   : "cannot write it";
+                   : "cannot write it: " + Files::LastError();
     } catch (const std::exception& error) {
         return error.what();
     }

@@ -15,9 +15,22 @@ namespace fs = std::filesystem;
 
 Gate gate;
 const StaticReset reset(gate);
+thread_local std::error_code lastError;
+
+/// Keeps the reason of a step that has just failed, before anything else can change `errno`.
+bool Fail(std::error_code error = {errno, std::system_category()}) {
+    lastError = error;
+    return false;
+}
+
+std::nullopt_t Unreadable(std::error_code error = {errno, std::system_category()}) {
+    Fail(error);
+    return std::nullopt;
+}
 
 bool IsAllowed(Operation operation, const fs::path& path) {
-    return !gate || gate(operation, path);
+    // A refused step fails as a broken disk would.
+    return !gate || gate(operation, path) || Fail(std::make_error_code(std::errc::io_error));
 }
 
 class Descriptor {
@@ -36,13 +49,13 @@ bool WriteAndSync(const fs::path& file, std::string_view content, Access access)
     // A leftover could be a link, or be readable by others.
     unlink(file.c_str());
     const Descriptor out(file, O_WRONLY | O_CREAT | O_EXCL, access == Access::OwnerOnly ? 0600 : 0644);
-    if (out.number < 0) return false;
+    if (out.number < 0) return Fail();
     while (!content.empty()) {
         const ssize_t written = write(out.number, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
+        if (written < 0 && errno != EINTR) return Fail();
         if (written > 0) content.remove_prefix(written);
     }
-    return fsync(out.number) == 0;
+    return fsync(out.number) == 0 || Fail();
 }
 
 fs::path FolderOf(const fs::path& file) {
@@ -54,11 +67,14 @@ fs::path FolderOf(const fs::path& file) {
 std::optional<std::string> Read(const fs::path& file) {
     const Descriptor in(file, O_RDONLY);
     struct stat status;
-    if (in.number < 0 || fstat(in.number, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (in.number < 0 || fstat(in.number, &status) != 0) return Unreadable();
+    if (!S_ISREG(status.st_mode)) return Unreadable(std::make_error_code(std::errc::invalid_argument));
     std::string content(status.st_size, '\0');
     for (std::size_t size = 0; size < content.size();) {
         const ssize_t count = read(in.number, content.data() + size, content.size() - size);
-        if (count == 0 || (count < 0 && errno != EINTR)) return std::nullopt;
+        // A file that shrinks under the reader is as bad as one that cannot be read.
+        if (count == 0) return Unreadable(std::make_error_code(std::errc::io_error));
+        if (count < 0 && errno != EINTR) return Unreadable();
         if (count > 0) size += count;
     }
     return content;
@@ -75,11 +91,12 @@ bool Write(const fs::path& file, std::string_view content, Access access) {
 }
 
 bool Remove(const fs::path& file) {
-    return IsAllowed(Operation::Remove, file) && unlink(file.c_str()) == 0;
+    return IsAllowed(Operation::Remove, file) && (unlink(file.c_str()) == 0 || Fail());
 }
 
 bool Rename(const fs::path& from, const fs::path& to) {
-    if (!IsAllowed(Operation::Rename, to) || rename(from.c_str(), to.c_str()) != 0) return false;
+    if (!IsAllowed(Operation::Rename, to)) return false;
+    if (rename(from.c_str(), to.c_str()) != 0) return Fail();
     // The new name is in force either way; this only hurries it to the disk.
     const Descriptor folder(FolderOf(to), O_RDONLY | O_DIRECTORY);
     if (folder.number >= 0) fsync(folder.number);
@@ -96,7 +113,7 @@ bool CreateFolder(const fs::path& folder, Access access) {
     if (fs::create_directories(folder, error) && access == Access::OwnerOnly) {
         fs::permissions(folder, fs::perms::owner_all, error);
     }
-    return !error;
+    return !error || Fail(error);
 }
 
 bool ClearFolder(const fs::path& folder) {
@@ -106,9 +123,13 @@ bool ClearFolder(const fs::path& folder) {
          entry.increment(error)) {
         if (!IsAllowed(Operation::Remove, entry->path())) return false;
         fs::remove_all(entry->path(), error);
-        if (error) return false;
+        if (error) return Fail(error);
     }
-    return !error;
+    return !error || Fail(error);
+}
+
+std::string LastError() {
+    return lastError.message();
 }
 
 void SetGate(Gate newGate) {

@@ -25,6 +25,9 @@ bool Exists(const std::filesystem::path& path);
 bool CreateFolder(const std::filesystem::path& folder, Access access = Access::OwnerOnly);
 /// Removes all that is in a folder. A link is removed, never followed.
 bool ClearFolder(const std::filesystem::path& folder);
+/// The reason that the system gave for the latest read or step that failed on this thread, such as "No space
+/// left on device".
+std::string LastError();
 
 /// The steps by which the disk is changed.
 enum class Operation { WriteTemporary, Rename, Remove };

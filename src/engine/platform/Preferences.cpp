@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <variant>
 
 #include "engine/core/Json.h"
@@ -27,13 +28,14 @@ struct Store {
 Store store;
 const StaticReset reset(store);
 
-Value ToValue(const std::string& key, const Json::Value& json) {
+/// Nothing for a value of a type that the store does not hold.
+std::optional<Value> ToValue(const Json::Value& json) {
     if (json.is_string()) return json.get<std::string>();
     // An infinite float would be written back as null, and make the whole file unreadable.
     if (json.is_number_float())
         return static_cast<float>(std::clamp<double>(json.get<double>(), -FLT_MAX, FLT_MAX));
     if (json.is_number_integer() && json == json.get<int>()) return json.get<int>();
-    throw DataError(key + ": neither a text nor a number");
+    return std::nullopt;
 }
 
 Values ReadValues(const std::filesystem::path& file) {
@@ -42,7 +44,14 @@ Values ReadValues(const std::filesystem::path& file) {
     const Json::Value json = Json::Parse(*text);
     if (!json.is_object()) throw DataError("expected an object");
     Values values;
-    for (const auto& [key, value] : json.items()) values[key] = ToValue(key, value);
+    for (const auto& [key, value] : json.items()) {
+        // One stray entry, say one added by hand, costs only itself.
+        if (std::optional<Value> held = ToValue(value)) {
+            values[key] = std::move(*held);
+        } else {
+            Log::Warning("{}: \"{}\" is neither a text nor a number, and is skipped", file.string(), key);
+        }
+    }
     return values;
 }
 
@@ -88,7 +97,7 @@ bool Save() {
     if (store.isFileInTheWay) store.isFileInTheWay = !SetFileAside();
     store.hasChanged =
         store.isFileInTheWay || !Files::Write(store.file, Json::Print(json, Json::Layout::Indented));
-    if (store.hasChanged) Log::Error("Could not save {}", store.file.string());
+    if (store.hasChanged) Log::Error("Could not save {}: {}", store.file.string(), Files::LastError());
     return !store.hasChanged;
 }
 

@@ -7,9 +7,10 @@
 /// A key that is absent, or holds another type, reads as the fallback.
 namespace Brimo::Preferences {
 
-/// Reads the store from a file. A damaged file is set aside under another name, and the store starts empty.
+/// Reads the store from a file. A damaged file is set aside under another name, and the store starts empty;
+/// an entry of a type that the store does not hold is skipped.
 void Open(const std::filesystem::path& file);
-/// Writes the store if it has changed. False, with an error logged, when that fails.
+/// Writes the store if it has changed. False, with an error and its reason logged, when that fails.
 bool Save();
 
 bool HasKey(const std::string& key);

@@ -124,7 +124,7 @@ Texture Capture(Edges edges) {
 
 bool SaveScreenshot(const std::filesystem::path& file, Edges edges) {
     const bool isWritten = Files::Write(file, Capture(edges).EncodePng(), Files::Access::Everyone);
-    if (!isWritten) Log::Error("Cannot write the screenshot {}", file.string());
+    if (!isWritten) Log::Error("Cannot write the screenshot {}: {}", file.string(), Files::LastError());
     return isWritten;
 }
 

@@ -17,7 +17,7 @@ bool Save(const std::string& data, const std::string& name, const std::string& p
         folder == defaultSavePath ? (Application::AssetsFolder() / "settings/").string() : folder;
     const std::string file = prefix + name + ".json";
     const bool isWritten = Files::Write(file, data, Files::Access::Everyone);
-    if (!isWritten) Log::Error("Cannot write {}", file);
+    if (!isWritten) Log::Error("Cannot write {}: {}", file, Files::LastError());
     return isWritten;
 }
 

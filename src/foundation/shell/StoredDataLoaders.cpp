@@ -18,7 +18,7 @@ void LoadSocial(SharedData& shared) {
 }
 
 void LoadEconomy(SharedData& shared) {
-    if (UserDataHandler::corruptedDataFound) UserDataHandler::DiscardInventory();
+    if (UserDataHandler::corruptedInventoryFound) UserDataHandler::DiscardInventory();
     const auto economy = std::make_shared<Economy>();
     economy->Init();
     shared.SetEconomy(economy);
@@ -26,7 +26,7 @@ void LoadEconomy(SharedData& shared) {
 }
 
 void LoadBackend(SharedData& shared) {
-    if (UserDataHandler::corruptedDataFound) BackendProgressManager::ClearProgressQueue();
+    if (UserDataHandler::corruptedInventoryFound) BackendProgressManager::ClearProgressQueue();
     const Ref<Backend> backend = ResourceHandler::LoadBackend();
     if (!backend) {
         Log::Error("Failed to load backend");

@@ -93,7 +93,7 @@ std::filesystem::path Write(const Bundle& bundle, const std::filesystem::path& f
                             const std::string& name) {
     const std::filesystem::path file = folder / AssetBundlesHandler::FOLDER_LEVEL_BUNDLES / name;
     if (!Files::Write(file, bundle.ToBytes(), Files::Access::Everyone))
-        throw DataError("cannot write " + file.string());
+        throw DataError("cannot write " + file.string() + ": " + Files::LastError());
     return file;
 }
 

@@ -85,9 +85,10 @@ bool MediatorConflict::HaveConflict() const {
 void MediatorConflict::Recheck() {
     recheckInProgress = true;
     // Any reply carries the login status.
-    const auto onReply = [this](const std::optional<ResponseContentGetTimeData>&) {
+    const auto onReply = [this](const std::optional<ResponseContentGetTimeData>& reply) {
         recheckInProgress = false;
-        HaveConflict() ? StartCheck() : DestroyMediator();
+        const bool canOfferServerCopy = reply && UserDataHandler::IsAwaitingServerCopy();
+        HaveConflict() || canOfferServerCopy ? StartCheck() : DestroyMediator();
     };
     shared->backend->GetTime({this, onReply});
     Tween::DelayedCall(this, TweenClock::Unscaled, recheckTimeout, [this] {
@@ -111,7 +112,8 @@ void MediatorConflict::CheckAfterDelay() {
 
 void MediatorConflict::OnCheckResponse(const std::optional<ResponseContentCheckConflictData>& response) {
     shownWindow->Hide(false);
-    if (!HaveConflict()) return DestroyMediator();
+    const bool isAwaitingServerCopy = UserDataHandler::IsAwaitingServerCopy();
+    if (!HaveConflict() && !isAwaitingServerCopy) return DestroyMediator();
     if (!response) return CheckAfterDelay();
 
     conflictType = response->ConflictType;
@@ -120,12 +122,14 @@ void MediatorConflict::OnCheckResponse(const std::optional<ResponseContentCheckC
     if (conflictUserInventory->corrupted)
         conflictUserInventory->SetPlayerName(shared->economy->GetPlayerName());
 
-    if (conflictType == LoginConflictType::None) return DestroyMediator();
+    if (conflictType == LoginConflictType::None && !isAwaitingServerCopy) return DestroyMediator();
     if (conflictUserInventory->nonconvertible) return ShowUpdateApp();
     switch (conflictType) {
         case LoginConflictType::UserChange: return ShowUserChange();
         case LoginConflictType::Update: return ShowUpdate();
         case LoginConflictType::DeviceChange: return ShowDeviceChange();
+        // Our own inventory was damaged and discarded: the player chooses as on a change of device.
+        case LoginConflictType::None: return ShowDeviceChange();
         default: return ShowUpdateApp();
     }
 }
@@ -197,7 +201,8 @@ Callback<> MediatorConflict::EndAs(AccountAction action) {
 }
 
 void MediatorConflict::KeepDevice() {
-    shared->backend->SolveConflict(conflictType, true);
+    if (conflictType != LoginConflictType::None) shared->backend->SolveConflict(conflictType, true);
+    UserDataHandler::KeepDeviceProgress();
     Report(AccountAction::KeepDevice);
     DestroyMediator();
 }

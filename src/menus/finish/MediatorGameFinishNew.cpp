@@ -78,12 +78,14 @@ void MediatorGameFinishNew::ContinueFinish() {
 
 void MediatorGameFinishNew::OnEconomyRunFinished(const RunFinishInfo& info) {
     finishInfo = info;
-    // On the disk before anything that may fail.
     shared->economy->Save();
+    // A new best reaches the disk in one write with the index that counts its upload, so that a kill keeps
+    // both or neither. If its upload cannot be queued, the best is saved all the same.
+    const bool isQueued = !finishInfo.IsNewBestTime() || Cheats::cheatingUsed || QueueUpload();
     UserPrefs::Save();
-    if (finishInfo.IsNewBestTime() && !Cheats::cheatingUsed && !QueueUpload()) {
+    if (!isQueued) {
         Scene::Reload();
-        Log::Info("!!!! finish fail");
+        Log::Info("!!!! finish fail: {}", shared->progressManager->LastFailure());
         return;
     }
 
