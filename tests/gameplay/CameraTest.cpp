@@ -296,5 +296,36 @@ TEST_F(MapCameraTest, TheEarlierMapCameraDragsWithoutPressingButtonsAndFlies) {
     EXPECT_THAT(Position(), IsNear(Vec3(-200, 0, -50), 0.01f));
 }
 
+// Of its way to a new place, it goes as far in a thirtieth of a second at any frame rate.
+TEST_F(MapCameraTest, TheEarlierMapCameraEasesAlikeAtEveryFrameRate) {
+    RectTransform& map = AddMap({600, 100});
+    auto& ui = Spawn<UI>();
+    ui.eventSystem = Spawn<EventSystem>();
+    auto& old = *GameObject::Build("Old", [&](GameObject& object) {
+                     auto& built = object.AddComponent<MapCamera_OLD>();
+                     built.ui = ui;
+                     built.camera = camera;
+                     built.target = map;
+                 }).GetComponent<MapCamera_OLD>();
+    old.SetLimits(old.GetLimitsRect(map));
+    const auto shareAfter = [&](int framesPerSecond) {
+        old.SetToInitalLocation();
+        RunFrames();
+        const float start = Position().x;
+        old.SetDestination({-400, 0, 10, 10});
+        for (int frame = 0; frame < framesPerSecond / 30; ++frame) engine->RunFrame(1.0 / framesPerSecond);
+        const float eased = Position().x;
+        RunSeconds(1);
+        return (eased - start) / (Position().x - start);
+    };
+    const float reference = shareAfter(60);
+    EXPECT_NEAR(reference, 0.91f, 0.001f);
+    for (const int framesPerSecond : {30, 120})
+        EXPECT_NEAR(shareAfter(framesPerSecond), reference, 0.02f) << framesPerSecond << " frames a second";
+
+    engine->RunFrame(1.0 / 30);
+    EXPECT_THAT(LerpFollowMode(0.5f).GetIntermediateValue({}, Dir::right), IsNear(Dir::right * 0.75f));
+}
+
 }  // namespace
 }  // namespace Brimo
