@@ -4,6 +4,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
+#include "foundation/time/FrameRate.h"
 #include "legacy/BallBehaviour.h"
 #include "legacy/BallConfigParams.h"
 #include "legacy/NamedInstance.h"
@@ -15,7 +16,10 @@ namespace {
 using Config = BallConfigParams;
 
 constexpr float lightPitch = 15.0f;
-constexpr float maxYawPerFrame = 5.0f;
+constexpr float maxYawPerFrame = 5.0f;  ///< At the tuned frame rate.
+/// Of the way to the slow motion's time scale, and back from it, in each frame at the tuned rate.
+constexpr float slowingShare = 0.2f;
+constexpr float quickeningShare = 0.08f;
 constexpr float steadyTurnRate = 30.0f;  ///< Degrees a second.
 constexpr float lateralYaw = 80.0f;
 constexpr float instantRate = 100.0f;
@@ -110,8 +114,11 @@ void OrbitCamera::FrameFromBehind(Vec3 velocity, float climb) {
 
 void OrbitCamera::FrameFromSide() {
     wanted.angleHorizontal = YawOf(targetDirection) + lateralYaw;
-    Time::SetScale(Time::RealNow() < slowMotionEnd ? Math::Lerp(Time::Scale(), 0.1f, 0.2f)
-                                                   : Math::Lerp(Time::Scale(), 1.0f, 0.08f));
+    // The time scale itself changes, so it eases by the real time.
+    const float frames = FrameRate::UnscaledFrames();
+    Time::SetScale(Time::RealNow() < slowMotionEnd
+                       ? Math::Lerp(Time::Scale(), 0.1f, FrameRate::Share(slowingShare, frames))
+                       : Math::Lerp(Time::Scale(), 1.0f, FrameRate::Share(quickeningShare, frames)));
 }
 
 void OrbitCamera::FrameFlight(Vec3 velocity, float climb) {
@@ -158,7 +165,7 @@ void OrbitCamera::EaseYaw(float deltaTime) {
     if (lerpFactor.angleHorizontal > 0.0f) {
         const float eased =
             Math::Lerp(yaw, wanted.angleHorizontal, deltaTime * acceleration * lerpFactor.angleHorizontal);
-        yaw = Math::MoveTowards(yaw, eased, maxYawPerFrame);
+        yaw = Math::MoveTowards(yaw, eased, FrameRate::Step(maxYawPerFrame, FrameRate::Frames(deltaTime)));
         return;
     }
     const float gap = wanted.angleHorizontal - yaw;

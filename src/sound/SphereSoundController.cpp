@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collision.h"
 #include "engine/platform/Application.h"
+#include "foundation/time/FrameRate.h"
 #include "gameplay/camera/CameraOperator.h"
 #include "gameplay/objects/SoundEmitter.h"
 #include "gameplay/sphere/BrimoTarget.h"
@@ -20,6 +21,8 @@ constexpr float musicRecoverySeconds = 3.0f;
 constexpr float fallingMusicVolume = 0.15f;
 /// An object with an emitter adds a sound of its own to an impact; any other gets a louder one.
 constexpr float silentObjectBoost = 1.2f;
+/// Of the way to its goal, the acceleration loop's volume goes this much in each 1/60 s.
+constexpr float accelerationVolumeShare = 0.05f;
 
 void Approach(float& value, float target, float share) {
     value = Math::Lerp(value, target, share);
@@ -138,7 +141,7 @@ void SphereSoundController::HandleSphereCollision(const Collision& collision, fl
 
 void SphereSoundController::Jump() {
     if (std::exchange(isInAir, true))
-        ++framesSinceJump;
+        framesSinceJump += frames;
     else
         AccelerationHandleJump();
 }
@@ -171,7 +174,9 @@ void SphereSoundController::MeasureMotion() {
     currentVelocityPercent = sphereTopSpeed > 0.0f ? velocityMagnitude / sphereTopSpeed : 0.0f;
     squaredVelocityClamped = Math::Clamp01(currentVelocityPercent * currentVelocityPercent);
     fixedDeltaTime = Time::UnscaledDelta();
-    acceleration = std::abs(velocityMagnitude - std::exchange(lastVelocityMagnitude, velocityMagnitude));
+    frames = FrameRate::UnscaledFrames();
+    acceleration = FrameRate::PerFrame(
+        std::abs(velocityMagnitude - std::exchange(lastVelocityMagnitude, velocityMagnitude)), frames);
 }
 
 void SphereSoundController::MoveListener() {
@@ -231,7 +236,8 @@ void SphereSoundController::UpdateAccelerationVolume() {
     Approach(landingAccelerationVolumeBoost, 0.0f, fixedDeltaTime / 3.0f);
     const float effort = sounds.AccelerationToAccelerationVolume.Evaluate(
         acceleration * (1.0f + landingAccelerationVolumeBoost));
-    Approach(accelerateLoopSource->volume, effort * sounds.AccelerateVolume * squaredVelocityClamped, 0.05f);
+    Approach(accelerateLoopSource->volume, effort * sounds.AccelerateVolume * squaredVelocityClamped,
+             FrameRate::Share(accelerationVolumeShare, frames));
 }
 
 void SphereSoundController::PlayLandingSounds() {

@@ -36,7 +36,7 @@ public:
     void MuteSphereSounds(bool mute);
     void HandleSphereCollision(const Collision& collision, float intensity);
 
-    /// Counts a frame in the air.
+    /// Counts this frame in the air.
     void Jump();
     /// Touches down, if it was in the air.
     void Land();
@@ -57,8 +57,8 @@ private:
     void UpdateAccelerationVolume();
     void PlayLandingSounds();
 
-    /// Frames in the air before the music's pitch begins to sag.
-    static constexpr int musicPitchDownDelay = 100;
+    /// Frames at the tuned rate in the air before the music's pitch begins to sag.
+    static constexpr float musicPitchDownDelay = 100.0f;
     static constexpr float minCollisionIntensity = 0.01f;
 
     Ref<AudioSource> rollingLoopSource;
@@ -88,12 +88,13 @@ private:
 
     float velocityMagnitude = 0.0f;
     float lastVelocityMagnitude = 0.0f;
-    float acceleration = 0.0f;            ///< The change of speed in one frame.
+    float acceleration = 0.0f;            ///< The change of speed in 1/60 s.
     float fixedDeltaTime = 0.0f;          ///< This frame's unscaled seconds.
+    float frames = 1.0f;                  ///< The same, in frames at the tuned rate.
     float currentVelocityPercent = 0.0f;  ///< 1 at top speed, and more beyond it.
     float squaredVelocityClamped = 0.0f;
     bool isRunning = false;
-    int framesSinceJump = 0;
+    float framesSinceJump = 0.0f;  ///< In frames at the tuned rate.
     bool isInAir = false;
     float landingAccelerationVolumeBoost = 0.0f;  ///< 1 on landing, dying away.
 };

@@ -56,6 +56,30 @@ TEST_F(InputSourcesTest, OnlyAShortStillTouchTaps) {
     EXPECT_EQ(Take(3), "");
 }
 
+// A touch taps for a sixth of a second, a mouse click for a third, at any frame rate.
+TEST_F(InputSourcesTest, ATapLastsAsLongAtEveryFrameRate) {
+    InputConfig::useMouseInput = true;
+    Record(GeneralInput::touchInput()->OnTouchTap, "touch");
+    Record(GeneralInput::mouseInput()->OnMouseButtonTap, "click");
+    const auto tapsAfter = [&](int framesPerSecond, int frames, bool isMouse) {
+        isMouse ? InputFeed::SetMouseButton(0, true) : InputFeed::FingerDown(1, {}, 5);
+        for (int frame = 0; frame <= frames; ++frame) {
+            if (frame == frames) isMouse ? InputFeed::SetMouseButton(0, false) : InputFeed::FingerUp(1);
+            engine->RunFrame(1.0 / framesPerSecond);
+        }
+        return std::exchange(events, "");
+    };
+    for (const int framesPerSecond : {30, 60, 144}) {
+        for (const auto& [isMouse, longest, name] : {std::tuple{false, 6, "touch "}, {true, 3, "click "}}) {
+            const int frames = framesPerSecond / longest;
+            EXPECT_EQ(tapsAfter(framesPerSecond, frames, isMouse), name)
+                << framesPerSecond << " frames a second";
+            EXPECT_EQ(tapsAfter(framesPerSecond, frames + 1, isMouse), "")
+                << framesPerSecond << " frames a second";
+        }
+    }
+}
+
 TEST_F(InputSourcesTest, ATwoFingerGestureFollowsItsOwnFingers) {
     TouchInput& touch = *GeneralInput::touchInput();
     Record(touch.OnDoubleTouchBegin, "begin");

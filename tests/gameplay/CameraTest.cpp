@@ -39,6 +39,33 @@ TEST_F(CameraTest, ItTurnsTheShortWayPullsBackWithSpeedAndMovesEvenly) {
     EXPECT_NEAR(View().distance, 9.85f, 0.1f);
 }
 
+// A sharp turn to the right, of a target that the physics steps do not sample: at each sixth of a second
+// the heading is within 2 % of the turn of where it is at 60 frames a second.
+TEST_F(CameraTest, ItTurnsAsFastAtEveryFrameRate) {
+    BrimoTarget& turning = Spawn<BrimoTarget>();
+    game->cameraOperator->SetBrimoTarget(turning);
+    const auto headingsAt = [&](int framesPerSecond) {
+        turning.heading = Dir::forward;
+        game->cameraOperator->Reset({home, {}});
+        turning.heading = Dir::right;
+        turning.SetVelocity(Dir::right * 10.0f);
+        std::vector<float> headings;
+        for (int sixth = 0; sixth < 6; ++sixth) {
+            for (int frame = 0; frame < framesPerSecond / 6; ++frame) engine->RunFrame(1.0 / framesPerSecond);
+            headings.push_back(View().angleHorizontal);
+        }
+        return headings;
+    };
+    const std::vector<float> reference = headingsAt(60);
+    EXPECT_NEAR(reference.front(), 47.6f, 0.1f);
+    EXPECT_NEAR(reference.back(), 90.0f, 1.0f);
+    for (const int framesPerSecond : {30, 144}) {
+        const std::vector<float> headings = headingsAt(framesPerSecond);
+        for (std::size_t i = 0; i < headings.size(); ++i)
+            EXPECT_NEAR(headings[i], reference[i], 0.02f * 90.0f) << framesPerSecond << " frames a second";
+    }
+}
+
 TEST_F(CameraTest, ItDropsForALaunchAndStaysBehindAtTheFinish) {
     body->SetVelocity({0, 12, 5});
     RunSeconds(1);
@@ -174,6 +201,29 @@ TEST_F(MapCameraTest, TheMapFollowsAFingerCoastsAndSpringsBack) {
     EXPECT_EQ(events, "()()");
 }
 
+// Dragged at 100 units a second for a sixth of a second, and let go.
+TEST_F(MapCameraTest, AFlungMapCoastsAsFarAtEveryFrameRate) {
+    ScrollCamera& scroll = AddScrollCamera();
+    const auto coastAt = [&](int framesPerSecond) {
+        const double frame = 1.0 / framesPerSecond;
+        scroll.GoTo(40.0f, true);
+        InputFeed::FingerDown(0, {1000, 500});
+        for (int i = 1; i <= 2 + framesPerSecond / 6; ++i) {
+            if (i > 2) InputFeed::FingerMove(0, {1000.0f - 1000.0f * static_cast<float>(i - 2) * frame, 500});
+            engine->RunFrame(frame);
+        }
+        const float released = Position().x;
+        InputFeed::FingerUp(0);
+        for (int i = 0; i < 3 * framesPerSecond; ++i) engine->RunFrame(frame);
+        return Position().x - released;
+    };
+    const float reference = coastAt(60);
+    EXPECT_NEAR(reference, 15.0f, 0.1f);
+    for (const int framesPerSecond : {30, 144})
+        EXPECT_NEAR(coastAt(framesPerSecond), reference, 0.02f * reference)
+            << framesPerSecond << " frames a second";
+}
+
 TEST_F(MapCameraTest, EveryDragThatStartedFinishesHoweverItEnds) {
     ScrollCamera& scroll = AddScrollCamera();
     const auto eventsOf = [&](float pixels, auto end) {
@@ -244,6 +294,37 @@ TEST_F(MapCameraTest, TheEarlierMapCameraDragsWithoutPressingButtonsAndFlies) {
     RunSeconds(1);
     EXPECT_FALSE(old.IsTweening());
     EXPECT_THAT(Position(), IsNear(Vec3(-200, 0, -50), 0.01f));
+}
+
+// Of its way to a new place, it goes as far in a thirtieth of a second at any frame rate.
+TEST_F(MapCameraTest, TheEarlierMapCameraEasesAlikeAtEveryFrameRate) {
+    RectTransform& map = AddMap({600, 100});
+    auto& ui = Spawn<UI>();
+    ui.eventSystem = Spawn<EventSystem>();
+    auto& old = *GameObject::Build("Old", [&](GameObject& object) {
+                     auto& built = object.AddComponent<MapCamera_OLD>();
+                     built.ui = ui;
+                     built.camera = camera;
+                     built.target = map;
+                 }).GetComponent<MapCamera_OLD>();
+    old.SetLimits(old.GetLimitsRect(map));
+    const auto shareAfter = [&](int framesPerSecond) {
+        old.SetToInitalLocation();
+        RunFrames();
+        const float start = Position().x;
+        old.SetDestination({-400, 0, 10, 10});
+        for (int frame = 0; frame < framesPerSecond / 30; ++frame) engine->RunFrame(1.0 / framesPerSecond);
+        const float eased = Position().x;
+        RunSeconds(1);
+        return (eased - start) / (Position().x - start);
+    };
+    const float reference = shareAfter(60);
+    EXPECT_NEAR(reference, 0.91f, 0.001f);
+    for (const int framesPerSecond : {30, 120})
+        EXPECT_NEAR(shareAfter(framesPerSecond), reference, 0.02f) << framesPerSecond << " frames a second";
+
+    engine->RunFrame(1.0 / 30);
+    EXPECT_THAT(LerpFollowMode(0.5f).GetIntermediateValue({}, Dir::right), IsNear(Dir::right * 0.75f));
 }
 
 }  // namespace

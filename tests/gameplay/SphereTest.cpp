@@ -217,6 +217,30 @@ TEST_F(SphereTest, AHitThrowsSparksAndALandingDustAsWellAndBothEnd) {
 }
 
 /// The sphere takes nothing, so that a test can see what has gathered.
+// Held for half a second, then given a moment to be taken up.
+TEST_F(SphereTest, AnArrowKeyPushesAlikeAtEveryFrameRateAndInEveryWindow) {
+    InputConfig::useKeyboardInput = true;
+    game->SetInputType(1);
+    game->SetInputType(1);
+    const auto speedAfterHolding = [&](int framesPerSecond, int height) {
+        Screen::Set(height * 16 / 9, height);
+        game->Respawn();
+        RunSteps(2);
+        InputFeed::SetKey(KeyCode::UpArrow, true);
+        for (int frame = 0; frame < framesPerSecond / 2; ++frame) engine->RunFrame(1.0 / framesPerSecond);
+        InputFeed::SetKey(KeyCode::UpArrow, false);
+        RunSteps(3);
+        return Math::Length(body->GetVelocity());
+    };
+    const float reference = speedAfterHolding(60, 720);
+    EXPECT_GT(reference, 2.0f);
+    for (const auto& [framesPerSecond, height] :
+         {std::pair{30, 720}, {144, 720}, {60, 1440}, {30, 1440}, {144, 1440}, {60, 750}}) {
+        EXPECT_NEAR(speedAfterHolding(framesPerSecond, height), reference, 0.02f * reference)
+            << framesPerSecond << " frames a second, " << height << " pixels high";
+    }
+}
+
 class SteeringTest : public GameplayTest {
 protected:
     SteeringTest() { game->SetInteractable(false); }
@@ -275,7 +299,8 @@ TEST_F(SteeringTest, AnArrowKeyAddsItsOwnPushOnceEvenDuringADrag) {
     InputFeed::FingerDown(0, {900, 600});
     RunFrames();
     InputFeed::SetKey(KeyCode::UpArrow, true);
-    EXPECT_THAT(Gathered(), IsNear(Vec3(0, 0, 3 * 15), 0.1f));
+    // It pushes as in a window 720 pixels high.
+    EXPECT_THAT(Gathered(), IsNear(Vec3(0, 0, 3 * 15 * 750.0f / 720.0f), 0.1f));
 }
 
 }  // namespace

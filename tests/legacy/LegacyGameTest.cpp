@@ -228,6 +228,24 @@ TEST_F(LegacyGameTest, TheCameraPullsBackWithSpeedAndTurnsTheShortWay) {
     EXPECT_FLOAT_EQ(rig->current.distance, 6.0f);
 }
 
+// The side view slows the game as much in a sixth of a second at any frame rate.
+TEST_F(LegacyGameTest, TheSideViewSlowsTimeAlikeAtEveryFrameRate) {
+    const Ref<Rigidbody> body = ball->GetComponent<Rigidbody>();
+    const auto scaleAfter = [&](int framesPerSecond) {
+        rig->EndLateralView();
+        Time::SetScale(1.0f);
+        body->SetVelocity({0, 0, 18});
+        rig->SwitchToLateralView();
+        for (int frame = 0; frame < framesPerSecond / 6; ++frame) engine->RunFrame(1.0 / framesPerSecond);
+        return Time::Scale();
+    };
+    const float reference = scaleAfter(60);
+    EXPECT_NEAR(reference, 0.1f + 0.9f * std::pow(0.8f, 10.0f), 0.001f);
+    for (const int framesPerSecond : {30, 144})
+        EXPECT_NEAR(scaleAfter(framesPerSecond), reference, 0.02f * reference)
+            << framesPerSecond << " frames a second";
+}
+
 TEST_F(LegacyGameTest, AJumpBecomesAFlightAfterFiveStepsAndWidensTheView) {
     Note(BallBehaviour::BallLiftOffEvent, "lift-off");
     Note(BallBehaviour::BallInAirPeakedEvent, "peak");

@@ -154,6 +154,48 @@ TEST_F(SphereSoundTest, ALongFallSinksTheMusicAndLandingBringsItBack) {
     EXPECT_GT(music.volume, 0.9f);
 }
 
+// A steady speed-up revs the acceleration loop as loud, and a flight lowers the music's pitch as late,
+// whatever the frame rate.
+TEST_F(SphereSoundTest, SpeedUpsAndFlightsSoundAlikeAtEveryFrameRate) {
+    sound->ChangeEnvironment(1);
+    const AudioSource& music =
+        SourceOf(Resources::Load<EnvironmentSoundsHolder>(EnvironmentSoundsHolder::PathOf(1))->MusicLoop);
+    const AudioSource& revs = SourceOf(set->AccelerateLoop);
+    const auto play = [&](int framesPerSecond, double seconds, const std::function<void(double)>& atTime) {
+        for (int frame = 1; frame <= std::lround(seconds * framesPerSecond); ++frame) {
+            atTime(static_cast<double>(frame) / framesPerSecond);
+            engine->RunFrame(1.0 / framesPerSecond);
+        }
+    };
+    const auto still = [](double) {};
+    const int rates[] = {60, 30, 144};
+
+    std::optional<float> loudness;
+    for (const int framesPerSecond : rates) {
+        // Beyond its top speed, so that only the acceleration counts.
+        target.relativeVelocityMagnitude = 20.0f;
+        sound->OnSphereStartMoving();
+        play(framesPerSecond, 1.0, still);
+        play(framesPerSecond, 1.0, [&](double time) {
+            target.relativeVelocityMagnitude = 20.0f + 15.0f * static_cast<float>(time);
+        });
+        if (!loudness) loudness = revs.volume;
+        EXPECT_NEAR(revs.volume, *loudness, 0.02f * *loudness) << framesPerSecond << " frames a second";
+    }
+    EXPECT_GT(*loudness, 0.01f);
+
+    for (const int framesPerSecond : rates) {
+        target.stateAir = BrimoTarget::StatesAir::GROUND;
+        play(framesPerSecond, 3.0, still);
+        const float pitch = music.pitch;
+        target.stateAir = BrimoTarget::StatesAir::AIR_DESCENDING;
+        play(framesPerSecond, 1.6, still);
+        EXPECT_EQ(music.pitch, pitch) << framesPerSecond << " frames a second";
+        play(framesPerSecond, 0.4, still);
+        EXPECT_LT(music.pitch, 0.9f * pitch) << framesPerSecond << " frames a second";
+    }
+}
+
 TEST_F(SphereSoundTest, AnImpactIsAsLoudAsItIsHard) {
     const AudioSource& impact = SourceOf(set->GroundCollision);
     sound->OnSphereCollision({}, 0.005f);

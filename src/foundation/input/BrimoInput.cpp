@@ -1,6 +1,7 @@
 #include "foundation/input/BrimoInput.h"
 
 #include "engine/canvas/EventSystem.h"
+#include "foundation/time/FrameRate.h"
 
 namespace Brimo {
 
@@ -26,7 +27,7 @@ void BrimoTouchInput::ProcessInput() {
 void BrimoTouchInput::End(const Touch& touch, InputPayload payload) {
     const auto press = mousePressedDetailsDictionary.extract(payload.Id);
     if (!press) return;
-    if (payload.frame - press.mapped().frame <= tapMaxFrameDuration &&
+    if (FrameRate::IsWithin(press.mapped().time, tapMaxFrameDuration) &&
         FingerRemainedStationary(press.mapped().Position, touch, TapRadius(touch))) {
         DispatchTap(payload);
     }
@@ -47,7 +48,7 @@ void BrimoMouseInput::ProcessInput() {
 void BrimoMouseInput::End(InputPayload payload) {
     const auto press = mousePressedDetailsDictionary.extract(payload.Id);
     if (!press) return;
-    if (payload.frame - press.mapped().frame <= tapMaxFrameDuration &&
+    if (FrameRate::IsWithin(press.mapped().time, tapMaxFrameDuration) &&
         MouseRemainedStationary(press.mapped().Position, payload.Position, static_cast<float>(radius))) {
         DispatchTap(payload);
     }

@@ -15,6 +15,7 @@ struct InputPayload {
     int Id = 0;  ///< The finger or the mouse button.
     Vec2 Position;
     int frame = Time::FrameCount();
+    double time = Time::UnscaledNow();
 };
 
 /// A source of pointer events that ignores pointers over the interface. Put one of its kinds in a scene.
@@ -53,7 +54,7 @@ private:
 
 class BrimoTouchInput : public BrimoInput {
 public:
-    int tapMaxFrameDuration = 10;
+    int tapMaxFrameDuration = 10;  ///< The longest tap, in frames at the tuned rate.
 
     void ProcessInput() override;
 
@@ -63,8 +64,8 @@ private:
 
 class BrimoMouseInput : public BrimoInput {
 public:
-    int tapMaxFrameDuration = 20;
-    int radius = 10;  ///< Pixels that a tap may stray.
+    int tapMaxFrameDuration = 20;  ///< The longest tap, in frames at the tuned rate.
+    int radius = 10;               ///< Pixels that a tap may stray.
 
     void ProcessInput() override;
 

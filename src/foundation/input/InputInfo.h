@@ -14,6 +14,7 @@ struct InputInfo {
     int index = 0;
     Vec2 position;
     int frame = Time::FrameCount();
+    double time = Time::UnscaledNow();
 
     InputInfo Clone() const { return *this; }
 };

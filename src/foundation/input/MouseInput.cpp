@@ -1,5 +1,7 @@
 #include "foundation/input/MouseInput.h"
 
+#include "foundation/time/FrameRate.h"
+
 namespace Brimo {
 
 std::string MouseButtonInfo::ToString() const {
@@ -25,7 +27,7 @@ void MouseInput::OnUpdate() {
 void MouseInput::VerifyMouseButtonUp(int button) {
     if (!Input::GetMouseButtonUp(button)) return;
     if (const std::optional<InputInfo> start = infoForMouseDownDictionary.End(button)) {
-        if (Time::FrameCount() - start->frame <= tapMaxFrameDuration &&
+        if (FrameRate::IsWithin(start->time, tapMaxFrameDuration) &&
             MouseRemainedStationary(start->position, Input::MousePosition(), static_cast<float>(radius))) {
             FireMouseButtonTap(InfoFor(button));
         }

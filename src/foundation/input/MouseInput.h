@@ -36,8 +36,8 @@ public:
     EventOf<MouseButtonTapHandler> OnMouseButtonTap;
     EventOf<MouseScrollWheelHandler> OnMouseScrollWheel;
 
-    int tapMaxFrameDuration = 20;
-    int radius = 10;  ///< Pixels that a tap may stray.
+    int tapMaxFrameDuration = 20;  ///< The longest tap, in frames at the tuned rate.
+    int radius = 10;               ///< Pixels that a tap may stray.
 
     void FireMouseButtonDown(const MouseButtonInfo& info) const { OnMouseButtonDown.Raise(info); }
     void FireMouseButtonDrag(const MouseButtonInfo& info) const { OnMouseButtonDrag.Raise(info); }

@@ -1,5 +1,7 @@
 #include "foundation/input/TouchInput.h"
 
+#include "foundation/time/FrameRate.h"
+
 namespace Brimo {
 namespace {
 
@@ -50,7 +52,7 @@ void TouchInput::OnUpdate() {
 void TouchInput::VerifyTouchEnd(const Touch& touch) {
     if (touch.phase != TouchPhase::Ended) return;
     if (const std::optional<InputInfo> start = infoForMouseDownDictionary.End(touch.fingerId)) {
-        if (Time::FrameCount() - start->frame <= tapMaxFrameDuration &&
+        if (FrameRate::IsWithin(start->time, tapMaxFrameDuration) &&
             FingerRemainedStationary(start->position, touch, TapRadius(touch))) {
             FireTouchTap(GetTouchInfo(touch));
         }

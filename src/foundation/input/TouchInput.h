@@ -40,7 +40,7 @@ public:
     /// Just before the end of a short, still touch.
     EventOf<TouchTapHandler> OnTouchTap;
 
-    int tapMaxFrameDuration = 10;
+    int tapMaxFrameDuration = 10;  ///< The longest tap, in frames at the tuned rate.
 
     void FireTouchBegin(const TouchInfo& touch) const { OnTouchBegin.Raise(touch); }
     void FireTouchDrag(const TouchInfo& touch) const { OnTouchDrag.Raise(touch); }

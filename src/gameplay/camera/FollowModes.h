@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "foundation/time/FrameRate.h"
 
 namespace Brimo {
 
@@ -18,12 +19,13 @@ public:
     Vec3 GetIntermediateValue(Vec3, Vec3 desired) const override { return desired; }
 };
 
+/// Goes `easeFactor` of the way in each frame at the tuned rate.
 class LerpFollowMode : public IFollowMode {
 public:
     explicit LerpFollowMode(float easeFactor) : easeFactor(easeFactor) {}
 
     Vec3 GetIntermediateValue(Vec3 current, Vec3 desired) const override {
-        return Math::Lerp(current, desired, easeFactor);
+        return Math::Lerp(current, desired, FrameRate::Share(easeFactor, FrameRate::Frames()));
     }
 
 private:

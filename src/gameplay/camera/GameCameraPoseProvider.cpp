@@ -1,6 +1,7 @@
 #include "gameplay/camera/GameCameraPoseProvider.h"
 
 #include "foundation/GameConfig.h"
+#include "foundation/time/FrameRate.h"
 #include "gameplay/sphere/BrimoTarget.h"
 
 namespace Brimo {
@@ -10,8 +11,10 @@ namespace {
 constexpr float launchSpeed = 1.0f;
 constexpr float launchDropPerSpeed = 1.5f;
 constexpr float lowestOffset = -5.0f;
+/// In each frame at the tuned rate.
 constexpr float maxYawPerFrame = 5.0f;
 constexpr float idleYawSpeed = 30.0f;  // Degrees a second.
+/// Of the gap, in each frame at the tuned rate.
 constexpr float maxDistanceBlend = 0.2f;
 constexpr float finishDriftSpeed = 1.0f;
 constexpr float finishTurnShare = 0.05f;
@@ -116,8 +119,9 @@ void GameCameraPoseProvider::CalculateCurrentValues() {
     current.angleHorizontal = NextYaw();
     current.angleVertical =
         Math::Lerp(current.angleVertical, destination.angleVertical, delta * lerpFactors.angleVertical);
-    current.distance = Math::Lerp(current.distance, destination.distance,
-                                  std::min(delta * lerpFactors.distance, maxDistanceBlend));
+    current.distance = Math::Lerp(
+        current.distance, destination.distance,
+        std::min(delta * lerpFactors.distance, FrameRate::Share(maxDistanceBlend, FrameRate::Frames())));
     current.verticalOffset =
         Math::Lerp(current.verticalOffset, destination.verticalOffset, delta * lerpFactors.verticalOffset);
 }
@@ -127,7 +131,7 @@ float GameCameraPoseProvider::NextYaw() const {
     if (lerpFactors.angleHorizontal > 0.0f) {
         const float eased =
             Math::Lerp(yaw, destination.angleHorizontal, Time::Delta() * lerpFactors.angleHorizontal);
-        return Math::MoveTowards(yaw, eased, maxYawPerFrame);
+        return Math::MoveTowards(yaw, eased, FrameRate::Step(maxYawPerFrame, FrameRate::Frames()));
     }
     return yaw + Time::Delta() * Math::Clamp(destination.angleHorizontal - yaw, -idleYawSpeed, idleYawSpeed);
 }

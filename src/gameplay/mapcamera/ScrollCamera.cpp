@@ -1,5 +1,6 @@
 #include "gameplay/mapcamera/ScrollCamera.h"
 
+#include "foundation/time/FrameRate.h"
 #include "foundation/util/TransformExtensions.h"
 
 namespace Brimo {
@@ -59,6 +60,7 @@ void ScrollCamera::DragContinue(Vec2 screenPoint) {
                          targetPlane.ProjectScreenPoint(*camera, screenPoint).x;
     const double elapsed = Time::Now() - std::exchange(previousTime, Time::Now());
     velocityX = elapsed < sameFrame ? 0.0f : pulled / static_cast<float>(elapsed);
+    isSpeedOfFinger = true;
     prevInputPoint = screenPoint;
 }
 
@@ -96,11 +98,17 @@ void ScrollCamera::MoveToTarget() {
     if (std::abs(x - targetX) < lerpStopTreshold) moveType = MoveType::none;
 }
 
+// The spring and the inertia were tuned as factors for each frame at the tuned rate. A speed just taken from
+// the finger counts as one such frame, so that the map goes as far as the finger did; a speed left to
+// itself fades over the frames that this one's time makes, and carries the map as far in all as it would at
+// the tuned rate.
 void ScrollCamera::Coast() {
+    const float frames = std::exchange(isSpeedOfFinger, false) ? 1.0f : FrameRate::Frames();
     // One slow frame can carry it past the spring, which must not fling it back.
-    velocityX *= std::max(1.0f - Overshoot() / springLengthX, 0.0f);
-    SetPositionX_(GetTransform(), GetPosition().x + velocityX * Time::Delta() * scrollFactor);
-    velocityX *= inertiaAcceleration;
+    velocityX *= FrameRate::Factor(std::max(1.0f - Overshoot() / springLengthX, 0.0f), frames);
+    SetPositionX_(GetTransform(), GetPosition().x + velocityX * Time::Delta() * scrollFactor *
+                                                        FrameRate::CoastShare(inertiaAcceleration, frames));
+    velocityX *= FrameRate::Factor(inertiaAcceleration, frames);
     // Beyond a limit it must go on, to be brought back in the next frame.
     if (!haveInput && std::abs(velocityX) < inertiaStopTreshold && Overshoot() == 0.0f)
         moveType = MoveType::none;

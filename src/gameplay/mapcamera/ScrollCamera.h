@@ -18,7 +18,7 @@ public:
     float lerpFactor = 6.0f;  ///< Share of the way to a target that it goes in a second.
     float lerpStopTreshold = 0.001f;
     float scrollFactor = 1.0f;
-    float inertiaAcceleration = 0.9f;  ///< Share of its speed that it keeps each frame.
+    float inertiaAcceleration = 0.9f;  ///< Share of its speed that it keeps each 1/60 s.
     float inertiaStopTreshold = 0.1f;
     float inertialSwitchThreshold = 10.0f;  ///< Slower than this, it turns back from beyond a limit.
     float springLengthX = 30.0f;            ///< How far beyond a limit it can be pulled.
@@ -62,6 +62,8 @@ private:
     MoveType moveType = MoveType::none;
     float targetX = 0.0f;
     float velocityX = 0.0f;
+    /// The speed was measured from the finger in this frame.
+    bool isSpeedOfFinger = false;
 
     bool haveInput = false;
     bool dragStartFired = false;

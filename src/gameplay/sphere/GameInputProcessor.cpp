@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/GameConfig.h"
 #include "foundation/input/ActiveTouch.h"
+#include "foundation/time/FrameRate.h"
 #include "foundation/util/SetSubscribed.h"
 #include "foundation/util/UtilsOld.h"
 #include "gameplay/camera/CameraOperator.h"
@@ -11,9 +12,10 @@
 namespace Brimo {
 namespace {
 
-constexpr float fps = 60.0f;
+/// The keys push as they did in a window of the game's first size, whatever the window's size.
+constexpr float keyPushScreenHeight = 720.0f;
 
-/// The drag, in pixels, that each key stands for in every frame that it is held.
+/// The drag, in pixels of that window, that each key stands for in every 1/60 s that it is held.
 constexpr std::pair<KeyCode, Vec2> arrowKeys[] = {
     {KeyCode::UpArrow, {0, 10}},
     {KeyCode::DownArrow, {0, -10}},
@@ -136,7 +138,8 @@ void GameInputProcessor::OnKeyStay(KeyCode key) {
     for (const auto& [arrow, movement] : arrowKeys) {
         if (arrow == key) keyboardEmulatedMousePosition = movement;
     }
-    AddMovement(keyboardEmulatedMousePosition);
+    const float multiplier = UtilsOld::iPhone6ScreenHeight / keyPushScreenHeight;
+    AddStandardMovement(keyboardEmulatedMousePosition * multiplier * FrameRate::UnscaledFrames());
 }
 
 void GameInputProcessor::BeginDrag(const UnifiedInputInfo& sample) {
@@ -155,8 +158,13 @@ void GameInputProcessor::EndDrag() {
 }
 
 void GameInputProcessor::AddMovement(Vec2 pixels) {
-    const Vec2 standard = pixels * UtilsOld::GetScreenTouchMultiplier();
-    inputContainer += Math::ClampLength(standard, UtilsOld::GetScreenTouchLimit(true, fps)) * dragGain;
+    AddStandardMovement(pixels * UtilsOld::GetScreenTouchMultiplier());
+}
+
+// The limit is for one frame at the frame rate of this one.
+void GameInputProcessor::AddStandardMovement(Vec2 standard) {
+    const float limit = UtilsOld::GetScreenTouchLimit(true, FrameRate::Current());
+    inputContainer += Math::ClampLength(standard, limit) * dragGain;
 }
 
 }  // namespace Brimo

@@ -56,6 +56,8 @@ private:
     void ProcessSample(const UnifiedInputInfo& sample);
     void EndDrag();
     void AddMovement(Vec2 pixels);
+    /// Of a movement already scaled to the reference screen.
+    void AddStandardMovement(Vec2 standard);
     Vec3 GetDirectionForTouchOffset(Vec2 offset) const;
 
     Ref<MouseInput> mouseInput;

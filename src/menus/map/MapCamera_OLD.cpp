@@ -1,10 +1,12 @@
 #include "menus/map/MapCamera_OLD.h"
 
+#include "foundation/time/FrameRate.h"
 #include "menus/UI.h"
 
 namespace Brimo {
 namespace {
 
+/// Of the way to where it is going, in each frame at the tuned rate.
 constexpr float easePerFrame = 0.7f;
 constexpr float flightSeconds = 0.4f;
 constexpr float distancePerPinchPixel = -0.1f;
@@ -30,8 +32,9 @@ void MapCamera_OLD::OnWake() {
 }
 
 void MapCamera_OLD::OnUpdate() {
-    current = {Math::Lerp(current.position, destination.position, easePerFrame),
-               Math::Lerp(current.distance, destination.distance, easePerFrame)};
+    const float share = FrameRate::Share(easePerFrame, FrameRate::Frames());
+    current = {Math::Lerp(current.position, destination.position, share),
+               Math::Lerp(current.distance, destination.distance, share)};
     ApplyCurrentValues();
 }
 

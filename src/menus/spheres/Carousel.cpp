@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "foundation/time/FrameRate.h"
 #include "foundation/util/TransformUtils.h"
 #include "gameplay/visual/DuravOdadidDetails.h"
 #include "ui/UIPublicEvents.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr float restDistance = 0.00001f;
 /// Share of the remaining way that a glide covers in a second, at its present speed.
 constexpr float glideRate = 0.1f * 60.0f;
-constexpr int longestTapFrames = 14;
+constexpr int longestTapFrames = 14;  ///< At the tuned frame rate.
 
 }  // namespace
 
@@ -86,12 +87,12 @@ float Carousel::SpringFactor() const {
 void Carousel::OnPointerDown(const PointerEvent& event) {
     if (!clickTarget) return;
     pointerDownInsideTarget = clickTarget->ContainsScreenPoint(event.position, theCamera.Get());
-    pointerDownFrameCount = Time::FrameCount();
+    pointerDownTime = Time::UnscaledNow();
 }
 
 void Carousel::OnPointerClick(const PointerEvent& event) {
     if (event.isDragging || !pointerDownInsideTarget) return;
-    if (Time::FrameCount() - pointerDownFrameCount <= longestTapFrames) OnTargetClick();
+    if (FrameRate::IsWithin(pointerDownTime, longestTapFrames)) OnTargetClick();
 }
 
 void Carousel::OnDrag(const PointerEvent& event) {

@@ -63,7 +63,7 @@ private:
     float remainingOffset = 0.0f;
     int currentIndex = 0;
     bool pointerDownInsideTarget = false;
-    int pointerDownFrameCount = 0;
+    double pointerDownTime = 0.0;  ///< Unscaled.
 };
 
 class SelectCurrentSphereCarousel : public Carousel {};
