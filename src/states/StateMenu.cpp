@@ -336,6 +336,7 @@ void StateMenu::OnSettingsButton() {
 }
 
 void StateMenu::OnSettingsClosed() {
+    shared->soundController->StoreVolumes();
     AdBreaks::TryShowInterstitial(economy(), InterstitialAdPlacement::FinishLevel);
 }
 
