@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "foundation/session/SessionManager.h"
+#include "foundation/storage/UserPrefs.h"
 #include "gameplay/objects/SoundEmitter.h"
 #include "gameplay/objects/SoundEmitterSoundsHolder.h"
 #include "gameplay/sphere/BrimoTarget.h"
@@ -99,6 +100,12 @@ void SoundController::SetSoundVolume(float value) {
 void SoundController::SetMusicVolume(float value) {
     persistentSoundData.musicVolume = value;
     SetMixerVolume(SoundConfigurationHolder::musicParameter, loudestMusicDecibels, value);
+}
+
+void SoundController::StoreVolumes() {
+    if (!persistentSoundData.someValueChanged) return;
+    persistentSoundData.Save();
+    UserPrefs::Save();
 }
 
 void SoundController::SetMixerVolume(const char* parameter, float loudestDecibels, float volume) {

@@ -32,6 +32,8 @@ public:
     void SetSoundVolume(float value);
     float MusicVolume() const { return persistentSoundData.musicVolume; }
     void SetMusicVolume(float value);
+    /// Writes changed volumes through to the disk at once, so that a killed game keeps them too.
+    void StoreVolumes();
     /// Silences the music or brings it back, without touching the stored volume.
     void MuteMusic();
 

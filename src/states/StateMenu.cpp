@@ -337,6 +337,7 @@ void StateMenu::OnSettingsButton() {
 }
 
 void StateMenu::OnSettingsClosed() {
+    shared->soundController->StoreVolumes();
     AdBreaks::TryShowInterstitial(economy(), InterstitialAdPlacement::FinishLevel);
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/storage/UserPrefs.h"
 #include "gameplay/IGameplay.h"
 #include "gameplay/effects/HitEffects.h"
+#include "gameplay/record/GameRecorder.h"
 #include "level/ILevel.h"
 #include "menus/finish/LevelFinishWindowNew.h"
 #include "menus/hud/GameUI.h"
@@ -87,6 +88,25 @@ TEST_F(StateGameTest, APauseThatARestartOvertakesDoesNotFreezeTheNewRun) {
     Hud().OnRestart.Raise();
     game.RunSeconds(2.0);
     EXPECT_NEAR(Economy().GetGameTime(), 1300, 50);
+}
+
+TEST_F(StateGameTest, APauseBeforeTheRunsFirstStepStaysOutOfItsRecord) {
+    Enter();
+    GameRecorder& recorder = *game.Shared()->gameRecorder;
+    ASSERT_TRUE(game.RunUntil([&] { return recorder.GetGameRecord() != nullptr; }, 10.0));
+    // The run began at the end of that frame. Short frames make sure that none of its steps comes first.
+    game.frameRunner = [](Engine& engine) { engine.RunFrame(0.001); };
+    Hud().OnPause.Raise();
+    game.RunFrames(2);
+    ASSERT_EQ(Time::Scale(), 0.0f);
+    ASSERT_TRUE(recorder.GetGameRecord()->positions.empty());
+    game.frameRunner = nullptr;
+    game.RunSeconds(3.0);
+    Hud().OnResume.Raise(true);
+    game.RunSeconds(2.0);
+    const double recorded = static_cast<double>(recorder.GetGameRecord()->positions.size()) *
+                            GameRecorder::positionRezolution * Time::FixedStep();
+    EXPECT_NEAR(recorded, Economy().GetGameTime() / 1000.0, 0.15);
 }
 
 TEST_F(StateGameTest, AFallInTheFrameOfAPauseWaitsBehindThePauseWindow) {

@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 
-#include <thread>
-
 #include "engine/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
@@ -20,27 +19,6 @@ constexpr int leastWidth = 320;
 constexpr int leastHeight = 180;
 /// How long a signal may go unnoticed in the background.
 constexpr int idleMilliseconds = 200;
-
-/// Holds frames to their rate. While they keep up, each counts as exactly one period, so that the jitter of
-/// sleeping and presenting does not reach the game.
-class FramePacer {
-public:
-    /// Gives the seconds since the last frame.
-    double WaitForNextFrame() {
-        const Clock::time_point due = last + period;
-        std::this_thread::sleep_until(due);
-        const Clock::time_point now = Clock::now();
-        const Clock::time_point start = now - due < period / 2 ? due : now;
-        return std::chrono::duration<double>(start - std::exchange(last, start)).count();
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    static constexpr auto period =
-        std::chrono::ceil<Clock::duration>(std::chrono::duration<double>(Engine::nominalFrame));
-
-    Clock::time_point last = Clock::now() - period;
-};
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     static constexpr std::pair<SDL_Keycode, KeyCode> named[] = {

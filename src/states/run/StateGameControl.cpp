@@ -138,12 +138,15 @@ void StateGame::OnPauseButton() {
 void StateGame::OnResume(bool sendAnalytics) {
     // Going to the background during a video leaves the pause window open.
     gameUI().pauseScreen->Dismiss();
+    // The pause window may have changed the volumes.
+    sound().StoreVolumes();
     if (std::exchange(isSphereSilenced, false)) sound().OnResume();
     Pause(false);
     if (sendAnalytics) Funnel::LogLevelEvent(settings.levelID, "pause_resume");
 }
 
 void StateGame::OnRestartButton() {
+    sound().StoreVolumes();
     AdBreaks::ContinueAfterInterstitial(economy(), this, {this, &StateGame::RestartFromPause});
     Funnel::LogLevelEvent(settings.levelID, "pause_restart");
     currSpawnPointDeathsWithStart = 0;
@@ -157,6 +160,7 @@ void StateGame::RestartFromPause() {
 }
 
 void StateGame::OnQuitButton() {
+    sound().StoreVolumes();
     report.LeftForMap();
     UploadUnfinishedRun(BackendRaceStatus::Quit);
     Quit();

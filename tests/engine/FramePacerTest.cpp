@@ -1,0 +1,86 @@
+#include "engine/platform/FramePacer.h"
+
+#include "engine/platform/Application.h"
+#include "support/EngineTest.h"
+
+namespace Brimo {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = FramePacer::Clock;
+
+/// A wall clock that moves only while a frame works or the pacer sleeps.
+class FramePacerTest : public EngineTest {
+protected:
+    /// Runs one frame that takes `work`, and gives the seconds that the pacer let it count for.
+    double RunFrame(Clock::duration work) {
+        const double delta = pacer.WaitForNextFrame();
+        starts.push_back(now);
+        now += work;
+        return delta;
+    }
+
+    static double Seconds(Clock::duration duration) {
+        return std::chrono::duration<double>(duration).count();
+    }
+
+    Clock::time_point now{};
+    std::vector<Clock::time_point> starts;
+    int sleeps = 0;
+    /// How late a sleeper wakes.
+    Clock::duration lateness{};
+    FramePacer pacer{{.now = [this] { return now; },
+                      .sleepUntil =
+                          [this](Clock::time_point due) {
+                              ++sleeps;
+                              now = std::max(now, due + lateness);
+                          }}};
+};
+
+TEST_F(FramePacerTest, KeepsToTheRateTheGameAsksForNowBySleeping) {
+    struct Case {
+        int rate;
+        Clock::duration work;
+        Clock::duration lateness;
+    };
+    RunFrame(1ms);
+    for (const Case& c :
+         {Case{60, 2ms, 0ms}, Case{200, 1ms, 0ms}, Case{30, 5ms, 300us}, Case{144, 1ms, 100us}}) {
+        SCOPED_TRACE(c.rate);
+        Application::targetFrameRate = c.rate;
+        lateness = c.lateness;
+        sleeps = 0;
+        const std::size_t first = starts.size();
+        for (int frame = 0; frame <= c.rate; ++frame) EXPECT_NEAR(RunFrame(c.work), 1.0 / c.rate, 1e-9);
+        EXPECT_EQ(sleeps, c.rate + 1);
+        // A second holds the rate's frames, however late the sleeper wakes.
+        EXPECT_NEAR(Seconds(starts.back() - starts[first]), 1.0, 1e-6);
+    }
+}
+
+TEST_F(FramePacerTest, ARateOfZeroOrBelowHoldsNothing) {
+    for (const int rate : {0, -1}) {
+        Application::targetFrameRate = rate;
+        RunFrame(3ms);
+        for (int frame = 0; frame < 10; ++frame) EXPECT_DOUBLE_EQ(RunFrame(3ms), 0.003);
+    }
+    EXPECT_EQ(sleeps, 0);
+}
+
+TEST_F(FramePacerTest, ALateFrameCountsForTheTimeItTookAndNoneIsLost) {
+    Application::targetFrameRate = 200;
+    RunFrame(7ms);
+    double counted = 0.0;
+    // As a display slower than the rate paces them: no sleep, and each counts what the display took.
+    for (int frame = 0; frame < 20; ++frame) {
+        const double delta = RunFrame(7ms);
+        EXPECT_NEAR(delta, 0.007, 1e-9);
+        counted += delta;
+    }
+    EXPECT_EQ(sleeps, 0);
+    for (const auto work : {2ms, 40ms, 2ms, 9ms, 1ms, 0ms}) counted += RunFrame(work);
+    EXPECT_NEAR(counted, Seconds(starts.back() - starts.front()), 1e-9);
+}
+
+}  // namespace
+}  // namespace Brimo
