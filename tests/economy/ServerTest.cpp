@@ -4,6 +4,7 @@
 
 #include "app/LocalServer.h"
 #include "economy/EconomyTest.h"
+#include "engine/core/Json.h"
 #include "engine/platform/Files.h"
 
 namespace Brimo {
@@ -16,25 +17,50 @@ protected:
         backend->SetGUID("");
         backend->Debug_SetInstallID(player);
         backend->SetPlayerName(player);
-        const BackendProgress progress{
-            {.Track = 1, .TrackVersion = version, .Time = time, .RaceStatus = status}, player};
+        const BackendProgress progress{{.Track = 1,
+                                        .TrackVersion = version,
+                                        .Time = time,
+                                        .RaceStatus = status,
+                                        .RaceData = RecordOf(time).Encode()},
+                                       player};
         EXPECT_TRUE(Ask<ResponseContentSaveProgressData>(&Backend::SaveProgress, progress).value().Success);
     }
 
     /// The reply's status; 0 when there was none.
     int Post(const std::string& url, std::string body, const char* type = "application/json") {
-        int status = 0;
-        Http::Send({url, std::move(body), type},
-                   {this, [&](const Http::Reply& reply) { status = reply.status; }});
+        return Send(url, std::move(body), type).status;
+    }
+
+    Http::Reply Send(const std::string& url, std::string body, const char* type = "application/json") {
+        Http::Reply received;
+        Http::Send({url, std::move(body), type}, {this, [&](const Http::Reply& reply) { received = reply; }});
         Settle();
-        return status;
+        return received;
+    }
+
+    /// Why the server refused an operation; empty when it did not.
+    template <class Data>
+    std::string RefusalOf(const std::string& operation, const BackendLoginData& user, const Data& data) {
+        BackendPayload<Data> request;
+        request.UserData = user;
+        request.OperationData = data;
+        const Http::Reply reply = Send(serverAddress + operation, Json::ToText(request));
+        if (reply.status == 200) return "";
+        EXPECT_EQ(reply.status, 400) << reply.body;
+        return Json::FromText<BackendResponseBase>(reply.body).Message;
     }
 };
+
+std::string Repeated(std::string_view text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
 
 TEST_F(ServerTest, RanksEachPlayersBestFinishedRace) {
     Boot();
     for (int player = 1; player <= 25; ++player) Upload(fmt::format("p{}", player), 1000 * player);
-    const std::string name = "'); DROP TABLE races;--";
+    const std::string name = "');DROP TABLE--";
     Upload(name, 30000);
     Upload(name, 20500);
     const std::int64_t raceId = Leaderboard().UserRaceId;
@@ -77,6 +103,62 @@ TEST_F(ServerTest, ABadRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(Post(serverAddress + "api/unknown", valid), 404);
     EXPECT_TRUE(Files::Read(dataFolder / "server.db") == before);
     EXPECT_EQ(Post(url, valid), 200);
+}
+
+TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
+    Boot();
+    // Its record spans 16.5 s, and the name is as long as the game shows, in characters.
+    const BackendLoginData ada{.InstallID = "ada", .PlayerName = Repeated("Å", 15)};
+    const BackendRace race{.UserName = ada.PlayerName,
+                           .Track = 1,
+                           .TrackVersion = 1,
+                           .Time = 16'400,
+                           .RaceData = RecordOf(16'400).Encode()};
+
+    const struct {
+        std::string field;
+        std::function<void(BackendRace&)> change;
+    } cases[]{
+        {"Race.Track", [](BackendRace& bad) { bad.Track = 999; }},
+        {"Race.Track", [](BackendRace& bad) { bad.Track = -1; }},
+        {"Race.Time", [](BackendRace& bad) { bad.Time = 1; }},
+        {"Race.Time", [](BackendRace& bad) { bad.Time = 0; }},
+        {"Race.Time", [](BackendRace& bad) { bad.Time = INT_MAX; }},
+        {"Race.Time", [](BackendRace& bad) { bad.Time = 16'150; }},
+        {"Race.RaceData", [](BackendRace& bad) { bad.RaceData = "1#5#1.2#19#16.4"; }},
+        {"Race.RaceStatus", [](BackendRace& bad) { bad.RaceStatus = static_cast<BackendRaceStatus>(99); }},
+        {"Race.SphereModel", [](BackendRace& bad) { bad.SphereModel = static_cast<DuravOdadidModels>(-1); }},
+        {"Race.RaceType", [](BackendRace& bad) { bad.RaceType = static_cast<MissionTypes>(10); }},
+        {"Race.UserName", [&](BackendRace& bad) { bad.UserName += "Å"; }},
+    };
+    for (const auto& [field, change] : cases) {
+        BackendRace bad = race;
+        change(bad);
+        SCOPED_TRACE(Json::ToText(bad).substr(0, 200));
+        EXPECT_THAT(RefusalOf("api/saverace", ada, RequestSaveRaceData{bad}),
+                    testing::HasSubstr("OperationData." + field));
+        EXPECT_THAT(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{bad, "inventory"}),
+                    testing::HasSubstr("OperationData." + field));
+    }
+    BackendLoginData longName = ada;
+    longName.PlayerName += "Å";
+    EXPECT_THAT(RefusalOf("api/saverace", longName, RequestSaveRaceData{race}),
+                testing::HasSubstr("UserData.PlayerName"));
+    EXPECT_THAT(RefusalOf("api/solveconflict", ada,
+                          RequestSolveConflictData{.ConflictType = static_cast<LoginConflictType>(7)}),
+                testing::HasSubstr("OperationData.ConflictType"));
+    EXPECT_EQ(Leaderboard().RaceCount, 0);
+    EXPECT_EQ(CheckConflict().Inventory, "");
+
+    // A time a little off what the record spans is still the same run.
+    for (const int time : {16'400, 16'250}) {
+        BackendRace taken = race;
+        taken.Time = time;
+        EXPECT_EQ(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{taken, "inventory"}), "");
+    }
+    EXPECT_EQ(Leaderboard().Races.at(0).Time, 16'250);
+    EXPECT_EQ(Ask<ResponseContentGetFastestRaceData>(&Backend::GetFastestRace, 1, 1).value().Race->Time,
+              16'250);
 }
 
 TEST_F(ServerTest, TheGameRunsItsOwnWhenNoneIsSet) {
