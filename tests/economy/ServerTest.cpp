@@ -1,5 +1,7 @@
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "app/LocalServer.h"
@@ -49,6 +51,37 @@ protected:
         EXPECT_EQ(reply.status, 400) << reply.body;
         return Json::FromText<BackendResponseBase>(reply.body).Message;
     }
+};
+
+/// A connection that sends the start of a request, then a piece at a time and never the end: header lines,
+/// or, after whole headers, bytes of the body.
+class TricklingClient {
+public:
+    TricklingClient(int port, bool isInBody) : piece(isInBody ? " " : "X-Slow: 1\r\n") {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool isConnected =
+            connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const std::string start =
+            isInBody ? "Content-Type: application/json\r\nContent-Length: 1000\r\n\r\n" : "";
+        EXPECT_TRUE(isConnected && Send("POST /api/gettime HTTP/1.1\r\nHost: 127.0.0.1\r\n" + start));
+    }
+    TricklingClient(const TricklingClient&) = delete;
+    ~TricklingClient() { close(descriptor); }
+
+    /// Sends one more piece; false once the server has hung up, or answered, which comes to the same.
+    bool Trickle() {
+        pollfd answer{.fd = descriptor, .events = POLLIN};
+        return poll(&answer, 1, 0) == 0 && Send(piece);
+    }
+
+private:
+    bool Send(std::string_view text) {
+        return send(descriptor, text.data(), text.size(), MSG_NOSIGNAL) == std::ssize(text);
+    }
+
+    int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    std::string piece;
 };
 
 std::string Repeated(std::string_view text, int count) {
@@ -159,6 +192,37 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
     EXPECT_EQ(Leaderboard().Races.at(0).Time, 16'250);
     EXPECT_EQ(Ask<ResponseContentGetFastestRaceData>(&Backend::GetFastestRace, 1, 1).value().Race->Time,
               16'250);
+}
+
+TEST_F(ServerTest, ClientsThatTrickleAreDroppedAndOthersStillServed) {
+    Boot();
+    constexpr std::chrono::milliseconds deadline{500};
+    const LoopbackListener listener(0, std::bind_front(&GameServer::Handle, &server), deadline);
+    const int port = std::stoi(listener.Address().substr(listener.Address().rfind(':') + 1));
+
+    // One for each worker, each taken up before the request that must get through. They trickle for twenty
+    // deadlines at most, unless the server drops them first.
+    std::vector<std::unique_ptr<TricklingClient>> slowClients;
+    for (const bool isInBody : {false, true, false, true})
+        slowClients.push_back(std::make_unique<TricklingClient>(port, isInBody));
+    int droppedCount = 0;
+    std::thread trickling([&] {
+        std::vector<bool> isDropped(slowClients.size());
+        for (int line = 0; line < 200 && droppedCount < std::ssize(slowClients); ++line) {
+            for (std::size_t i = 0; i < slowClients.size(); ++i) {
+                if (isDropped[i] || slowClients[i]->Trickle()) continue;
+                isDropped[i] = true;
+                ++droppedCount;
+            }
+            std::this_thread::sleep_for(deadline / 10);
+        }
+    });
+    std::this_thread::sleep_for(deadline / 5);
+
+    EXPECT_EQ(Post(listener.Address() + BackendConfig::urlGetTime, R"({"UserData":{"InstallID":"ada"}})"),
+              200);
+    trickling.join();
+    EXPECT_EQ(droppedCount, 4);
 }
 
 TEST_F(ServerTest, TheGameRunsItsOwnWhenNoneIsSet) {
