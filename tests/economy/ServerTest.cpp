@@ -33,6 +33,7 @@ protected:
         return Send(url, std::move(body), type).status;
     }
 
+    /// The whole reply.
     Http::Reply Send(const std::string& url, std::string body, const char* type = "application/json") {
         Http::Reply received;
         Http::Send({url, std::move(body), type}, {this, [&](const Http::Reply& reply) { received = reply; }});
@@ -162,7 +163,7 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
         {"Race.RaceStatus", [](BackendRace& bad) { bad.RaceStatus = static_cast<BackendRaceStatus>(99); }},
         {"Race.SphereModel", [](BackendRace& bad) { bad.SphereModel = static_cast<DuravOdadidModels>(-1); }},
         {"Race.RaceType", [](BackendRace& bad) { bad.RaceType = static_cast<MissionTypes>(10); }},
-        {"Race.UserName", [&](BackendRace& bad) { bad.UserName += "Å"; }},
+        {"Race.UserName", [](BackendRace& bad) { bad.UserName += "Å"; }},
     };
     for (const auto& [field, change] : cases) {
         BackendRace bad = race;
