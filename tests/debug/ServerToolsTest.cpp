@@ -72,6 +72,9 @@ TEST_F(ServerToolsTest, ValidatorGradesMismatchesAndWritesOnlyThoseToItsFile) {
         Answer(level, ResponseContentGetFastestRaceData{
                           BackendRace{.Track = level, .TrackVersion = 1, .RaceData = record.Encode()}});
     }
+    // Another server may hold a race whose data is no record; it gets no line.
+    Answer(5,
+           ResponseContentGetFastestRaceData{BackendRace{.Track = 5, .TrackVersion = 1, .RaceData = "none"}});
     auto& validator = Spawn<ValidateWorldRecords>();
     ASSERT_TRUE(RunUntil([&] { return validator.Status().starts_with("\n\nSEE OUTPUT FILE: "); }, 30.0));
 
@@ -79,6 +82,7 @@ TEST_F(ServerToolsTest, ValidatorGradesMismatchesAndWritesOnlyThoseToItsFile) {
         validator.Status(),
         testing::EndsWith(
             "Level ID: 1  Version: 1\tGameTime: 1.250\t\tRecordingTime: 1.000\tdiff: +0.250\t[OK]\n"));
+    EXPECT_THAT(validator.Status(), testing::Not(HasSubstr("Level ID: 5 ")));
     EXPECT_EQ(Files::Read(dataFolder / "Temp/world_records_test.txt"),
               "Level ID\tLevel Version\tGame Time\tRecording Time\tdiff\t[status]\n"
               "3\t1\t0.500\t1.000\t-0.500\t[NOT OK] \n"

@@ -34,11 +34,11 @@ TEST_F(BackendTest, ARaceComesBackAsItWasSent) {
     record.positions = record.angularVelocities = record.groundNormals =
         std::vector(20000, Vec3(1.5f, -2, 3));
     BackendRace race =
-        BackendUtils::CreateBackendRace(*economy, record, 1234, 2, BackendRaceStatus::Finished);
+        BackendUtils::CreateBackendRace(*economy, record, 400'000, 2, BackendRaceStatus::Finished);
     EXPECT_EQ(race.RaceType, MissionTypes::Star);
     EXPECT_EQ(race.SphereSpeed, GameCommon::GetPhysicalTopSpeed(0.0f));
     EXPECT_EQ(GameRecord(race.RaceData).sphereModel, DuravOdadidModels::Ovi);
-    EXPECT_EQ(record.gameTimeInSeconds, 1.234f);
+    EXPECT_EQ(record.gameTimeInSeconds, 400.0f);
 
     EXPECT_FALSE(Ask<ResponseContentGetFastestRaceData>(&Backend::GetFastestRace, 1, 1));
     race.Id = Ask<ResponseContentSaveRaceData>(&Backend::SaveRace, race).value().RaceId;

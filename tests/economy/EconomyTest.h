@@ -10,6 +10,7 @@
 #include "economy/save/UserDataHandler.h"
 #include "foundation/SharedData.h"
 #include "foundation/storage/UserPrefs.h"
+#include "gameplay/record/GameRecord.h"
 #include "server/GameServer.h"
 #include "support/GameTest.h"
 
@@ -34,6 +35,8 @@ protected:
     RunFinishInfo Play(double seconds, bool allCheckpoints = true);
     /// Saves and queues a finished run, as the finish flow does.
     bool Queue(int time);
+    /// A record as the recorder leaves it after a run that long.
+    static GameRecord RecordOf(int milliseconds);
 
     std::unique_ptr<SharedData> shared;
     Ref<IEconomy> economy;

@@ -4,7 +4,7 @@
 #include "economy/social/SocialManager.h"
 #include "engine/assets/Resources.h"
 #include "foundation/shell/StoredDataLoaders.h"
-#include "gameplay/record/GameRecord.h"
+#include "gameplay/record/GameRecorder.h"
 #include "standins/LocalSignIn.h"
 
 namespace Brimo {
@@ -63,9 +63,26 @@ RunFinishInfo EconomyTest::Play(double seconds, bool allCheckpoints) {
 bool EconomyTest::Queue(int time) {
     economy->StartSession(1, {MissionTypes::Finish});
     economy->Save();
-    GameRecord record;
+    GameRecord record = RecordOf(time);
     return uploads->AddProgress(
         BackendUtils::CreateBackendProgress(*economy, record, time, 0, BackendRaceStatus::Finished));
+}
+
+GameRecord EconomyTest::RecordOf(int milliseconds) {
+    const int steps = Math::RoundToInt(static_cast<float>(milliseconds) / 1000.0f / Time::FixedStep());
+    // Each track has a sample on the first step and on every few after it.
+    const auto samples = [steps](int resolution, Vec3 sample) {
+        return std::vector(steps / resolution + 1, sample);
+    };
+    GameRecord record;
+    record.gameTimeInSeconds = static_cast<float>(milliseconds) / 1000.0f;
+    record.positionRezolution = GameRecorder::positionRezolution;
+    record.positions = samples(record.positionRezolution, Vec3());
+    record.angularVelocityRezolution = GameRecorder::angularVelocityRezolution;
+    record.angularVelocities = samples(record.angularVelocityRezolution, Vec3());
+    record.groundNormalRezolution = GameRecorder::groundNormalRezolution;
+    record.groundNormals = samples(record.groundNormalRezolution, Dir::up);
+    return record;
 }
 
 OnlineTest::OnlineTest() {

@@ -7,6 +7,8 @@
 #include "economy/backend/Backend.h"
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/save/Crypto.h"
+#include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 #include "foundation/shell/BrimoGDPR.h"
 #include "foundation/storage/UserPrefs.h"
 #include "menus/MenuUI.h"
@@ -17,6 +19,7 @@
 #include "menus/leaderboard/LeaderboardWindow.h"
 #include "menus/leaderboard/LoadingRaceWindow.h"
 #include "menus/shop/CoinAdvice.h"
+#include "server/Database.h"
 #include "ui/items/UIButtonAngled.h"
 
 namespace Brimo {
@@ -118,13 +121,15 @@ TEST_F(OnlineFlowsTest, AFailedCheckIsRepeatedUntilTheServerAnswers) {
 }
 
 TEST_F(OnlineFlowsTest, ARaceThatCannotBePlayedFailsToLoad) {
-    const BackendRace race{.UserName = "Eve",
-                           .Track = 1,
-                           .TrackVersion = Shared().economy->GetLevelSettings(1)->levelVersion,
-                           .Time = 9000,
-                           .RaceData = "no record"};
-    Shared().backend->SaveRace(race, {});
-    game.RunSeconds(0.5);
+    const int version = Shared().economy->GetLevelSettings(1)->levelVersion;
+    const BackendRace race{
+        .UserName = "Eve", .Track = 1, .TrackVersion = version, .Time = 9000, .RaceData = "no record"};
+    // Our server refuses such a race, but another may serve one: it is stored here as one that took it would.
+    Database serverFile(Application::DataFolder().parent_path() / "server.db");
+    serverFile.Run("INSERT INTO accounts (guid, install_id, player_name) VALUES ('eve', 'eve', 'Eve')");
+    serverFile.Run(R"(INSERT INTO races (guid, track, track_version, time, is_ranked, json)
+                          VALUES ('eve', 1, ?, 9000, 1, ?))",
+                   {version, Json::ToText(race)});
     for (const char* control : {"Level 1", "LevelDetailsWindowNew/Leaderboard", "LeaderboardWindow/Watch"})
         Tap(control);
     game.RunSeconds(3.0);

@@ -1,13 +1,20 @@
 #include "server/GameServer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
 
 #include "economy/backend/BackendConfig.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/DateTime.h"
+#include "foundation/GameCommon.h"
+#include "gameplay/record/GameRecord.h"
+#include "level/LevelSettingsData.h"
 
 namespace Brimo {
 namespace {
@@ -16,6 +23,9 @@ using Answer = LoopbackListener::Answer;
 
 constexpr int rowsEitherSide = 10;
 constexpr std::size_t guidBytes = 16;
+/// The game stops a run at ten minutes.
+constexpr int longestRunMilliseconds = 600'000;
+constexpr float millisecondsPerSecond = 1000.0f;
 
 constexpr std::array schema{
     R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -55,9 +65,30 @@ int TargetRank(const ResponseContentGetLeaderboardData& leaderboard) {
     return std::max(Math::RoundToInt(static_cast<float>(leaderboard.RaceCount * percent) / 100.0f), 1);
 }
 
+/// Leaderboards and ghosts show names whole, so one must fit where the game shows it.
+void CheckName(std::string_view field, const std::string& name) {
+    if (Strings::CharacterCount(name) > GameCommon::playerNameMaxLength)
+        throw DataError(
+            fmt::format("{} is longer than {} characters", field, GameCommon::playerNameMaxLength));
+}
+
+template <class Enum>
+void CheckEnum(std::string_view field, Enum value) {
+    if (!IsEnumDefined(value))
+        throw DataError(fmt::format("{} has no value {}", field, static_cast<int>(value)));
+}
+
+std::set<int> LevelsOfTheGame() {
+    std::set<int> levels;
+    for (const auto& [levelID, level] : LevelSettingsData::CreateInstance().levelData) levels.insert(levelID);
+    if (levels.empty()) throw std::runtime_error("the game's level settings list no level");
+    return levels;
+}
+
 }  // namespace
 
-GameServer::GameServer(const std::filesystem::path& databaseFile) : database(databaseFile) {
+GameServer::GameServer(const std::filesystem::path& databaseFile)
+    : database(databaseFile), levels(LevelsOfTheGame()) {
     database.Transact([this] {
         for (const char* statement : schema) database.Run(statement);
     });
@@ -96,6 +127,7 @@ std::string GameServer::Serve(const std::string& body,
     const auto request = Json::FromText<BackendPayload<Request>>(body);
     if (!request.UserData || request.UserData->InstallID.empty())
         throw DataError("UserData.InstallID is missing");
+    CheckName("UserData.PlayerName", request.UserData->PlayerName);
     if (!request.OperationData && !std::is_same_v<Request, NoData>)
         throw DataError("OperationData is missing");
 
@@ -153,6 +185,27 @@ void GameServer::Claim(Login& login) {
     login.conflict = LoginConflictType::None;
 }
 
+void GameServer::CheckRace(const BackendRace& race) const {
+    if (!levels.contains(race.Track))
+        throw DataError(fmt::format("OperationData.Race.Track: the game has no level {}", race.Track));
+    CheckName("OperationData.Race.UserName", race.UserName);
+    CheckEnum("OperationData.Race.RaceType", race.RaceType);
+    CheckEnum("OperationData.Race.SphereModel", race.SphereModel);
+    CheckEnum("OperationData.Race.RaceStatus", race.RaceStatus);
+    if (race.Time <= 0 || race.Time > longestRunMilliseconds)
+        throw DataError(fmt::format("OperationData.Race.Time: no run lasts {} ms", race.Time));
+
+    // A ghost and its time on the leaderboard come from the same race, so they must tell the same story.
+    const GameRecord record(race.RaceData);
+    if (!record.IsPlayable())
+        throw DataError("OperationData.Race.RaceData is no record that a ghost can follow");
+    const float seconds = static_cast<float>(race.Time) / millisecondsPerSecond;
+    if (!record.AgreesWithTime(seconds)) {
+        throw DataError(fmt::format("OperationData.Race.Time: {:.3f} s, but the record spans {:.3f} s",
+                                    seconds, record.RecordingTime()));
+    }
+}
+
 void GameServer::StoreInventory(const Login& login, const std::string& inventory) {
     if (inventory.empty()) return;
     database.Run("UPDATE accounts SET inventory = ? WHERE guid = ?", {inventory, login.account.guid});
@@ -198,6 +251,7 @@ std::optional<GameServer::NoData> GameServer::SaveInventory(Login& login,
 
 std::optional<ResponseContentSaveProgressData> GameServer::SaveProgress(Login& login,
                                                                         const RequestSaveProgressData& data) {
+    CheckRace(data.Race);
     if (!login.IsInConflict()) {
         StoreRace(login, data.Race);
         StoreInventory(login, data.Inventory);
@@ -209,7 +263,9 @@ std::optional<ResponseContentCheckConflictData> GameServer::CheckConflict(Login&
     return ResponseContentCheckConflictData{login.conflict, login.account.guid, login.account.inventory};
 }
 
-std::optional<GameServer::NoData> GameServer::SolveConflict(Login& login, const RequestSolveConflictData&) {
+std::optional<GameServer::NoData> GameServer::SolveConflict(Login& login,
+                                                            const RequestSolveConflictData& data) {
+    CheckEnum("OperationData.ConflictType", data.ConflictType);
     // Whichever progress the player kept, this installation has it now and will upload it.
     Claim(login);
     return std::nullopt;
@@ -217,6 +273,7 @@ std::optional<GameServer::NoData> GameServer::SolveConflict(Login& login, const 
 
 std::optional<ResponseContentSaveRaceData> GameServer::SaveRace(Login& login,
                                                                 const RequestSaveRaceData& data) {
+    CheckRace(data.Race);
     if (login.IsInConflict()) return std::nullopt;
     return ResponseContentSaveRaceData{StoreRace(login, data.Race)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <set>
 
 #include "economy/backend/BackendRecords.h"
 #include "server/Database.h"
@@ -9,10 +10,11 @@
 namespace Brimo {
 
 /// The game server's nine operations: accounts and their conflicts, inventories, races and leaderboards.
-/// Inventories and game records are kept as they come, unread.
+/// Inventories are kept as they come, unread. A race is taken only if the game could have run it: on one of
+/// its levels, in a time that its own record bears out.
 class GameServer {
 public:
-    /// Throws when the file cannot be opened or is no database.
+    /// Throws when the file cannot be opened or is no database, or when the game's levels cannot be read.
     explicit GameServer(const std::filesystem::path& databaseFile);
 
     /// Answers one request, from any thread. One that is refused changes nothing.
@@ -48,6 +50,8 @@ private:
     Account CreateAccount(const std::string& installID);
     /// Makes the asking installation the account's owner.
     void Claim(Login& login);
+    /// Throws `DataError`, naming the field, for a race that the game could not have sent.
+    void CheckRace(const BackendRace& race) const;
     void StoreInventory(const Login& login, const std::string& inventory);
     std::int64_t StoreRace(const Login& login, BackendRace race);
     std::optional<BackendRace> LoadRace(std::int64_t id);
@@ -65,6 +69,7 @@ private:
 
     std::mutex mutex;
     Database database;
+    const std::set<int> levels;  ///< The ids of the game's levels.
 };
 
 }  // namespace Brimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ class LoopbackListener {
 public:
     /// Far more than the record of the longest run.
     static constexpr std::size_t maxRequestBytes = 8 << 20;
+    /// How long a client has to send the whole of a request, counted from when a worker takes it up. One that
+    /// trickles would hold the worker for as long as it liked.
+    static constexpr std::chrono::milliseconds defaultRequestDeadline{10'000};
 
     struct Answer {
         int status = 200;
@@ -28,7 +32,8 @@ public:
     using Handler = std::function<Answer(const std::string& path, const std::string& body)>;
 
     /// Port 0 takes a free one. Throws when the port cannot be had.
-    LoopbackListener(int port, Handler handler);
+    LoopbackListener(int port, Handler handler,
+                     std::chrono::milliseconds requestDeadline = defaultRequestDeadline);
     ~LoopbackListener();
 
     /// "http://127.0.0.1:<port>/".

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int lastLevel = 39;
 constexpr int lastVersion = 9;
-/// Seconds.
-constexpr float tolerance = 0.3f;
 
 }  // namespace
 
@@ -49,12 +47,10 @@ void ValidateWorldRecords::OnFastestRace(const std::optional<ResponseContentGetF
     const GameRecord record(race.RaceData);
     if (!record.isValid) return;
 
-    const float steps =
-        static_cast<float>(record.positions.size()) * static_cast<float>(record.positionRezolution);
-    const float recordingTime = Time::FixedStep() * steps;
+    const float recordingTime = record.RecordingTime();
     const float diff = record.gameTimeInSeconds - recordingTime;
     const float error = std::abs(diff);
-    const bool isOk = error < tolerance;
+    const bool isOk = record.AgreesWithTime(record.gameTimeInSeconds);
     status.insert(
         0, fmt::format(
                "Level ID: {}  Version: {}\tGameTime: {:.3f}\t\tRecordingTime: {:.3f}\tdiff: {:+.3f}\t[{}]\n",

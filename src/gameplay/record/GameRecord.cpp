@@ -5,6 +5,7 @@
 #include "engine/core/DataError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 
 namespace Brimo {
 namespace {
@@ -105,6 +106,15 @@ bool GameRecord::IsPlayable() const {
     return isValid && IsPlayableTrack(positionRezolution, positions) &&
            IsPlayableTrack(angularVelocityRezolution, angularVelocities) &&
            IsPlayableTrack(groundNormalRezolution, groundNormals);
+}
+
+float GameRecord::RecordingTime() const {
+    const float steps = static_cast<float>(positions.size()) * static_cast<float>(positionRezolution);
+    return Time::FixedStep() * steps;
+}
+
+bool GameRecord::AgreesWithTime(float seconds) const {
+    return std::abs(seconds - RecordingTime()) < timeTolerance;
 }
 
 }  // namespace Brimo

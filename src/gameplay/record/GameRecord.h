@@ -15,6 +15,8 @@ struct GameRecord {
     static constexpr char delimiterProps = '#';
     static constexpr char delimiterArray = '|';
     static constexpr char delimiterVector3 = ',';
+    /// Seconds by which a run's time may differ from the span of its samples, taken every few steps.
+    static constexpr float timeTolerance = 0.3f;
 
     bool isValid = true;  ///< False when it was read from a text that is no record.
     int formatVersion = 1;
@@ -43,6 +45,10 @@ struct GameRecord {
     void Clear();
     /// Whether it is valid and a ghost can follow it: a text may read well and still hold nonsense.
     bool IsPlayable() const;
+    /// Seconds that the position samples span, at the running game's physics step.
+    float RecordingTime() const;
+    /// Whether a run that lasted `seconds` could have left these samples.
+    bool AgreesWithTime(float seconds) const;
 };
 
 }  // namespace Brimo
