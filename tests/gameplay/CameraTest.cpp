@@ -167,6 +167,18 @@ protected:
         return RectTransform::Of(GameObject::Create<RectTransform>("Map")).Place(Anchor::center, {}, size);
     }
 
+    /// The map camera of the earlier map, held within `map`.
+    MapCamera_OLD& AddEarlierMapCamera(UI& ui, RectTransform& map) {
+        auto& old = *GameObject::Build("Old", [&](GameObject& object) {
+                         auto& built = object.AddComponent<MapCamera_OLD>();
+                         built.ui = ui;
+                         built.camera = camera;
+                         built.target = map;
+                     }).GetComponent<MapCamera_OLD>();
+        old.SetLimits(old.GetLimitsRect(map));
+        return old;
+    }
+
     void Drag(int finger, Vec2 from, Vec2 by) {
         InputFeed::FingerDown(finger, from);
         RunFrames(2);
@@ -273,13 +285,7 @@ TEST_F(MapCameraTest, TheEarlierMapCameraDragsWithoutPressingButtonsAndFlies) {
     RectTransform& map = AddMap({600, 100});
     auto& ui = Spawn<UI>();
     ui.eventSystem = Spawn<EventSystem>();
-    auto& old = *GameObject::Build("Old", [&](GameObject& object) {
-                     auto& built = object.AddComponent<MapCamera_OLD>();
-                     built.ui = ui;
-                     built.camera = camera;
-                     built.target = map;
-                 }).GetComponent<MapCamera_OLD>();
-    old.SetLimits(old.GetLimitsRect(map));
+    MapCamera_OLD& old = AddEarlierMapCamera(ui, map);
     old.SetToInitalLocation();
     RunSeconds(1);
     Drag(0, {1000, 500}, {-300, 100});
@@ -301,13 +307,7 @@ TEST_F(MapCameraTest, TheEarlierMapCameraEasesAlikeAtEveryFrameRate) {
     RectTransform& map = AddMap({600, 100});
     auto& ui = Spawn<UI>();
     ui.eventSystem = Spawn<EventSystem>();
-    auto& old = *GameObject::Build("Old", [&](GameObject& object) {
-                     auto& built = object.AddComponent<MapCamera_OLD>();
-                     built.ui = ui;
-                     built.camera = camera;
-                     built.target = map;
-                 }).GetComponent<MapCamera_OLD>();
-    old.SetLimits(old.GetLimitsRect(map));
+    MapCamera_OLD& old = AddEarlierMapCamera(ui, map);
     const auto shareAfter = [&](int framesPerSecond) {
         old.SetToInitalLocation();
         RunFrames();
