@@ -4,11 +4,9 @@
 #include "economy/IEconomy.h"
 #include "economy/backend/Backend.h"
 #include "economy/backend/BackendProgressManager.h"
-#include "economy/save/Crypto.h"
 #include "economy/save/UserInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
-#include "engine/platform/Files.h"
 #include "foundation/SharedData.h"
 #include "foundation/storage/FileHandler.h"
 #include "foundation/storage/UserPrefs.h"
@@ -88,7 +86,8 @@ void CheckUserData() {
     if (queue.health == QueueHealth::IndexDamaged || queue.health == QueueHealth::IndexLost) {
         Log::Warning("The queued uploads are dropped, never to be sent: {}", queue.finding);
     }
-    // The uploads that wait to join the queue do not depend on its files.
+    // The uploads that wait to join the queue take their numbers from a damaged index, so they go with it; a
+    // missing index leaves only strays in the folder.
     if (queue.health == QueueHealth::IndexDamaged) BackendProgressManager::ClearProgressQueue();
     if (queue.health == QueueHealth::IndexLost) FileHandler::ClearFolder(BackendProgressManager::filePath());
     if (corruptedInventoryFound) {
