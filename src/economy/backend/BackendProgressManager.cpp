@@ -80,7 +80,7 @@ std::optional<std::string> BackendProgressManager::NewestWaitingInventory() {
     BackendProgressQueue queue;
     queue.Load();
     const int supersededUpTo = UserPrefs::GetInt(ppKeySuperseded);
-    const auto inventoryOf = [&](int number, const std::optional<BackendProgress>& progress) {
+    const auto isRestorable = [&](int number, const std::optional<BackendProgress>& progress) {
         if (!progress || number <= supersededUpTo) return false;
         const UserInventory inventory = UserInventory::CreateInstance(progress->userInventory, true);
         return !inventory.corrupted && !inventory.nonconvertible;
@@ -89,11 +89,11 @@ std::optional<std::string> BackendProgressManager::NewestWaitingInventory() {
     const std::vector<std::string> pending = LoadPending();
     for (int index = static_cast<int>(pending.size()) - 1; index >= 0; --index) {
         const std::optional<BackendProgress> progress = ParseQueuedFile(pending[index]);
-        if (inventoryOf(queue.GetNextToEnqueue() + index, progress)) return progress->userInventory;
+        if (isRestorable(queue.GetNextToEnqueue() + index, progress)) return progress->userInventory;
     }
     for (int number = queue.GetNextToEnqueue() - 1; number > queue.lastProcessedFile; --number) {
         const std::optional<BackendProgress> progress = ReadQueuedFile(number).progress;
-        if (inventoryOf(number, progress)) return progress->userInventory;
+        if (isRestorable(number, progress)) return progress->userInventory;
     }
     return std::nullopt;
 }
