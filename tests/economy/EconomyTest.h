@@ -77,6 +77,8 @@ protected:
 
     /// From now on every request gets this body; with nothing, the server's own answer.
     void AnswerWith(std::optional<std::string> body);
+    /// From now on every request gets this answer.
+    void AnswerWith(LoopbackListener::Answer answer);
     std::vector<Received> Requests();
 
     GameServer server{dataFolder / "server.db"};
@@ -86,7 +88,7 @@ private:
     LoopbackListener::Answer OnRequest(const std::string& path, const std::string& body);
 
     std::mutex mutex;
-    std::optional<std::string> forcedBody;
+    std::optional<LoopbackListener::Answer> forcedAnswer;
     std::vector<Received> requests;
     LoopbackListener listener{0, std::bind_front(&OnlineTest::OnRequest, this)};
 };

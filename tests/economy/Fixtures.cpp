@@ -111,7 +111,13 @@ ResponseContentGetLeaderboardData OnlineTest::Leaderboard(int percent) {
 
 void OnlineTest::AnswerWith(std::optional<std::string> body) {
     const std::scoped_lock lock(mutex);
-    forcedBody = std::move(body);
+    forcedAnswer.reset();
+    if (body) forcedAnswer = LoopbackListener::Answer{.body = std::move(*body)};
+}
+
+void OnlineTest::AnswerWith(LoopbackListener::Answer answer) {
+    const std::scoped_lock lock(mutex);
+    forcedAnswer = std::move(answer);
 }
 
 std::vector<OnlineTest::Received> OnlineTest::Requests() {
@@ -123,7 +129,7 @@ LoopbackListener::Answer OnlineTest::OnRequest(const std::string& path, const st
     isSilent.wait(true);
     const std::scoped_lock lock(mutex);
     requests.push_back({path, body});
-    return forcedBody ? LoopbackListener::Answer{.body = *forcedBody} : server.Handle(path, body);
+    return forcedAnswer ? *forcedAnswer : server.Handle(path, body);
 }
 
 }  // namespace Brimo

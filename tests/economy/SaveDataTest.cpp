@@ -139,29 +139,20 @@ TEST_F(SaveDataTest, ATextThatCannotBeReadIsBackedUpBeforeItIsReplaced) {
     EXPECT_FALSE(UserPrefs::HasKey("UserInventoryBackup4"));
 }
 
-TEST_F(SaveDataTest, AMissingOrDamagedUploadCostsOnlyTheQueue) {
+TEST_F(SaveDataTest, AMissingOrDamagedUploadCostsOnlyItsOwnUpload) {
     Boot();
     Play(0.5);
-    ASSERT_TRUE(Queue(500) && Queue(400));
-    Files::Remove(dataFolder / "Progress/2");
-    Reboot();
-    EXPECT_EQ(economy->GetCoins(), 800);
-    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
-
-    ASSERT_TRUE(Queue(350));
-    ASSERT_TRUE(Files::Write(dataFolder / "Progress/1", Crypto::ConvertToSecuredText("no upload")));
-    Reboot();
-    EXPECT_EQ(economy->GetCoins(), 800);
-    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
-
-    ASSERT_TRUE(Queue(300));
-    ASSERT_TRUE(Files::Write(dataFolder / "Progress/1", "edited"));
+    ASSERT_TRUE(Queue(500) && Queue(400) && Queue(350) && Queue(300));
+    Files::Remove(dataFolder / "Progress/1");
+    ASSERT_TRUE(Files::Write(dataFolder / "Progress/2", Crypto::ConvertToSecuredText("no upload")));
+    ASSERT_TRUE(Files::Write(dataFolder / "Progress/3", "edited"));
     Reboot();
     EXPECT_TRUE(UserDataHandler::corruptedDataFound) << "it is reported";
+    EXPECT_FALSE(UserDataHandler::corruptedInventoryFound);
     EXPECT_EQ(economy->GetCoins(), 800);
     EXPECT_FALSE(UserPrefs::HasKey("UserInventoryBackup"));
-    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
-    EXPECT_TRUE(std::filesystem::is_empty(dataFolder / "Progress"));
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 4) << "each is dropped when its turn comes";
+    EXPECT_TRUE(Files::Exists(dataFolder / "Progress/4"));
 }
 
 TEST_F(SaveDataTest, AResetCannotBeUndoneByTheOldEconomy) {

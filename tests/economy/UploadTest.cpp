@@ -1,4 +1,5 @@
 #include "economy/EconomyTest.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 
 namespace Brimo {
@@ -112,49 +113,202 @@ TEST_F(UploadTest, AnUnconfirmedUploadIsSentAgainEveryThirtySeconds) {
     EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
 }
 
-TEST_F(UploadTest, ADamagedQueueCostsOnlyItsUploadsHereAndOnTheServer) {
+TEST_F(UploadTest, AnUploadThatTheServerRefusesIsDroppedAndTheNextOneGoesWithTheInventory) {
+    AllowError("could not be parsed");
+    Establish("phone", "", 100);
+    ASSERT_TRUE(Queue(900'000)) << "longer than any run, so the server turns it down";
+    economy->AddCoins(5);
+    ASSERT_TRUE(Queue(800));
+
+    // Failures that may pass another time keep the upload at the head.
+    using Answer = LoopbackListener::Answer;
+    const Answer retried[] = {
+        Answer::Refusal(500, "the database is locked"),
+        Answer::Refusal(404, "there is no such operation"),
+        Answer::Refusal(429, "too many requests"),
+        {.status = 400, .body = "<html>Bad Request</html>"},
+    };
+    for (const Answer& answer : retried) {
+        SCOPED_TRACE(answer.status);
+        AnswerWith(answer);
+        ShowMap(1);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
+        RunSeconds(BackendProgressManager::retryInterval);
+    }
+    AnswerWith(std::nullopt);
+    const std::string address = std::exchange(serverAddress, "http://127.0.0.1:1/");
+    Reboot();
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 2) << "nor does a lost connection";
+    EXPECT_EQ(CountLogged("refuses"), 0);
+
+    serverAddress = address;
+    Reboot();
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+    EXPECT_EQ(CountLogged("no run lasts 900000 ms"), 1);
+    EXPECT_EQ(CountLogged("level 1 in 900000 ms"), 1);
+    EXPECT_EQ(Leaderboard().UserTime, 800);
+    EXPECT_EQ(CoinsOnServer(), 105);
+    economy->AddCoins(1);
+    uploads->SaveInventory(economy->GetUserInventoryJson());
+    Settle();
+    EXPECT_EQ(CoinsOnServer(), 106) << "the inventory goes once the queue is empty";
+}
+
+TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept) {
+    // The entry as the file is to hold it; with none, the stored text with its last digit changed.
+    const struct {
+        const char* name;
+        const char* entry;
+        /// The player has given the waiting uploads' inventories up for the server's copy.
+        bool isGivenUp = false;
+    } cases[] = {
+        {"flipped", nullptr},
+        {"object", R"({"a":1})"},
+        {"null", "null"},
+        {"array", "[1]"},
+        {"number", "5"},
+        {"empty", R"("")"},
+        {"given up", R"("")", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Establish(each.name, "", 100);
+        std::vector<int> times;
+        for (const double seconds : {1.5, 0.5}) {
+            times.push_back(Play(seconds).time);
+            ASSERT_TRUE(Queue(times.back()));
+        }
+        const int coins = economy->GetCoins();
+        const int stars = economy->GetTotalNumberOfStars();
+        ASSERT_GT(stars, 0);
+        if (each.isGivenUp) uploads->SupersedeQueuedInventories();
+        std::string stored = UserPrefs::GetString("UserInventory");
+        stored.back() = stored.back() == '0' ? '1' : '0';
+        UserPrefs::SetString("UserInventory", each.entry ? "in its place" : stored);
+        ASSERT_TRUE(UserPrefs::Save());
+        const std::filesystem::path file = Application::DataFolder() / "preferences.json";
+        std::string text = Files::Read(file).value();
+        if (each.entry) text.replace(text.find(R"("in its place")"), 14, each.entry);
+        ASSERT_TRUE(Files::Write(file, text));
+        const int races = Leaderboard().RaceCount;
+        const int damageLines = CountLogged("\"UserInventory\" is damaged");
+
+        Reboot();
+        EXPECT_EQ(CountLogged("\"UserInventory\" is damaged"), damageLines + 1);
+        EXPECT_TRUE(UserDataHandler::IsAwaitingServerCopy());
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
+        EXPECT_EQ(economy->GetCoins(), each.isGivenUp ? 0 : coins);
+        EXPECT_EQ(economy->GetTotalNumberOfStars(), each.isGivenUp ? 0 : stars);
+        if (each.isGivenUp) continue;
+
+        ShowMap(1);
+        EXPECT_EQ(Leaderboard().RaceCount, races) << "nothing goes before the player has chosen";
+        // As the player's choice of the device's copy does.
+        UserDataHandler::KeepDeviceProgress();
+        ShowMap(1);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+        EXPECT_EQ(Leaderboard().UserTime, times[1]);
+        EXPECT_EQ(CoinsOnServer(), coins);
+    }
+}
+
+TEST_F(UploadTest, AnUploadWhoseFileCannotBeWrittenWaitsInThePreferencesAndGoesLater) {
+    AllowError("Could not save");
+    Establish("phone", "", 100);
+    ASSERT_TRUE(Files::Write(BackendProgressManager::filePath(), "in the way"));
+    std::vector<int> times;
+    for (const double seconds : {1.5, 0.5}) {
+        times.push_back(Play(seconds).time);
+        ASSERT_TRUE(Queue(times.back()));
+    }
+    const int coins = economy->GetCoins();
+    for (int start = 0; start < 2; ++start) {
+        Reboot();
+        EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, times[1]);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
+        ShowMap(1);
+    }
+    EXPECT_EQ(Leaderboard().RaceCount, 0);
+
+    ASSERT_TRUE(Files::Remove(BackendProgressManager::filePath()));
+    Reboot();
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+    EXPECT_EQ(Leaderboard().UserTime, times[1]);
+    EXPECT_EQ(CoinsOnServer(), coins) << "in order, the newest last";
+}
+
+TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
     const auto cut = [](const std::filesystem::path& file) {
         ASSERT_TRUE(Files::Write(file, Files::Read(file).value().substr(0, 50)));
+    };
+    const auto damageIndex = [](const std::string& text) {
+        return [text](const auto&) {
+            UserPrefs::SetString("ProgressQueue", UserPrefs::GetString("ProgressQueue") + text);
+            ASSERT_TRUE(UserPrefs::Save());
+        };
     };
     const struct {
         const char* name;
         std::function<void(const std::filesystem::path& queue)> damage;
         const char* finding;
+        /// Which of the two runs still reaches the server.
+        std::optional<int> sent;
+        /// The damage comes after the start, while the game runs.
+        bool isWhileRunning = false;
     } cases[] = {
-        {"cut", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest"},
+        {"cut", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest", 1},
+        {"cut while running", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest", 1,
+         true},
         {"unreadable",
          [](const auto& queue) {
              ASSERT_TRUE(Files::Remove(queue / "2") && Files::CreateFolder(queue / "2"));
          },
-         "Progress/2 cannot be read: Invalid argument"},
-        {"index",
+         "Progress/2 cannot be read: Invalid argument", 0},
+        {"removed while running", [](const auto& queue) { ASSERT_TRUE(Files::Remove(queue / "1")); },
+         "Progress/1 cannot be read: No such file or directory", 1, true},
+        {"index", damageIndex("0"), "the index \"ProgressQueue\" is damaged", std::nullopt},
+        {"index deleted",
          [](const auto&) {
-             UserPrefs::SetString("ProgressQueue", UserPrefs::GetString("ProgressQueue") + "0");
+             UserPrefs::DeleteKey("ProgressQueue");
              ASSERT_TRUE(UserPrefs::Save());
          },
-         "the index \"ProgressQueue\" is damaged"},
+         "the index \"ProgressQueue\" is missing", std::nullopt},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         Establish(each.name, "", 100);
-        for (const double seconds : {1.5, 0.5}) ASSERT_TRUE(Queue(Play(seconds).time));
+        std::vector<int> times;
+        for (const double seconds : {1.5, 0.5}) {
+            times.push_back(Play(seconds).time);
+            ASSERT_TRUE(Queue(times.back()));
+        }
         const int coins = economy->GetCoins();
         const int stars = economy->GetTotalNumberOfStars();
         const int levels = economy->GetUnlockedLevelsCount();
         ASSERT_GT(stars, 0);
-        each.damage(BackendProgressManager::filePath());
+        if (!each.isWhileRunning) each.damage(BackendProgressManager::filePath());
+        const int races = Leaderboard().RaceCount;
+        const int findings = CountLogged(each.finding);
 
         Reboot();
         EXPECT_EQ(economy->GetCoins(), coins);
         EXPECT_EQ(economy->GetTotalNumberOfStars(), stars);
         EXPECT_EQ(economy->GetUnlockedLevelsCount(), levels);
-        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
-        EXPECT_EQ(CountLogged(each.finding), 1);
+        if (each.isWhileRunning) each.damage(BackendProgressManager::filePath());
         ShowMap(1);
+        EXPECT_EQ(CountLogged(each.finding), findings + 1);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
         uploads->SaveInventory(economy->GetUserInventoryJson());
         Settle();
         EXPECT_EQ(CoinsOnServer(), coins);
-        EXPECT_EQ(Leaderboard().RaceCount, 0) << "the dropped uploads are never sent";
+        const auto board = Leaderboard();
+        EXPECT_EQ(board.RaceCount, races + (each.sent ? 1 : 0));
+        if (each.sent) {
+            EXPECT_EQ(board.UserTime, times[*each.sent]);
+        }
     }
 }
 
@@ -200,14 +354,10 @@ TEST_F(UploadTest, AUserChangeDropsTheOtherUsersUploads) {
 
 TEST_F(UploadTest, NoKillOrFailedWriteLosesProgressWhileSavingAndUploading) {
     std::vector<int> balances;
-    std::vector<int> queuedTimes;
     BreakEveryFileOperation(
         [&](const std::string& name) { Establish(name, "", 100); },
         [&] {
-            queuedTimes.clear();
-            for (const double seconds : {1.5, 0.5}) {
-                if (const int time = Play(seconds).time; Queue(time)) queuedTimes.push_back(time);
-            }
+            for (const double seconds : {1.5, 0.5}) Queue(Play(seconds).time);
             ShowMap(1);
         },
         [&] {
@@ -216,8 +366,9 @@ TEST_F(UploadTest, NoKillOrFailedWriteLosesProgressWhileSavingAndUploading) {
                       (std::map<int, int>{{100, 0}, {650, 2}, {950, 3}}.at(balances.back())));
             ShowMap(1);
             EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+            // A best that was kept kept its upload, whether its file could be written or not.
             const int bestTime = economy->GetUserLevelData(1)->bestTime;
-            if (std::ranges::count(queuedTimes, bestTime) > 0) {
+            if (bestTime > 0) {
                 EXPECT_THAT(Leaderboard().UserTime, testing::AllOf(testing::Gt(0), testing::Le(bestTime)));
             }
         });

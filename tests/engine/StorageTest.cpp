@@ -81,6 +81,26 @@ TEST_F(StorageTest, EachDamagedStoreIsSetAside) {
     EXPECT_EQ(Files::Read(dataFolder / "preferences.json.damaged-2"), "[1]");
 }
 
+TEST_F(StorageTest, AStoreThatCannotBeReadStopsTheStartAndIsLeftAlone) {
+    Preferences::SetString("UserGUID", "ada");
+    ASSERT_TRUE(Preferences::Save());
+    engine.reset();
+    const fs::path aside = dataFolder / "preferences.json.aside";
+    fs::rename(store, aside);
+    fs::create_directory(store);
+    fs::rename(aside, store / "kept");
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                                        fmt::format("Cannot read {}: Invalid argument", store.string()))));
+    EXPECT_TRUE(fs::is_directory(store));
+    EXPECT_FALSE(Files::Exists(dataFolder / "preferences.json.damaged-1"));
+
+    fs::rename(store / "kept", aside);
+    fs::remove(store);
+    fs::rename(aside, store);
+    Restart();
+    EXPECT_EQ(Preferences::GetString("UserGUID"), "ada");
+}
+
 TEST_F(StorageTest, ClearingAFolderFollowsNoLinks) {
     ASSERT_TRUE(Files::Write(dataFolder / "keep/file", "precious"));
     ASSERT_TRUE(Files::Write(dataFolder / "clear/inner/file", ""));

@@ -78,9 +78,11 @@ TEST_F(OnlineFlowsTest, ADamagedInventoryReplacesTheServersCopyOnlyIfThePlayerSa
         StartOn(choice);
         EXPECT_TRUE(Sight::ShowsText("Levels: 2", "ConflictDeviceChangeWindow/Server"));
         EXPECT_TRUE(Sight::ShowsText("Levels: 1", "ConflictDeviceChangeWindow/Device"));
-        // As a level's start does; the choice comes first.
+        // As a level's start does; the choice comes first, also after a restart.
         Shared().progressManager->SaveInventory(Shared().economy->GetUserInventoryJson());
         game.RunSeconds(0.5);
+        StartOn(choice);
+        EXPECT_TRUE(Sight::ShowsText("Levels: 2", "ConflictDeviceChangeWindow/Server"));
         Tap(choice);
         game.RunSeconds(5.0);
         const int levels = choice == "KeepServer" ? 2 : 1;

@@ -137,18 +137,26 @@ TEST_F(StateGameTest, AResultThatCannotBeQueuedSurvivesTheRestart) {
     EXPECT_EQ(Economy().GetUserLevelData(2)->GetStars(), 3);
 }
 
-TEST_F(StateGameTest, AResultWhoseUploadCannotBeWrittenIsKept) {
+TEST_F(StateGameTest, AResultWhoseUploadCannotBeWrittenIsKeptWithItsUpload) {
     game.AllowError("Could not save");
     StartRun();
     Files::SetGate([](Files::Operation, const std::filesystem::path& file) {
         return file.parent_path() != BackendProgressManager::filePath();
     });
     Finish();
-    ASSERT_TRUE(game.RunUntil([&] { return game.TakeLogLine("!!!! finish fail"); }, 5.0));
-    Files::SetGate(nullptr);
+    ASSERT_TRUE(WaitFor("LevelFinishWindowNew"));
     game.Kill();
+    Files::SetGate(nullptr);
+    game.SetServerRunning(false);
     game.Start(mainScene);
     EXPECT_EQ(Economy().GetUserLevelData(2)->GetStars(), 3);
+    BackendProgressQueue queue;
+    queue.Load();
+    ASSERT_EQ(queue.GetLength(), 1);
+    const auto text = BackendProgressManager::LoadQueuedFile(queue.GetNextToDequeue());
+    const auto upload = BackendProgressManager::ParseQueuedFile(text.value_or(""));
+    ASSERT_TRUE(upload);
+    EXPECT_EQ(upload->race.Track, 2);
 }
 
 TEST_F(StateGameTest, AFinishOnAFullDiskSaysWhichWriteFailedAndWhy) {

@@ -19,9 +19,15 @@ void Backend::SaveInventory(std::string inventory) {
 
 void Backend::SaveProgress(const BackendProgress& progress,
                            BackendCallback<ResponseContentSaveProgressData> callback) {
+    UploadProgress(progress, std::move(callback), {});
+}
+
+void Backend::UploadProgress(const BackendProgress& progress,
+                             BackendCallback<ResponseContentSaveProgressData> callback,
+                             BackendRefusalCallback onRefused) {
     const RequestSaveProgress request{{GetLoginData()}, {{progress.race, progress.userInventory}}};
-    StartProgressOperation(
-        std::make_shared<OperationSaveProgress>(BackendConfig::urlSaveProgress, request, callback));
+    StartProgressOperation(std::make_shared<OperationSaveProgress>(BackendConfig::urlSaveProgress, request,
+                                                                   callback, std::move(onRefused)));
 }
 
 void Backend::CheckConflict(BackendCallback<ResponseContentCheckConflictData> callback) {

@@ -40,6 +40,10 @@ public:
     void SaveInventory(std::string inventory);
     void SaveProgress(const BackendProgress& progress,
                       BackendCallback<ResponseContentSaveProgressData> callback);
+    /// The same, telling a refusal apart from a failure: it goes to `onRefused` in place of a null result.
+    void UploadProgress(const BackendProgress& progress,
+                        BackendCallback<ResponseContentSaveProgressData> callback,
+                        BackendRefusalCallback onRefused);
     void CheckConflict(BackendCallback<ResponseContentCheckConflictData> callback);
     void SolveConflict(LoginConflictType conflictType, bool keepDevice);
     void SaveRace(const BackendRace& race, BackendCallback<ResponseContentSaveRaceData> callback);

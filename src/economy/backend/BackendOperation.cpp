@@ -38,6 +38,7 @@ void BackendOperation::OnReply(const Http::Reply& reply) {
     } else {
         onFinishCallback(std::nullopt, LoginStatus::Error);
     }
+    replyStatus = reply.status;
     if (isParsed) ProcessResponse(reply.body);
 }
 

@@ -15,6 +15,14 @@ namespace Brimo {
 template <class Data>
 using BackendCallback = Callback<const std::optional<Data>&>;
 
+/// A reply in which the server turns a request down, with its HTTP status and its own words.
+struct BackendRefusal {
+    int status = 0;
+    std::string message;
+};
+/// Receives a refusal in place of the result. It must have an owner.
+using BackendRefusalCallback = Callback<const BackendRefusal&>;
+
 /// One request to the game server and the handling of its reply. Destroying it abandons the reply.
 class BackendOperation : public Object, public std::enable_shared_from_this<BackendOperation> {
 public:
@@ -39,6 +47,8 @@ public:
 protected:
     /// Hands the caller its result.
     virtual void ProcessResponse(const std::string& /*responseBody*/) {}
+    /// The HTTP status of the reply; 0 when the transfer failed.
+    int ReplyStatus() const { return replyStatus; }
     /// False, with an error logged, for garbage. An empty body leaves the response as it is.
     static bool Parse(const std::string& body, const Fields& response);
 
@@ -46,6 +56,7 @@ private:
     void OnReply(const Http::Reply& reply);
 
     OnFinishDelegate onFinishCallback;
+    int replyStatus = 0;
     std::string postUrl;
     std::string postJson;
 };
@@ -54,9 +65,14 @@ private:
 template <class Data>
 class BackendQuery final : public BackendOperation {
 public:
+    /// With `onRefused`, a client error (4xx) that carries the server's message goes there instead of a null
+    /// result to `callback`.
     template <class Request>
-    BackendQuery(const char* path, const Request& request, BackendCallback<Data> callback)
-        : BackendOperation(path, request), onResponseCallback(std::move(callback)) {
+    BackendQuery(const char* path, const Request& request, BackendCallback<Data> callback,
+                 BackendRefusalCallback onRefused = {})
+        : BackendOperation(path, request),
+          onResponseCallback(std::move(callback)),
+          onRefusedCallback(std::move(onRefused)) {
         if (onResponseCallback.IsOwnerless()) {
             throw std::invalid_argument("Only engine objects can process backend responses");
         }
@@ -66,11 +82,16 @@ private:
     void ProcessResponse(const std::string& responseBody) override {
         BackendResponse<BackendPayload<Data>> response;
         if (!onResponseCallback || !Parse(responseBody, Fields::Of(response))) return;
+        const bool isClientError = ReplyStatus() >= 400 && ReplyStatus() < 500;
+        if (onRefusedCallback && isClientError && !response.Message.empty()) {
+            return onRefusedCallback({ReplyStatus(), response.Message});
+        }
         const bool hasResult = response.OperationStatus == OperationStatus::OK && response.Content;
         onResponseCallback(hasResult ? response.Content->OperationData : std::nullopt);
     }
 
     BackendCallback<Data> onResponseCallback;
+    BackendRefusalCallback onRefusedCallback;
 };
 
 using OperationGetTime = BackendQuery<ResponseContentGetTimeData>;

@@ -1,5 +1,7 @@
 #include "economy/backend/BackendProgressManager.h"
 
+#include <array>
+
 #include "economy/backend/Backend.h"
 #include "economy/save/Crypto.h"
 #include "economy/save/UserDataHandler.h"
@@ -14,6 +16,28 @@ namespace {
 
 /// The number of the last file whose inventory the player has given up for the server's.
 constexpr const char* ppKeySuperseded = "ProgressQueueSuperseded";
+
+/// The HTTP statuses with which the server turns an upload down for what it holds, so that it would turn it
+/// down again. Any other refusal, such as a 404 from a wrong address, may pass another time.
+constexpr std::array finalRefusals{400, 413, 422};
+
+struct PendingUploads {
+    std::vector<std::string> files;
+
+    void DescribeFields(Fields& fields) { fields("files", files); }
+};
+
+std::vector<std::string> LoadPending() {
+    PendingUploads pending;
+    UserPrefs::LoadRecord(BackendProgressManager::ppKeyPending, pending);
+    return std::move(pending.files);
+}
+
+void StorePending(std::vector<std::string> files) {
+    if (files.empty()) return UserPrefs::DeleteKey(BackendProgressManager::ppKeyPending);
+    UserPrefs::SaveRecord(BackendProgressManager::ppKeyPending, PendingUploads{std::move(files)},
+                          Json::Layout::Compact);
+}
 
 }  // namespace
 
@@ -34,17 +58,57 @@ std::optional<BackendProgress> BackendProgressManager::ParseQueuedFile(std::stri
     }
 }
 
+BackendProgressManager::QueuedFile BackendProgressManager::ReadQueuedFile(int number) {
+    const std::string file = (filePath() / std::to_string(number)).string();
+    const std::optional<std::string> text = LoadQueuedFile(number);
+    if (!text) return {.fault = fmt::format("{} cannot be read: {}", file, Files::LastError())};
+    if (!Crypto::ConvertFromSecuredText(*text))
+        return {.fault = fmt::format("{} fails its digest", file), .isDamaged = true};
+    std::optional<BackendProgress> progress = ParseQueuedFile(*text);
+    if (!progress) return {.fault = fmt::format("{} holds no upload", file)};
+    return {.progress = std::move(progress)};
+}
+
 void BackendProgressManager::ClearProgressQueue() {
     UserPrefs::DeleteKey(BackendProgressQueue::ppKey);
     UserPrefs::DeleteKey(ppKeySuperseded);
+    UserPrefs::DeleteKey(ppKeyPending);
     if (UserPrefs::Save()) FileHandler::ClearFolder(filePath());
+}
+
+std::optional<std::string> BackendProgressManager::NewestWaitingInventory() {
+    BackendProgressQueue queue;
+    queue.Load();
+    const int supersededUpTo = UserPrefs::GetInt(ppKeySuperseded);
+    const auto isRestorable = [&](int number, const std::optional<BackendProgress>& progress) {
+        if (!progress || number <= supersededUpTo) return false;
+        const UserInventory inventory = UserInventory::CreateInstance(progress->userInventory, true);
+        return !inventory.corrupted && !inventory.nonconvertible;
+    };
+    // The pending uploads are the newest, and take the numbers after the queue's.
+    const std::vector<std::string> pending = LoadPending();
+    for (int index = static_cast<int>(pending.size()) - 1; index >= 0; --index) {
+        const std::optional<BackendProgress> progress = ParseQueuedFile(pending[index]);
+        if (isRestorable(queue.GetNextToEnqueue() + index, progress)) return progress->userInventory;
+    }
+    for (int number = queue.GetNextToEnqueue() - 1; number > queue.lastProcessedFile; --number) {
+        const std::optional<BackendProgress> progress = ReadQueuedFile(number).progress;
+        if (isRestorable(number, progress)) return progress->userInventory;
+    }
+    return std::nullopt;
 }
 
 void BackendProgressManager::Init(Backend& client) {
     backend = client;
     progressQueue = {};
     progressQueue.Load();
+    pendingCount = static_cast<int>(LoadPending().size());
+    if (MovePendingIntoQueue()) UserPrefs::Save();
     initialized = true;
+}
+
+int BackendProgressManager::GetProgressQueueLength() const {
+    return progressQueue.GetLength() + pendingCount;
 }
 
 bool BackendProgressManager::AddProgress(const BackendProgress& progress) {
@@ -53,31 +117,54 @@ bool BackendProgressManager::AddProgress(const BackendProgress& progress) {
         return false;
     }
     const std::string text = Crypto::ConvertToSecuredText(Json::ToText(progress));
-    const std::string name = std::to_string(progressQueue.GetNextToEnqueue());
-    const std::string file = (filePath() / name).string();
-    const bool isWritten = FileHandler::SaveFile(filePath(), name, text);
-    if (isWritten) {
-        progressQueue.EnqueueOne();
-        progressQueue.Save();
+    MovePendingIntoQueue();
+    // Behind the uploads that still wait, so that all go out in order.
+    const bool isQueued = pendingCount == 0 && Enqueue(text);
+    if (isQueued) {
         skipFrame = Time::FrameCount();
     } else {
-        const std::string reason = Files::LastError();
-        lastFailure = fmt::format("could not save {}: {}", file, reason);
-        Log::Error("Could not save {}: {}", file, reason);
+        std::vector<std::string> pending = LoadPending();
+        pending.push_back(text);
+        pendingCount = static_cast<int>(pending.size());
+        StorePending(std::move(pending));
     }
-    // Even without its upload, the run is in the inventory that waits to be flushed.
-    UserPrefs::Save();
-    return isWritten;
+    // Even without its file, the run and its upload are in the preferences that wait to be flushed.
+    return UserPrefs::Save() || isQueued;
 }
 
 void BackendProgressManager::SaveInventory(std::string inventoryAsJson) {
-    if (initialized && progressQueue.IsEmpty() && !IsHeldBack()) {
+    if (initialized && GetProgressQueueLength() == 0 && !IsHeldBack()) {
         backend->SaveInventory(std::move(inventoryAsJson));
     }
 }
 
 void BackendProgressManager::SupersedeQueuedInventories() const {
-    UserPrefs::SetInt(ppKeySuperseded, progressQueue.GetNextToEnqueue() - 1);
+    UserPrefs::SetInt(ppKeySuperseded, progressQueue.GetNextToEnqueue() - 1 + pendingCount);
+}
+
+bool BackendProgressManager::Enqueue(const std::string& text) {
+    const std::string name = std::to_string(progressQueue.GetNextToEnqueue());
+    if (!FileHandler::SaveFile(filePath(), name, text)) {
+        const std::string file = (filePath() / name).string();
+        const std::string reason = Files::LastError();
+        lastFailure = fmt::format("could not save {}: {}", file, reason);
+        Log::Error("Could not save {}: {}; its upload waits in the preferences", file, reason);
+        return false;
+    }
+    progressQueue.EnqueueOne();
+    progressQueue.Save();
+    return true;
+}
+
+bool BackendProgressManager::MovePendingIntoQueue() {
+    if (pendingCount == 0) return false;
+    std::vector<std::string> pending = LoadPending();
+    std::size_t moved = 0;
+    while (moved < pending.size() && Enqueue(pending[moved])) ++moved;
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(moved));
+    pendingCount = static_cast<int>(pending.size());
+    if (moved > 0) StorePending(std::move(pending));
+    return moved > 0;
 }
 
 void BackendProgressManager::OnLateUpdate() {
@@ -94,19 +181,38 @@ bool BackendProgressManager::IsHeldBack() const {
 
 void BackendProgressManager::ProcessNextItem() {
     const int number = progressQueue.GetNextToDequeue();
-    std::optional<BackendProgress> progress = ParseQueuedFile(LoadQueuedFile(number).value_or(""));
-    if (!progress) return;
+    QueuedFile queued = ReadQueuedFile(number);
+    if (!queued.progress) {
+        Log::Warning("{}: its upload is dropped, never to be sent", queued.fault);
+        return DropHead();
+    }
+    BackendProgress& progress = *queued.progress;
     if (number <= UserPrefs::GetInt(ppKeySuperseded)) {
-        progress->userInventory = UserPrefs::GetString(UserInventory::ppKey);
+        progress.userInventory = UserPrefs::GetString(UserInventory::ppKey);
     }
     processingQueueItem = true;
     processingStartedAt = Time::UnscaledNow();
-    backend->SaveProgress(*progress, {this, &BackendProgressManager::OnSaveProgressResponse});
+    processingRun = fmt::format("the run of level {} in {} ms", progress.race.Track, progress.race.Time);
+    backend->UploadProgress(progress, {this, &BackendProgressManager::OnSaveProgressResponse},
+                            {this, &BackendProgressManager::OnSaveProgressRefused});
 }
 
 void BackendProgressManager::OnSaveProgressResponse(
     const std::optional<ResponseContentSaveProgressData>& response) {
     if (!initialized || !response || !response->Success || backend->HaveUserConflict()) return;
+    DropHead();
+}
+
+void BackendProgressManager::OnSaveProgressRefused(const BackendRefusal& refusal) {
+    // Otherwise it stays in flight, to be sent again as after any failure.
+    if (!initialized || backend->HaveUserConflict() || std::ranges::count(finalRefusals, refusal.status) == 0)
+        return;
+    Log::Warning("The server refuses the upload of {} ({}: {}), and it is dropped", processingRun,
+                 refusal.status, refusal.message);
+    DropHead();
+}
+
+void BackendProgressManager::DropHead() {
     processingQueueItem = false;
     progressQueue.DequeueOne();
     progressQueue.Save();

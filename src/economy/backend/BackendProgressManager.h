@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "economy/backend/BackendOperation.h"
 #include "economy/backend/BackendProgressQueue.h"
 #include "economy/backend/BackendRecords.h"
 #include "engine/scene/GameObject.h"
@@ -13,13 +14,26 @@ class Backend;
 /// Keeps new best runs as files and uploads them in order, one at a time, until the server confirms each.
 ///
 /// A file is written before the index on the disk counts it, and deleted only after the index has let go of
-/// it, so a kill at any instant leaves a queue that passes the start-up check.
+/// it, so a kill at any instant leaves a queue that passes the start-up check. An upload whose file cannot be
+/// written waits in the preferences, in the same write as the run's best, and joins the queue later. A file
+/// that cannot be read, or an upload that the server refuses, costs only its own upload.
 class BackendProgressManager : public Component {
 public:
     /// The queue is looked at once in this many frames.
     static constexpr int frameRate = 10;
     /// Seconds until an unconfirmed upload is sent again.
     static constexpr double retryInterval = 30.0;
+    /// Uploads that are still to join the queue, oldest first: the texts that their files will hold.
+    static constexpr const char* ppKeyPending = "ProgressQueuePending";
+
+    /// A queued file's upload, or what is wrong with it.
+    struct QueuedFile {
+        std::optional<BackendProgress> progress;
+        /// Which file, and why it cannot be sent.
+        std::string fault;
+        /// It is there, but fails its digest.
+        bool isDamaged = false;
+    };
 
     /// The queue's folder.
     static std::filesystem::path filePath();
@@ -27,14 +41,20 @@ public:
     static std::optional<std::string> LoadQueuedFile(int number);
     /// Nothing when the text fails its digest or holds no upload.
     static std::optional<BackendProgress> ParseQueuedFile(std::string_view text);
-    /// Deletes the index, flushes the preferences and empties the folder. A live manager is not told.
+    static QueuedFile ReadQueuedFile(int number);
+    /// Deletes the index and the uploads that wait to join it, flushes the preferences and empties the
+    /// folder. A live manager is not told.
     static void ClearProgressQueue();
+    /// The inventory of the newest upload that waits, is whole, and carries an inventory that the player has
+    /// not given up for the server's.
+    static std::optional<std::string> NewestWaitingInventory();
 
     void Init(Backend& backend);
     void SetQueueProcessingEnabled(bool state) { isQueueProcessingEnabled = initialized && state; }
-    int GetProgressQueueLength() const { return progressQueue.GetLength(); }
+    /// The uploads that wait, in the queue or to join it.
+    int GetProgressQueueLength() const;
     /// Flushes the preferences too, so that an inventory saved just before reaches the disk in the same write
-    /// as the index that counts its upload. False when nothing was queued; `LastFailure` then says why.
+    /// as the upload. False when nothing was queued; `LastFailure` then says why.
     bool AddProgress(const BackendProgress& progress);
     const std::string& LastFailure() const { return lastFailure; }
     /// Sends the inventory, unless uploads are waiting (they carry their own), a conflict is known, or the
@@ -43,7 +63,7 @@ public:
 
     /// The stored progress is being replaced: from now on nothing is queued, sent or confirmed.
     void StopUntilReload() { initialized = isQueueProcessingEnabled = false; }
-    /// The waiting files will go out with the stored inventory in place of their own.
+    /// The waiting uploads will go out with the stored inventory in place of their own.
     void SupersedeQueuedInventories() const;
 
 private:
@@ -52,6 +72,14 @@ private:
     bool IsHeldBack() const;
     void ProcessNextItem();
     void OnSaveProgressResponse(const std::optional<ResponseContentSaveProgressData>& response);
+    void OnSaveProgressRefused(const BackendRefusal& refusal);
+    /// Lets go of the upload at the head, sent or not.
+    void DropHead();
+    /// Writes the text as the next file of the queue and counts it. False, with an error logged, when the
+    /// file cannot be written.
+    bool Enqueue(const std::string& text);
+    /// As many of the pending uploads as can be written, in order. It answers whether any was.
+    bool MovePendingIntoQueue();
 
     bool initialized = false;
     bool isQueueProcessingEnabled = false;
@@ -59,6 +87,10 @@ private:
     double processingStartedAt = 0.0;
     /// The frame that added the latest item, which has done enough.
     int skipFrame = -1;
+    /// The uploads that wait in the preferences to join the queue.
+    int pendingCount = 0;
+    /// What is in flight, for the log.
+    std::string processingRun;
     Ref<Backend> backend;
     BackendProgressQueue progressQueue;
     std::string lastFailure;

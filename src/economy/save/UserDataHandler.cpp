@@ -4,12 +4,11 @@
 #include "economy/IEconomy.h"
 #include "economy/backend/Backend.h"
 #include "economy/backend/BackendProgressManager.h"
-#include "economy/save/Crypto.h"
 #include "economy/save/UserInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
-#include "engine/platform/Files.h"
 #include "foundation/SharedData.h"
+#include "foundation/storage/FileHandler.h"
 #include "foundation/storage/UserPrefs.h"
 
 namespace Brimo::UserDataHandler {
@@ -20,7 +19,9 @@ const StaticReset reset(corruptedDataFound, corruptedInventoryFound);
 /// Set while the server's copy of a discarded inventory waits to be offered.
 constexpr const char* ppKeyAwaitingServerCopy = "UserInventoryDiscarded";
 
-enum class QueueHealth { Whole, UploadLost, Damaged };
+/// The worst that the start-up check finds. A lost or damaged file costs only its own upload, whereas without
+/// a whole index nothing says which files wait.
+enum class QueueHealth { Whole, UploadLost, FileDamaged, IndexDamaged, IndexLost };
 
 struct QueueInspection {
     QueueHealth health = QueueHealth::Whole;
@@ -28,24 +29,37 @@ struct QueueInspection {
     std::string finding;
 };
 
+/// The numbered files in the queue's folder.
+int CountQueueFiles() {
+    std::error_code error;
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(BackendProgressManager::filePath(), error)) {
+        const std::string name = entry.path().filename().string();
+        count += !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+    }
+    return count;
+}
+
 QueueInspection InspectQueue() {
     BackendProgressQueue queue;
     queue.Load();
-    if (!queue.isValid)
-        return {QueueHealth::Damaged, fmt::format("the index \"{}\" is damaged", queue.ppKey)};
-    for (const int number : queue.ToArray()) {
-        const std::filesystem::path file = BackendProgressManager::filePath() / std::to_string(number);
-        const std::optional<std::string> text = BackendProgressManager::LoadQueuedFile(number);
-        if (!text)
-            return {QueueHealth::UploadLost,
-                    fmt::format("{} cannot be read: {}", file.string(), Files::LastError())};
-        if (!Crypto::ConvertFromSecuredText(*text))
-            return {QueueHealth::Damaged, fmt::format("{} fails its digest", file.string())};
-        // It could never be sent, and would hold up those behind it for good.
-        if (!BackendProgressManager::ParseQueuedFile(*text))
-            return {QueueHealth::UploadLost, fmt::format("{} holds no upload", file.string())};
+    if (!queue.isValid || UserPrefs::IsUnreadable(queue.ppKey))
+        return {QueueHealth::IndexDamaged, fmt::format("the index \"{}\" is damaged", queue.ppKey)};
+    if (!UserPrefs::HasKey(queue.ppKey)) {
+        const int count = CountQueueFiles();
+        if (count == 0) return {};
+        return {QueueHealth::IndexLost,
+                fmt::format("the index \"{}\" is missing, and {} has {} files", queue.ppKey,
+                            BackendProgressManager::filePath().string(), count)};
     }
-    return {};
+    QueueInspection inspection;
+    for (const int number : queue.ToArray()) {
+        BackendProgressManager::QueuedFile file = BackendProgressManager::ReadQueuedFile(number);
+        if (file.progress || inspection.health == QueueHealth::FileDamaged) continue;
+        inspection = {file.isDamaged ? QueueHealth::FileDamaged : QueueHealth::UploadLost,
+                      std::move(file.fault)};
+    }
+    return inspection;
 }
 
 /// Applies `repair` to each finished level that this game has. It answers whether it changed anything.
@@ -66,13 +80,20 @@ bool RepairFinishedLevels(Repair repair) {
 void CheckUserData() {
     const QueueInspection queue = InspectQueue();
     corruptedInventoryFound = !IsValidInventory();
-    corruptedDataFound = corruptedInventoryFound || queue.health == QueueHealth::Damaged;
-    // A lost or damaged upload says nothing against the inventory, and costs only the queue.
-    if (queue.health != QueueHealth::Whole) {
+    corruptedDataFound = corruptedInventoryFound || queue.health == QueueHealth::FileDamaged ||
+                         queue.health == QueueHealth::IndexDamaged;
+    // A file that cannot be sent is dropped by the manager when its turn comes, with a word in the log.
+    if (queue.health == QueueHealth::IndexDamaged || queue.health == QueueHealth::IndexLost) {
         Log::Warning("The queued uploads are dropped, never to be sent: {}", queue.finding);
-        BackendProgressManager::ClearProgressQueue();
     }
-    if (corruptedInventoryFound) return;
+    // The uploads that wait to join the queue take their numbers from a damaged index, so they go with it; a
+    // missing index leaves only strays in the folder.
+    if (queue.health == QueueHealth::IndexDamaged) BackendProgressManager::ClearProgressQueue();
+    if (queue.health == QueueHealth::IndexLost) FileHandler::ClearFolder(BackendProgressManager::filePath());
+    if (corruptedInventoryFound) {
+        Log::Warning("The stored inventory \"{}\" is damaged, and is set aside", UserInventory::ppKey);
+        return;
+    }
 
     const bool converted = ConvertUserInventory(GetInventoryVersion());
     const bool levels = CheckLevelVersion();
@@ -81,7 +102,7 @@ void CheckUserData() {
 }
 
 bool IsValidInventory() {
-    return !UserInventory::CreateInstance().corrupted;
+    return !UserPrefs::IsUnreadable(UserInventory::ppKey) && !UserInventory::CreateInstance().corrupted;
 }
 
 bool IsValidProgression() {
@@ -120,6 +141,11 @@ bool CheckStars() {
 void DiscardInventory() {
     UserInventory::BackUpStored();
     UserPrefs::DeleteKey(UserInventory::ppKey);
+    // Each upload carries the whole inventory as of its run's finish.
+    if (const std::optional<std::string> restored = BackendProgressManager::NewestWaitingInventory()) {
+        UserPrefs::SetString(UserInventory::ppKey, *restored);
+        Log::Info("The inventory of the newest waiting upload takes the damaged one's place");
+    }
     UserPrefs::SetBool(ppKeyAwaitingServerCopy, true);
 }
 

@@ -4,6 +4,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <variant>
 
 #include "engine/core/Json.h"
@@ -20,6 +22,8 @@ using Values = std::map<std::string, Value>;
 struct Store {
     std::filesystem::path file;
     Values values;
+    /// Keys whose entries in the file are of a type that the store does not hold.
+    std::set<std::string> unreadable;
     bool hasChanged = false;
     /// The file holds something unread, which must be moved away before anything is written there.
     bool isFileInTheWay = false;
@@ -38,21 +42,18 @@ std::optional<Value> ToValue(const Json::Value& json) {
     return std::nullopt;
 }
 
-Values ReadValues(const std::filesystem::path& file) {
-    const std::optional<std::string> text = Files::Read(file);
-    if (!text) throw DataError("it cannot be read");
-    const Json::Value json = Json::Parse(*text);
+void ReadValues(const std::filesystem::path& file, const std::string& text) {
+    const Json::Value json = Json::Parse(text);
     if (!json.is_object()) throw DataError("expected an object");
-    Values values;
     for (const auto& [key, value] : json.items()) {
         // One stray entry, say one added by hand, costs only itself.
         if (std::optional<Value> held = ToValue(value)) {
-            values[key] = std::move(*held);
+            store.values[key] = std::move(*held);
         } else {
             Log::Warning("{}: \"{}\" is neither a text nor a number, and is skipped", file.string(), key);
+            store.unreadable.insert(key);
         }
     }
-    return values;
 }
 
 bool SetFileAside() {
@@ -70,6 +71,7 @@ T Get(const std::string& key, const T& fallback) {
 }
 
 void Set(const std::string& key, Value value) {
+    store.unreadable.erase(key);
     const auto [entry, isNew] = store.values.try_emplace(key);
     store.hasChanged |= isNew || entry->second != value;
     entry->second = std::move(value);
@@ -79,11 +81,19 @@ void Set(const std::string& key, Value value) {
 
 void Open(const std::filesystem::path& file) {
     store = {.file = file};
-    if (!Files::Exists(file)) return;
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) {
+        const std::string reason = Files::LastError();
+        if (!Files::Exists(file)) return;
+        // Whole for all we know: setting it aside would lose the player's data for a moment's failure.
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), reason));
+    }
     try {
-        store.values = ReadValues(file);
+        ReadValues(file, *text);
     } catch (const DataError& error) {
         Log::Error("{} is damaged and is set aside: {}", file.string(), error.what());
+        store.values.clear();
+        store.unreadable.clear();
         store.isFileInTheWay = !SetFileAside();
     }
 }
@@ -103,6 +113,10 @@ bool Save() {
 
 bool HasKey(const std::string& key) {
     return store.values.contains(key);
+}
+
+bool IsUnreadable(const std::string& key) {
+    return store.unreadable.contains(key);
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {
@@ -131,10 +145,12 @@ void SetFloat(const std::string& key, float value) {
 }
 
 void DeleteKey(const std::string& key) {
+    store.unreadable.erase(key);
     store.hasChanged |= store.values.erase(key) > 0;
 }
 
 void DeleteAll() {
+    store.unreadable.clear();
     store.hasChanged |= !store.values.empty();
     store.values.clear();
 }

@@ -7,13 +7,16 @@
 /// A key that is absent, or holds another type, reads as the fallback.
 namespace Brimo::Preferences {
 
-/// Reads the store from a file. A damaged file is set aside under another name, and the store starts empty;
-/// an entry of a type that the store does not hold is skipped.
+/// Reads the store from a file. A file that does not parse is set aside under another name, and the store
+/// starts empty; an entry of a type that the store does not hold is skipped. Throws `std::runtime_error`,
+/// touching nothing, for a file that is there but cannot be read.
 void Open(const std::filesystem::path& file);
 /// Writes the store if it has changed. False, with an error and its reason logged, when that fails.
 bool Save();
 
 bool HasKey(const std::string& key);
+/// Whether the file held an entry under the key that was skipped, and nothing has been stored there since.
+bool IsUnreadable(const std::string& key);
 std::string GetString(const std::string& key, const std::string& fallback = "");
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0.0f);

@@ -26,7 +26,6 @@ void LoadEconomy(SharedData& shared) {
 }
 
 void LoadBackend(SharedData& shared) {
-    if (UserDataHandler::corruptedInventoryFound) BackendProgressManager::ClearProgressQueue();
     const Ref<Backend> backend = ResourceHandler::LoadBackend();
     if (!backend) {
         Log::Error("Failed to load backend");

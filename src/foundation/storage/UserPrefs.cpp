@@ -29,6 +29,9 @@ void Init() {
 bool HasKey(const std::string& key) {
     return Preferences::HasKey(key);
 }
+bool IsUnreadable(const std::string& key) {
+    return Preferences::IsUnreadable(key);
+}
 std::string GetString(const std::string& key, const std::string& defaultValue) {
     return Preferences::GetString(key, defaultValue);
 }

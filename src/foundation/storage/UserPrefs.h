@@ -19,6 +19,8 @@ inline std::string previousAppVersion;
 void Init();
 
 bool HasKey(const std::string& key);
+/// The key's entry was there, of a type that the store does not hold, and reads as absent.
+bool IsUnreadable(const std::string& key);
 std::string GetString(const std::string& key, const std::string& defaultValue = "");
 void SetString(const std::string& key, std::string value);
 int GetInt(const std::string& key, int defaultValue = 0);
