@@ -23,6 +23,8 @@ constexpr float fallingMusicVolume = 0.15f;
 constexpr float silentObjectBoost = 1.2f;
 /// Of the way to its goal, the acceleration loop's volume goes this much in each 1/60 s.
 constexpr float accelerationVolumeShare = 0.05f;
+/// Clocks that add up frames of 1/60 s still differ from their count by rounding; in such frames.
+constexpr double clockTolerance = 1e-4;
 
 void Approach(float& value, float target, float share) {
     value = Math::Lerp(value, target, share);
@@ -175,8 +177,27 @@ void SphereSoundController::MeasureMotion() {
     squaredVelocityClamped = Math::Clamp01(currentVelocityPercent * currentVelocityPercent);
     fixedDeltaTime = Time::UnscaledDelta();
     frames = FrameRate::UnscaledFrames();
-    acceleration = FrameRate::PerFrame(
-        std::abs(velocityMagnitude - std::exchange(lastVelocityMagnitude, velocityMagnitude)), frames);
+    acceleration = MeasureSpeedChange();
+    lastVelocityMagnitude = velocityMagnitude;
+}
+
+// The speed changes only in physics steps, 50 a second. A frame of 1/60 s or more sees the change since
+// the frame before, as it always has. Shorter frames mostly fall between two steps and see no change, and
+// now and then see a whole step's in a fraction of 1/60 s, which the volume curve clips; so they hear the
+// change over the latest whole 1/60 s of unscaled time, as frames at the tuned rate would have seen it.
+float SphereSoundController::MeasureSpeedChange() {
+    const double spans = Time::UnscaledNow() * FrameRate::tunedRate;
+    const auto span = static_cast<std::int64_t>(std::floor(spans + clockTolerance));
+    if (span != speedSpan) {
+        // The latest frame at or before the span's end saw this.
+        const bool isAtSpanEnd = spans + clockTolerance - static_cast<double>(span) < 2.0 * clockTolerance;
+        const float seen = isAtSpanEnd ? velocityMagnitude : lastVelocityMagnitude;
+        speedChangeOverSpan = FrameRate::PerFrame(std::abs(seen - std::exchange(speedAtSpanEnd, seen)),
+                                                  static_cast<float>(span - std::exchange(speedSpan, span)));
+    }
+    if (frames >= 1.0f - clockTolerance)
+        return FrameRate::PerFrame(std::abs(velocityMagnitude - lastVelocityMagnitude), frames);
+    return speedChangeOverSpan;
 }
 
 void SphereSoundController::MoveListener() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "economy/DuravOdadidData.h"
 #include "engine/scene/GameObject.h"
 #include "sound/SoundTestData.h"
@@ -48,6 +50,7 @@ private:
     void OnLateUpdate() override;
 
     void MeasureMotion();
+    float MeasureSpeedChange();
     void MoveListener();
     void UpdateOnGround();
     void UpdateAscending();
@@ -88,7 +91,12 @@ private:
 
     float velocityMagnitude = 0.0f;
     float lastVelocityMagnitude = 0.0f;
-    float acceleration = 0.0f;            ///< The change of speed in 1/60 s.
+    float acceleration = 0.0f;  ///< The change of speed in 1/60 s.
+    /// Of the 1/60 s spans of unscaled time, the latest whose end the frames have passed, and the speed
+    /// that they saw then.
+    std::int64_t speedSpan = 0;
+    float speedAtSpanEnd = 0.0f;
+    float speedChangeOverSpan = 0.0f;
     float fixedDeltaTime = 0.0f;          ///< This frame's unscaled seconds.
     float frames = 1.0f;                  ///< The same, in frames at the tuned rate.
     float currentVelocityPercent = 0.0f;  ///< 1 at top speed, and more beyond it.

@@ -25,7 +25,7 @@ public:
     /// These two read the speed as a share of the top speed.
     ResponseCurve VelocityToPitch;
     ResponseCurve VelocityToVolume;
-    /// Reads the change of speed in one frame.
+    /// Reads the change of speed in 1/60 s.
     ResponseCurve AccelerationToAccelerationVolume;
 
     std::shared_ptr<AudioClip> GroundCollision;

@@ -1,6 +1,7 @@
 #include "engine/platform/FramePacer.h"
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "support/EngineTest.h"
 
 namespace Brimo {
@@ -43,6 +44,7 @@ TEST_F(FramePacerTest, KeepsToTheRateTheGameAsksForNowBySleeping) {
         Clock::duration work;
         Clock::duration lateness;
     };
+    Screen::SetRefreshRate(240);
     RunFrame(1ms);
     for (const Case& c :
          {Case{60, 2ms, 0ms}, Case{200, 1ms, 0ms}, Case{30, 5ms, 300us}, Case{144, 1ms, 100us}}) {
@@ -58,17 +60,31 @@ TEST_F(FramePacerTest, KeepsToTheRateTheGameAsksForNowBySleeping) {
     }
 }
 
-TEST_F(FramePacerTest, ARateOfZeroOrBelowHoldsNothing) {
-    for (const int rate : {0, -1}) {
-        Application::targetFrameRate = rate;
-        RunFrame(3ms);
-        for (int frame = 0; frame < 10; ++frame) EXPECT_DOUBLE_EQ(RunFrame(3ms), 0.003);
+// Where vsync does not hold, nothing else keeps a window from drawing frames that no display shows.
+TEST_F(FramePacerTest, ItKeepsToTheDisplaysRefreshWhereThatIsLowerAnd60WhereUnknown) {
+    struct Case {
+        int wished;
+        int refresh;
+        int held;
+    };
+    RunFrame(1ms);
+    for (const Case& c : {Case{200, 144, 144}, Case{200, 0, 60}, Case{144, 75, 75}, Case{30, 144, 30},
+                          Case{0, 144, 144}, Case{-1, 0, 60}, Case{200, -5, 60}, Case{60, 60, 60}}) {
+        SCOPED_TRACE(testing::Message() << c.wished << " wished, " << c.refresh << " shown");
+        Application::targetFrameRate = c.wished;
+        Screen::SetRefreshRate(c.refresh);
+        EXPECT_EQ(FramePacer::Rate(), c.held);
+        sleeps = 0;
+        const std::size_t first = starts.size();
+        for (int frame = 0; frame < c.held; ++frame) EXPECT_NEAR(RunFrame(1ms), 1.0 / c.held, 1e-9);
+        EXPECT_EQ(sleeps, c.held);
+        EXPECT_NEAR(Seconds(starts.back() - starts[first]), (c.held - 1.0) / c.held, 1e-6);
     }
-    EXPECT_EQ(sleeps, 0);
 }
 
 TEST_F(FramePacerTest, ALateFrameCountsForTheTimeItTookAndNoneIsLost) {
     Application::targetFrameRate = 200;
+    Screen::SetRefreshRate(240);
     RunFrame(7ms);
     double counted = 0.0;
     // As a display slower than the rate paces them: no sleep, and each counts what the display took.

@@ -236,6 +236,59 @@ TEST_F(MapCameraTest, AFlungMapCoastsAsFarAtEveryFrameRate) {
             << framesPerSecond << " frames a second";
 }
 
+// A mouse reports where it is every 8 ms. At a high frame rate many frames see no new position, and some see
+// two reports' worth of movement in less than 8 ms.
+TEST_F(MapCameraTest, AMouseFlingCoastsAsFarAtEveryFrameRateUnlessTheMouseStoodStill) {
+    ScrollCamera& scroll = AddScrollCamera();
+    constexpr double reportSeconds = 0.008;
+    constexpr double pixelsPerSecond = 2000.0;
+    constexpr double dragSeconds = 0.1;
+    // Pressed `phase` seconds into the first frame, then moved to the left and let go; `holdSeconds` still
+    // before the release. Gives how far the map went on after the last frame in which the button was down.
+    const auto fling = [&](int framesPerSecond, double phase, double holdSeconds) {
+        const double frame = 1.0 / framesPerSecond;
+        const double pressed = phase;
+        const double released = pressed + dragSeconds + holdSeconds + 0.3 * reportSeconds;
+        const auto at = [&](double time) {
+            const double moving = std::min(time - pressed, dragSeconds);
+            return Vec2(static_cast<float>(1000.0 - pixelsPerSecond * moving), 500.0f);
+        };
+        scroll.GoTo(10.0f, true);
+        engine->RunFrame(frame);
+        InputFeed::MoveMouse(at(pressed));
+        InputFeed::SetMouseButton(0, true);
+        double reported = pressed;
+        float before = 0.0f;
+        for (double time = frame; time < released + frame; time += frame) {
+            for (; reported + reportSeconds <= std::min(time, released); reported += reportSeconds)
+                InputFeed::MoveMouse(at(reported + reportSeconds));
+            if (time >= released) {
+                before = Position().x;
+                InputFeed::SetMouseButton(0, false);
+            }
+            engine->RunFrame(frame);
+        }
+        for (int i = 0; i < 3 * framesPerSecond; ++i) engine->RunFrame(frame);
+        return Position().x - before;
+    };
+    const auto medianAt = [&](int framesPerSecond) {
+        std::vector<float> coasts;
+        for (int i = 0; i < 20; ++i) coasts.push_back(fling(framesPerSecond, i * 0.00037, 0.0));
+        std::ranges::sort(coasts);
+        EXPECT_GT(coasts.front(), 3.0f) << "a fling died";
+        return (coasts[9] + coasts[10]) / 2.0f;
+    };
+    // At 200 units a second, less the first 1/60 s's tenth, a fling keeps 0.9 of its speed each 1/60 s.
+    const float reference = medianAt(60);
+    EXPECT_NEAR(reference, 30.0f, 3.0f);
+    for (const int framesPerSecond : {100, 144, 200, 240}) {
+        SCOPED_TRACE(testing::Message() << framesPerSecond << " frames a second");
+        EXPECT_NEAR(medianAt(framesPerSecond), reference, 0.15f * reference);
+    }
+    for (const int framesPerSecond : {60, 240})
+        EXPECT_NEAR(fling(framesPerSecond, 0.002, 0.1), 0.0f, 0.01f) << framesPerSecond << " frames a second";
+}
+
 TEST_F(MapCameraTest, EveryDragThatStartedFinishesHoweverItEnds) {
     ScrollCamera& scroll = AddScrollCamera();
     const auto eventsOf = [&](float pixels, auto end) {

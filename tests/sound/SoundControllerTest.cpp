@@ -196,6 +196,57 @@ TEST_F(SphereSoundTest, SpeedUpsAndFlightsSoundAlikeAtEveryFrameRate) {
     }
 }
 
+/// Sets the target's speed in each physics step, as the sphere does; frames only see it.
+class SteppedSpeed : public Component {
+public:
+    Ref<BrimoTarget> target;
+    std::function<float(double)> speedAt;  ///< Of the step's time.
+
+private:
+    void OnFixedUpdate() override { target->relativeVelocityMagnitude = speedAt(Time::FixedNow()); }
+};
+
+// At 144 frames a second and more most frames fall between two physics steps and see no change of speed.
+TEST_F(SphereSoundTest, ASpeedUpInPhysicsStepsRevsAsLoudAtEveryFrameRateAndStopsWithIt) {
+    constexpr float speedUp = 15.0f;  // Units a second squared.
+    const AudioSource& revs = SourceOf(set->AccelerateLoop);
+    SteppedSpeed& stepped = Spawn<SteppedSpeed>();
+    stepped.target = target;
+    const auto play = [&](int framesPerSecond, double seconds, const auto& each) {
+        for (int frame = 0; frame < std::lround(seconds * framesPerSecond); ++frame) {
+            engine->RunFrame(1.0 / framesPerSecond);
+            each();
+        }
+    };
+    std::optional<float> reference;
+    for (const int framesPerSecond : {60, 30, 144, 200, 240}) {
+        SCOPED_TRACE(testing::Message() << framesPerSecond << " frames a second");
+        // Beyond its top speed, so that only the acceleration counts.
+        stepped.speedAt = [](double) { return 20.0f; };
+        sound->OnSphereStartMoving();
+        play(framesPerSecond, 1.0, [] {});
+        const double start = Time::Now();
+        stepped.speedAt = [&](double time) { return 20.0f + speedUp * static_cast<float>(time - start); };
+        play(framesPerSecond, 0.5, [] {});
+        double sum = 0.0;
+        int frames = 0;
+        play(framesPerSecond, 1.5, [&] {
+            sum += revs.volume;
+            ++frames;
+        });
+        const float mean = static_cast<float>(sum / frames);
+        if (!reference) reference = mean;
+        EXPECT_NEAR(mean, *reference, 0.15f * *reference);
+
+        const float loudness = revs.volume;
+        stepped.speedAt = [held = target.relativeVelocityMagnitude](double) { return held; };
+        play(framesPerSecond, 1.0, [] {});
+        EXPECT_LT(revs.volume, 0.1f * loudness);
+        sound->OnSphereDeath();
+    }
+    EXPECT_GT(*reference, 0.5f * set->AccelerateVolume);
+}
+
 TEST_F(SphereSoundTest, AnImpactIsAsLoudAsItIsHard) {
     const AudioSource& impact = SourceOf(set->GroundCollision);
     sound->OnSphereCollision({}, 0.005f);

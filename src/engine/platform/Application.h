@@ -51,8 +51,8 @@ public:
     /// Until one is set, links are only logged.
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
 
-    /// Wishes of the game. The window shows at most `targetFrameRate` frames a second, and as many as the
-    /// display takes at 0 or below; the engine reports no usage.
+    /// Wishes of the game. The window shows at most `targetFrameRate` frames a second and never more than
+    /// the display does, which is as many as it shows at 0 or below; the engine reports no usage.
     static inline constinit int targetFrameRate = 60;
     static inline constinit bool usageReportingEnabled = true;
 

@@ -149,6 +149,7 @@ void Window::HandleWindowEvent(int kind) {
         case SDL_WINDOWEVENT_MINIMIZED: InputFeed::ReleaseAll(); return Application::SetPaused(true);
         case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetPaused(false);
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
             UpdateScreen();
             if (Application::IsPaused()) Show();
@@ -161,6 +162,10 @@ void Window::UpdateScreen() const {
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     Screen::Set(width, height);
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    Screen::SetRefreshRate(display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate
+                                                                                          : 0);
 }
 
 void Window::Show() const {

@@ -27,8 +27,8 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
-    /// Loads a scene and runs frames, at most `Application::targetFrameRate` a second and none in the
-    /// background, until the window is closed, SIGINT or SIGTERM comes, or the game asks to quit. Ends with
+    /// Loads a scene and runs frames, as many a second as `FramePacer` holds to and none in the background,
+    /// until the window is closed, SIGINT or SIGTERM comes, or the game asks to quit. Ends with
     /// `Engine::Quit`.
     void Run(Engine& engine, const std::string& scene);
 

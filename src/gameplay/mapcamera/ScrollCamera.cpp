@@ -47,6 +47,7 @@ void ScrollCamera::DragBegin(Vec2 screenPoint) {
     prevInputPoint = screenPoint;
     previousTime = 0.0;
     velocityX = 0.0f;
+    trail.Restart(Time::UnscaledNow(), screenPoint);
     // A second finger joins the drag that is under way.
     if (std::exchange(haveInput, true)) return;
     dragStartFired = false;
@@ -62,10 +63,25 @@ void ScrollCamera::DragContinue(Vec2 screenPoint) {
     velocityX = elapsed < sameFrame ? 0.0f : pulled / static_cast<float>(elapsed);
     isSpeedOfFinger = true;
     prevInputPoint = screenPoint;
+    trail.Follow(Time::UnscaledNow(), screenPoint);
 }
 
+// While the finger is down the map goes with it, frame by frame. What it is flung with is the finger's speed
+// over its latest positions, since a frame often sees none or more than one of them, less the share of it
+// that a frame at the tuned rate takes away, as the finger's last frame always did.
 void ScrollCamera::DragEnd() {
-    if (std::exchange(haveInput, false) && dragStartFired) OnDragFinished.Raise();
+    if (!std::exchange(haveInput, false)) return;
+    velocityX = FlingSpeed() * FrameRate::Factor(inertiaAcceleration, 1.0f);
+    if (dragStartFired) OnDragFinished.Raise();
+}
+
+float ScrollCamera::FlingSpeed() const {
+    const std::optional<PointerTrail::Stretch> stretch =
+        trail.LatestStretch(Time::UnscaledNow() - Time::UnscaledDelta());
+    if (!stretch) return 0.0f;
+    const float pulled = targetPlane.ProjectScreenPoint(*camera, stretch->from).x -
+                         targetPlane.ProjectScreenPoint(*camera, stretch->to).x;
+    return pulled / static_cast<float>(stretch->seconds);
 }
 
 Vec2 ScrollCamera::ViewSize() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/mapcamera/PointerTrail.h"
 #include "gameplay/mapcamera/ProjectionPlane.h"
 
 namespace Brimo {
@@ -49,6 +50,8 @@ private:
     void ChooseMove();
     void MoveToTarget();
     void Coast();
+    /// How fast the pointer pulled the map along x when it was let go, in units a second.
+    float FlingSpeed() const;
     /// How far it is outside its limits.
     float Overshoot() const;
     Vec2 ViewSize() const;
@@ -70,6 +73,8 @@ private:
     Vec3 dragBeginPosition;
     Vec2 prevInputPoint;
     double previousTime = 0.0;
+    /// In unscaled time.
+    PointerTrail trail;
 };
 
 }  // namespace Brimo
