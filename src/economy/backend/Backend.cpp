@@ -61,6 +61,7 @@ void Backend::GetFastestRace(int levelID, int levelVersion,
 
 void Backend::StartOperation(Slot operation) {
     OnRequestSent.Raise(operation->Url(), operation->Body());
+    if (currentOperation) currentOperation->Abandon();
     currentOperation = std::move(operation);
     currentOperation->Operation({this, &Backend::OnOperationFinish});
     ShowLoadingIndicator(true);
@@ -68,6 +69,7 @@ void Backend::StartOperation(Slot operation) {
 
 void Backend::StartProgressOperation(Slot operation) {
     OnRequestSent.Raise(operation->Url(), operation->Body());
+    if (currentProgressOperation) currentProgressOperation->Abandon();
     currentProgressOperation = std::move(operation);
     currentProgressOperation->Operation({this, &Backend::OnProgressOperationFinish});
     ShowLoadingIndicator(true);
