@@ -91,6 +91,36 @@ TEST_F(OnlineFlowsTest, ADamagedInventoryReplacesTheServersCopyOnlyIfThePlayerSa
     }
 }
 
+TEST_F(OnlineFlowsTest, TheServersCopyIsCheckedAsAStoredOneAndKeepsOnlyTheLevelsOfThisGame) {
+    std::string levels;
+    for (int id = 1; id <= 999; ++id) {
+        const LevelSettings* settings = Shared().economy->GetLevelSettings(id);
+        levels +=
+            fmt::format(R"({}{{"levelID":{},"levelVersion":{},"stars":3,"bestTime":{}}})", id > 1 ? "," : "",
+                        id, settings ? settings->levelVersion : 1, id == 2 ? 1'000'000 : 1000);
+    }
+    PlayElsewhere(
+        Crypto::ConvertToSecuredText(R"({"version":5,"coins":2147483647,"spheres":[1],"selectedSphere":1,)"
+                                     R"("serializedLevelData":[)" +
+                                     levels + "]}"));
+    StartOn("home");
+    Tap("ConflictUpdateWindow/CloseButton");
+    // Without its account id, this device meets the account as a new one.
+    Shared().backend->SetGUID("");
+    MediatorConflict::Create(Shared(), true);
+    game.RunSeconds(3.0);
+    const int levelsCount = EconomyConfig::levelsCount;
+    EXPECT_TRUE(
+        Sight::ShowsText(fmt::format("Levels: {}", levelsCount), "ConflictDeviceChangeWindow/Server"));
+
+    Tap("KeepServer");
+    game.RunSeconds(5.0);
+    EXPECT_EQ(Shared().economy->GetUnlockedLevelsCount(), levelsCount);
+    EXPECT_EQ(Shared().economy->GetTotalNumberOfStars(), 3 * levelsCount - 3)
+        << "level 2's stars do not fit its time";
+    EXPECT_EQ(Shared().economy->GetCoins(), INT_MAX);
+}
+
 TEST_F(OnlineFlowsTest, ProgressFromANewerGameOnlyOffersTheUpdate) {
     PlayElsewhere(Crypto::ConvertToSecuredText(R"({"version":99})"));
     StartOn("home");
