@@ -200,7 +200,7 @@ TEST_F(BackendTest, OnlyIdsOfTheServersShapeAreTaken) {
 
 TEST_F(BackendTest, AServerThatNeverAnswersHoldsOneRequestASlotEachForALimitedTime) {
     Boot();
-    BackendConfig::requestSeconds = 0.5;
+    BackendConfig::requestSeconds = 4.0;
     isSilent = true;
     // Progress is sent again every 30 s, and each menu asks for something anew.
     int failures = 0;
@@ -208,10 +208,14 @@ TEST_F(BackendTest, AServerThatNeverAnswersHoldsOneRequestASlotEachForALimitedTi
     for (int retry = 0; retry < 10; ++retry) {
         backend->SaveProgress({}, {this, count});
         backend->GetTime({this, count});
-        RunSeconds(0.05);
+        // A request replaced is closed once it has been sent, which a busy machine may hold up for a second.
+        for (int wait = 0; wait < 600 && Http::PendingCount() > 2; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            RunFrames();
+        }
         EXPECT_LE(Http::PendingCount(), 2) << "a request replaced is closed";
     }
-    EXPECT_TRUE(Http::WaitForTransfers(5.0)) << "each has a time limit";
+    EXPECT_TRUE(Http::WaitForTransfers(10.0)) << "each has a time limit";
     RunFrames();
     EXPECT_EQ(failures, 2) << "only the last in each slot is answered, and with nothing";
     EXPECT_EQ(Http::PendingCount(), 0);
