@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "foundation/shell/BrimoGDPR.h"
 #include "foundation/storage/UserPrefs.h"
+#include "gameplay/record/GameRecord.h"
 #include "menus/MenuUI.h"
 #include "menus/account/AccountWindow.h"
 #include "menus/account/ConflictComparisonWindow.h"
@@ -165,6 +166,34 @@ TEST_F(OnlineFlowsTest, ARaceThatCannotBePlayedFailsToLoad) {
     game.RunSeconds(3.0);
     EXPECT_TRUE(Sight::ShowsText("Loading failed!"));
     EXPECT_EQ(game.StateName(), "StateMenu");
+}
+
+TEST_F(OnlineFlowsTest, ARaceOfALevelThatThePlayerHasNotIsNotWatched) {
+    const int version = Shared().economy->GetLevelSettings(1)->levelVersion;
+    GameRecord record;
+    record.positions = record.angularVelocities = record.groundNormals = std::vector(50, Vec3());
+    Database serverFile(Application::DataFolder().parent_path() / "server.db");
+    serverFile.Run("INSERT INTO accounts (guid, install_id, player_name) VALUES ('eve', 'eve', 'Eve')");
+    // Listed on the board of level 1, a race of another level: one that the game lacks, and one not yet
+    // bought.
+    for (const int track : {999, 2}) {
+        SCOPED_TRACE(track);
+        const BackendRace race{.UserName = "Eve", .Track = track, .Time = 9000, .RaceData = record.Encode()};
+        serverFile.Run("DELETE FROM races");
+        serverFile.Run(R"(INSERT INTO races (guid, track, track_version, time, is_ranked, json)
+                              VALUES ('eve', 1, ?, 9000, 1, ?))",
+                       {version, Json::ToText(race)});
+        StartOn("home");
+        for (const char* control :
+             {"Level 1", "LevelDetailsWindowNew/Leaderboard", "LeaderboardWindow/Watch"})
+            Tap(control);
+        game.RunSeconds(3.0);
+        EXPECT_TRUE(Sight::ShowsText("This race cannot be watched.", "LoadingRaceWindow"));
+        EXPECT_EQ(game.StateName(), "StateMenu");
+        Tap("LoadingRaceWindow/Back");
+        game.RunSeconds(1.0);
+        EXPECT_FALSE(Sight::IsShown("LoadingRaceWindow"));
+    }
 }
 
 TEST_F(OnlineFlowsTest, NamesFromElsewhereAreNotTakenForMarkup) {
