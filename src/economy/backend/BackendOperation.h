@@ -35,7 +35,7 @@ public:
 
     /// Sends the request. `onFinish` gets the reply's login block before the caller gets the result.
     void Operation(OnFinishDelegate onFinish);
-    /// Closes the request's connection; no callback runs.
+    /// No callback runs, and the connection is closed once the request has been sent.
     void Abandon();
 
 protected:
