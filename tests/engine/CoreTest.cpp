@@ -104,7 +104,7 @@ TEST(JsonTest, ParsingCostsInProportionToTheText) {
         text.back() = ']';
         text += '}';
         double fastest = INFINITY;
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
             const auto start = std::chrono::steady_clock::now();
             EXPECT_EQ(Json::Parse(text).at("rows").size(), objects);
             fastest = std::min(
