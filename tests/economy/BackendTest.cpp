@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "economy/EconomyTest.h"
+#include "economy/backend/BackendConfig.h"
 #include "economy/backend/BackendUtils.h"
 #include "foundation/GameCommon.h"
 #include "gameplay/record/GameRecord.h"
@@ -154,6 +157,113 @@ TEST_F(BackendTest, SilenceHoldsUpNoFrameAndEndsOnlyWithATimeOut) {
     isSilent.notify_all();
     Settle();
     EXPECT_EQ(replies.at(1).status, 400);
+}
+
+TEST_F(BackendTest, OnlyIdsOfTheServersShapeAreTaken) {
+    Boot();
+    ASSERT_TRUE(Ask<TimeData>(&Backend::GetTime));
+    const std::string guid = UserPrefs::GetString("UserGUID");
+    const std::string installID = UserPrefs::GetString("UserRemoteInstallID");
+    const auto reply = [](const std::string& guid, const std::string& installID) {
+        return fmt::format(R"({{"Status":200,"LoginStatus":2,"OperationStatus":1,"Content":{{"UserData":)"
+                           R"({{"GUID":"{}","InstallID":"{}"}},"OperationData":{{"Ticks":5}}}}}})",
+                           guid, installID);
+    };
+    AllowError("names an account id that the server does not give");
+    for (const auto& [badGuid, badInstallID] :
+         {std::pair<std::string, std::string>{std::string(65, 'a'), "I1"},
+          {std::string(1 << 20, '7'), "I1"},
+          {"a b", "I1"},
+          {R"(\"},\"x\":\")", "I1"},
+          {"G1", "10-13-\\nA"},
+          {"G1", std::string(65, '1')}}) {
+        SCOPED_TRACE(badInstallID);
+        AnswerWith(reply(badGuid, badInstallID));
+        EXPECT_FALSE(Ask<TimeData>(&Backend::GetTime)) << "the reply is refused";
+        EXPECT_FALSE(backend->HaveUserConflict());
+        EXPECT_EQ(UserPrefs::GetString("UserGUID"), guid);
+        EXPECT_EQ(UserPrefs::GetString("UserRemoteInstallID"), installID);
+    }
+    EXPECT_EQ(CountLogged("names an account id that the server does not give"), 6);
+
+    AnswerWith(R"({"Status":200,"LoginStatus":1,"OperationStatus":1,"Content":{"OperationData":)"
+               R"({"ConflictType":1,"GUID":"{}","Inventory":""}}})");
+    EXPECT_FALSE(Ask<ResponseContentCheckConflictData>(&Backend::CheckConflict))
+        << "nor the GUID of a conflict";
+
+    const std::string longest(BackendCredentials::maxIdLength, 'f');
+    AnswerWith(reply(longest, "10-13-1A2B-3C4D-5E6F_x.y"));
+    EXPECT_TRUE(Ask<TimeData>(&Backend::GetTime));
+    EXPECT_EQ(UserPrefs::GetString("UserGUID"), longest);
+    EXPECT_TRUE(backend->HaveUserConflict());
+}
+
+TEST_F(BackendTest, AServerThatNeverAnswersHoldsOneRequestASlotEachForALimitedTime) {
+    Boot();
+    BackendConfig::requestSeconds = 4.0;
+    isSilent = true;
+    // Progress is sent again every 30 s, and each menu asks for something anew.
+    int failures = 0;
+    const auto count = [&](const auto& result) { failures += result ? 0 : 1; };
+    for (int retry = 0; retry < 10; ++retry) {
+        backend->SaveProgress({}, {this, count});
+        backend->GetTime({this, count});
+        // A request replaced is closed once it has been sent, which a busy machine may hold up for a second.
+        for (int wait = 0; wait < 600 && Http::PendingCount() > 2; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            RunFrames();
+        }
+        EXPECT_LE(Http::PendingCount(), 2) << "a request replaced is closed";
+    }
+    EXPECT_TRUE(Http::WaitForTransfers(10.0)) << "each has a time limit";
+    RunFrames();
+    EXPECT_EQ(failures, 2) << "only the last in each slot is answered, and with nothing";
+    EXPECT_EQ(Http::PendingCount(), 0);
+
+    isSilent = false;
+    isSilent.notify_all();
+    for (int wait = 0; wait < 500 && Requests().size() < 20; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Requests().size(), 20) << "what was replaced had been sent";
+}
+
+TEST_F(BackendTest, AReplyTooLongIsCutOffAndAFailedOneIsLoggedInBrief) {
+    Boot();
+    economy->StartSession(1, {MissionTypes::Finish});
+    // A race of ten minutes whose every number takes the most digits.
+    GameRecord record = RecordOf(600'000);
+    std::ranges::fill(record.positions, Vec3(-5.7e8f));
+    std::ranges::fill(record.angularVelocities, Vec3(-5.7e8f));
+    std::ranges::fill(record.groundNormals, Vec3(-5.7e8f));
+    const BackendRace race =
+        BackendUtils::CreateBackendRace(*economy, record, 600'000, 2, BackendRaceStatus::Finished);
+    const std::int64_t id = Ask<ResponseContentSaveRaceData>(&Backend::SaveRace, race).value().RaceId;
+    EXPECT_TRUE(Ask<ResponseContentGetRaceData>(&Backend::GetRace, id)) << "the longest reply fits";
+
+    const std::string longText(BackendConfig::maxReplyBytes, 'x');
+    AnswerWith(R"({"Status":200,"LoginStatus":1,"OperationStatus":1,"Message":")" + longText + R"("})");
+    bool isAnswered = false;
+    backend->GetTime({this, [&](const std::optional<TimeData>& data) { isAnswered = !data; }});
+    Settle();
+    EXPECT_TRUE(isAnswered) << "as a failure";
+
+    const std::string garbage = "<" + longText.substr(0, 100'000);
+    AnswerWith(garbage);
+    ExpectError(fmt::format("Backend response could not be parsed: {}... (100001 bytes in all)",
+                            garbage.substr(0, 200)));
+    EXPECT_FALSE(Ask<TimeData>(&Backend::GetTime));
+    EXPECT_EQ(CountLogged(garbage.substr(0, 201)), 0);
+}
+
+TEST_F(BackendTest, AnHttpStatusOfFailureIsLoggedOncePerAddress) {
+    serverAddress += "api";
+    Boot();
+    for (int retry = 0; retry < 3; ++retry) {
+        EXPECT_FALSE(Ask<TimeData>(&Backend::GetTime));
+        EXPECT_FALSE(Ask<ResponseContentGetLeaderboardData>(&Backend::GetLeaderboard, 1, 1, 0));
+    }
+    EXPECT_EQ(CountLogged("with HTTP status 404"), 2);
+    EXPECT_EQ(CountLogged(serverAddress + "/api/gettime with HTTP status 404"), 1);
 }
 
 }  // namespace

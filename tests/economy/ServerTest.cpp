@@ -17,7 +17,8 @@ protected:
     void Upload(const std::string& player, int time, BackendRaceStatus status = BackendRaceStatus::Finished,
                 int version = 1) {
         backend->SetGUID("");
-        backend->Debug_SetInstallID(player);
+        // The game takes back only ids of the shape that the server gives.
+        backend->Debug_SetInstallID(fmt::format("id-{:x}", std::hash<std::string>()(player)));
         backend->SetPlayerName(player);
         const BackendProgress progress{{.Track = 1,
                                         .TrackVersion = version,
@@ -101,6 +102,9 @@ TEST_F(ServerTest, RanksEachPlayersBestFinishedRace) {
     Upload(name, 20500);
     Upload(name, 5, BackendRaceStatus::FinishedFail);
     Upload(name, 5, BackendRaceStatus::Finished, 2);
+    EXPECT_EQ(
+        Post(serverAddress + BackendConfig::urlGetTime, R"({"UserData":{"InstallID":")" + name + "\"}}"),
+        200);
 
     const auto board = Leaderboard();
     EXPECT_EQ(std::tuple(board.RaceCount, board.UserPosition, board.UserTime, board.UserRaceId),

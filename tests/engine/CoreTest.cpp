@@ -1,3 +1,6 @@
+#include <chrono>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "support/EngineTest.h"
@@ -90,6 +93,33 @@ TEST(JsonTest, AuthoredFilesUseNamesAndAnglesAndSayWhereTheyAreWrong) {
     for (const auto& fault : faults) {
         EXPECT_THAT([&] { read(fault.first); }, ThrowsMessage<DataError>(HasSubstr(fault.second)));
     }
+}
+
+TEST(JsonTest, ParsingCostsInProportionToTheText) {
+    // A server may send a reply of many small objects; a parse that looked through the container after each
+    // of them would cost their number squared.
+    const auto secondsToParse = [](int objects) {
+        std::string text = R"({"a":"[[[[","rows":[)";
+        for (int i = 0; i < objects; ++i) text += "{},";
+        text.back() = ']';
+        text += '}';
+        double fastest = INFINITY;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(Json::Parse(text).at("rows").size(), objects);
+            fastest = std::min(
+                fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return fastest;
+    };
+    const double few = secondsToParse(10'000);
+    EXPECT_LT(secondsToParse(40'000), 8.0 * few) << "four times the objects, " << few << " s for the fewer";
+
+    EXPECT_EQ(Json::Parse(std::string(64, '[') + std::string(64, ']')).size(), 1);
+    EXPECT_EQ(
+        Json::Parse(R"(["\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["])").size(),
+        1);
+    EXPECT_THAT([] { Json::Parse(std::string(65, '{')); }, ThrowsMessage<DataError>(HasSubstr("too deeply")));
 }
 
 }  // namespace

@@ -127,6 +127,30 @@ TEST_F(GhostTest, ItBlendsBetweenSamplesButNotAcrossARespawnAndEndsAtTheFinish) 
     EXPECT_EQ(Scene::ObjectCount(), objects);
 }
 
+TEST_F(GhostTest, ARecordShorterThanTheLeadOfItsEndAnnouncesItOnceAtTheStart) {
+    int step = 0;
+    std::vector<int> announcedAt;
+    player.OnWillFinishPlaying.Add(this, [&](int) { announcedAt.push_back(step); });
+    // Five steps a sample: up to four samples are shorter than the 18 steps by which the end is announced.
+    const struct {
+        std::vector<float> distances;
+        std::vector<int> announcedAt;
+    } cases[]{{{0}, {0}}, {{0, 1}, {0}}, {{0, 1, 2}, {0}}, {{0, 1, 2, 3}, {2}}, {{0, 1, 2, 3, 4}, {7}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.distances.size());
+        announcedAt.clear();
+        player.LoadGameRecord(Along(each.distances), true, Hornet, false, "");
+        for (int replay = 0; replay < 2; ++replay) {
+            player.StartPlaying();
+            for (step = 0; step < 40; ++step) RunSteps();
+        }
+        EXPECT_EQ(announcedAt.size(), 2 * each.announcedAt.size()) << "once each time it is played";
+        EXPECT_EQ(announcedAt.at(0), each.announcedAt.at(0));
+        player.UnloadGameRecords();
+        RunSteps();
+    }
+}
+
 TEST_F(GhostTest, ItMovesEvenlyFromFrameToFrameAndIsSeeThroughOnlyNearThePlayer) {
     player.LoadGameRecord(Along({0, 1, 2, 3, 4, 5, 6}), false, DuravOdadidModels{77}, false, "<b>Ann");
     player.StartPlaying();

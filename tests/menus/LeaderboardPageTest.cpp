@@ -12,7 +12,8 @@ namespace {
 ResponseContentGetLeaderboardData Reply(int raceCount, int rows, int percent, int userPosition) {
     ResponseContentGetLeaderboardData reply{
         .PositionAsPercent = percent, .RaceCount = raceCount, .UserPosition = userPosition};
-    for (int position = 1; position <= rows; ++position) reply.Races.push_back({.Position = position});
+    for (int position = 1; position <= rows; ++position)
+        reply.Races.push_back({.Position = position, .Time = 9000 + position});
     return reply;
 }
 
@@ -37,6 +38,19 @@ TEST(LeaderboardPage, IsCentredOnItsTargetAsFarAsTheRowsAllow) {
         EXPECT_EQ(page.listUserIndex, each.user);
         EXPECT_EQ(page.listSelectedPercentIndex, each.percentRow);
     }
+}
+
+TEST(LeaderboardPage, LeavesOutWhatNoRunCouldHave) {
+    ResponseContentGetLeaderboardData reply = Reply(-1, 7, 0, -1);
+    // By position: 2 to 6 have times that no run lasts.
+    for (const auto& [position, time] : {std::pair(2, -5), {4, 0}, {5, INT_MAX}, {6, 600'101}, {7, 600'100}})
+        reply.Races.at(position - 1).Time = time;
+    const LeaderboardUIData page = MakeLeaderboardPage(reply, 0);
+    EXPECT_EQ(page.totalPlayers, 0);
+    std::vector<int> shown;
+    for (const LeaderboardListEntry& row : page.listEntries) shown.push_back(row.position);
+    EXPECT_EQ(shown, (std::vector{1, 3, 7}));
+    EXPECT_EQ(page.listEntries.at(2).time, 600'100) << "a finish in the frame that passes ten minutes";
 }
 
 TEST(LeaderboardPage, GivesThePlayersTopPercent) {

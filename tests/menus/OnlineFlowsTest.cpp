@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "foundation/shell/BrimoGDPR.h"
 #include "foundation/storage/UserPrefs.h"
+#include "gameplay/record/GameRecord.h"
 #include "menus/MenuUI.h"
 #include "menus/account/AccountWindow.h"
 #include "menus/account/ConflictComparisonWindow.h"
@@ -93,6 +94,36 @@ TEST_F(OnlineFlowsTest, ADamagedInventoryReplacesTheServersCopyOnlyIfThePlayerSa
     }
 }
 
+TEST_F(OnlineFlowsTest, TheServersCopyIsCheckedAsAStoredOneAndKeepsOnlyTheLevelsOfThisGame) {
+    std::string levels;
+    for (int id = 1; id <= 999; ++id) {
+        const LevelSettings* settings = Shared().economy->GetLevelSettings(id);
+        levels +=
+            fmt::format(R"({}{{"levelID":{},"levelVersion":{},"stars":3,"bestTime":{}}})", id > 1 ? "," : "",
+                        id, settings ? settings->levelVersion : 1, id == 2 ? 1'000'000 : 1000);
+    }
+    PlayElsewhere(
+        Crypto::ConvertToSecuredText(R"({"version":5,"coins":2147483647,"spheres":[1],"selectedSphere":1,)"
+                                     R"("serializedLevelData":[)" +
+                                     levels + "]}"));
+    StartOn("home");
+    Tap("ConflictUpdateWindow/CloseButton");
+    // Without its account id, this device meets the account as a new one.
+    Shared().backend->SetGUID("");
+    MediatorConflict::Create(Shared(), true);
+    game.RunSeconds(3.0);
+    const int levelsCount = EconomyConfig::levelsCount;
+    EXPECT_TRUE(
+        Sight::ShowsText(fmt::format("Levels: {}", levelsCount), "ConflictDeviceChangeWindow/Server"));
+
+    Tap("KeepServer");
+    game.RunSeconds(5.0);
+    EXPECT_EQ(Shared().economy->GetUnlockedLevelsCount(), levelsCount);
+    EXPECT_EQ(Shared().economy->GetTotalNumberOfStars(), 3 * levelsCount - 3)
+        << "level 2's stars do not fit its time";
+    EXPECT_EQ(Shared().economy->GetCoins(), INT_MAX);
+}
+
 TEST_F(OnlineFlowsTest, ProgressFromANewerGameOnlyOffersTheUpdate) {
     PlayElsewhere(Crypto::ConvertToSecuredText(R"({"version":99})"));
     StartOn("home");
@@ -137,6 +168,34 @@ TEST_F(OnlineFlowsTest, ARaceThatCannotBePlayedFailsToLoad) {
     game.RunSeconds(3.0);
     EXPECT_TRUE(Sight::ShowsText("Loading failed!"));
     EXPECT_EQ(game.StateName(), "StateMenu");
+}
+
+TEST_F(OnlineFlowsTest, ARaceOfALevelThatThePlayerHasNotIsNotWatched) {
+    const int version = Shared().economy->GetLevelSettings(1)->levelVersion;
+    GameRecord record;
+    record.positions = record.angularVelocities = record.groundNormals = std::vector(50, Vec3());
+    Database serverFile(Application::DataFolder().parent_path() / "server.db");
+    serverFile.Run("INSERT INTO accounts (guid, install_id, player_name) VALUES ('eve', 'eve', 'Eve')");
+    // Listed on the board of level 1, a race of another level: one that the game lacks, and one not yet
+    // bought.
+    for (const int track : {999, 2}) {
+        SCOPED_TRACE(track);
+        const BackendRace race{.UserName = "Eve", .Track = track, .Time = 9000, .RaceData = record.Encode()};
+        serverFile.Run("DELETE FROM races");
+        serverFile.Run(R"(INSERT INTO races (guid, track, track_version, time, is_ranked, json)
+                              VALUES ('eve', 1, ?, 9000, 1, ?))",
+                       {version, Json::ToText(race)});
+        StartOn("home");
+        for (const char* control :
+             {"Level 1", "LevelDetailsWindowNew/Leaderboard", "LeaderboardWindow/Watch"})
+            Tap(control);
+        game.RunSeconds(3.0);
+        EXPECT_TRUE(Sight::ShowsText("This race cannot be watched.", "LoadingRaceWindow"));
+        EXPECT_EQ(game.StateName(), "StateMenu");
+        Tap("LoadingRaceWindow/Back");
+        game.RunSeconds(1.0);
+        EXPECT_FALSE(Sight::IsShown("LoadingRaceWindow"));
+    }
 }
 
 TEST_F(OnlineFlowsTest, NamesFromElsewhereAreNotTakenForMarkup) {

@@ -7,6 +7,7 @@
 #include "app/Play.h"
 #include "bench/ChildProcess.h"
 #include "bench/TimedGame.h"
+#include "economy/backend/BackendRecords.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "foundation/resources/ResourceHandler.h"
@@ -180,6 +181,32 @@ Json::Value MeasureBackground(double seconds) {
     game.AwaitLine(mapReached);
     game.CoresUsedOver(settleSeconds);
     return {{"backgroundCores", game.CoresUsedOver(seconds)}};
+}
+
+Json::Value MeasureReply(int rows) {
+    constexpr int attempts = 5;
+    using Reply = BackendResponse<BackendPayload<ResponseContentGetLeaderboardData>>;
+    Reply sent{{.Status = BackendResponseBase::statusOk, .OperationStatus = OperationStatus::OK}};
+    sent.Content.emplace().OperationData.emplace().RaceCount = rows;
+    for (int row = 1; row <= rows; ++row) {
+        sent.Content->OperationData->Races.push_back({.Position = row,
+                                                      .Time = 9000 + row,
+                                                      .PlayerName = fmt::format("Player {}", row),
+                                                      .RaceId = row});
+    }
+    const std::string body = Json::ToText(sent);
+    std::vector<Frame> reads;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const double start = Milliseconds();
+        if (Json::FromText<Reply>(body).Content->OperationData->Races.size() !=
+            static_cast<std::size_t>(rows))
+            throw std::runtime_error("the leaderboard reply lost rows");
+        reads.push_back({.ms = Milliseconds() - start});
+    }
+    return {{"leaderboardReply",
+             {{"rows", rows},
+              {"mb", static_cast<double>(body.size()) / 1e6},
+              {"readMs", Median(reads, &Frame::ms)}}}};
 }
 
 }  // namespace Brimo::Bench

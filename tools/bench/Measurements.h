@@ -21,5 +21,7 @@ Json::Value MeasureLongLevel(double seconds);
 /// Launches the game's program: the time to the map, and the cores that the idle map keeps busy.
 Json::Value MeasureLaunch(int launches, double idleSeconds);
 Json::Value MeasureBackground(double seconds);
+/// Reading a leaderboard reply of that many rows, as a server that holds nothing back may send.
+Json::Value MeasureReply(int rows);
 
 }  // namespace Brimo::Bench

@@ -8,7 +8,8 @@
 namespace Brimo::Bench {
 namespace {
 
-constexpr std::array partNames{"tour", "frames", "simulation", "loading", "length", "launch", "background"};
+constexpr std::array partNames{"tour",   "frames", "simulation", "loading",
+                               "length", "launch", "background", "reply"};
 
 struct Options {
     std::vector<int> levels;
@@ -39,6 +40,7 @@ Json::Value Measure(Options options) {
     if (wants("length")) figures.update(MeasureLongLevel(seconds(15.0)));
     if (wants("launch")) figures.update(MeasureLaunch(options.isBrief ? 1 : 5, seconds(3.0)));
     if (wants("background")) figures.update(MeasureBackground(seconds(3.0)));
+    if (wants("reply")) figures.update(MeasureReply(options.isBrief ? 1000 : 100'000));
     return figures;
 }
 

@@ -67,6 +67,7 @@ void Backend::GetFastestRace(int levelID, int levelVersion,
 
 void Backend::StartOperation(Slot operation) {
     OnRequestSent.Raise(operation->Url(), operation->Body());
+    if (currentOperation) currentOperation->Abandon();
     currentOperation = std::move(operation);
     currentOperation->Operation({this, &Backend::OnOperationFinish});
     ShowLoadingIndicator(true);
@@ -74,6 +75,7 @@ void Backend::StartOperation(Slot operation) {
 
 void Backend::StartProgressOperation(Slot operation) {
     OnRequestSent.Raise(operation->Url(), operation->Body());
+    if (currentProgressOperation) currentProgressOperation->Abandon();
     currentProgressOperation = std::move(operation);
     currentProgressOperation->Operation({this, &Backend::OnProgressOperationFinish});
     ShowLoadingIndicator(true);

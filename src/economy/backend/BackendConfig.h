@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,13 @@ inline std::string urlBaseTest() {
 inline std::string urlBase() {
     return urlBaseLive();
 }
+
+/// Seconds on the wall clock to reach the server, and for the whole of a request and its reply. Tests may
+/// shorten them.
+inline constinit double connectSeconds = 10.0;
+inline constinit double requestSeconds = 60.0;
+/// Bytes. The longest reply that the game is sent, a race of ten minutes, takes at most some 330 KB.
+inline constexpr std::size_t maxReplyBytes = 4 << 20;
 
 inline constexpr const char* urlGetTime = "api/gettime";
 inline constexpr const char* urlSaveInventory = "api/saveinventory";

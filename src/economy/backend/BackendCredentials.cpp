@@ -1,10 +1,20 @@
 #include "economy/backend/BackendCredentials.h"
 
+#include <algorithm>
+
 #include "economy/backend/BackendUtils.h"
 #include "economy/social/SocialManager.h"
 #include "foundation/storage/UserPrefs.h"
 
 namespace Brimo {
+
+bool BackendCredentials::IsAccountId(std::string_view text) {
+    const auto isPlain = [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+               (letter >= '0' && letter <= '9') || letter == '-' || letter == '_' || letter == '.';
+    };
+    return text.size() <= maxIdLength && std::ranges::all_of(text, isPlain);
+}
 
 void BackendCredentials::Save() {
     UserPrefs::SetString(ppKeyGUID, guid);

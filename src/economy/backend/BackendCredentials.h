@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "economy/backend/BackendEnvelope.h"
 #include "foundation/IStorable.h"
@@ -25,6 +26,12 @@ public:
         std::string gameCenterID;
         std::string remoteInstallID;
     };
+
+    /// Longest account or install id that the server gives.
+    static constexpr std::size_t maxIdLength = 64;
+    /// Whether the text has the shape of the ids that the server gives: up to `maxIdLength` letters, digits,
+    /// dashes, underscores and dots, or nothing.
+    static bool IsAccountId(std::string_view text);
 
     void Save() override;
     /// Makes an install id if none is stored. It becomes permanent with the next `Save`.

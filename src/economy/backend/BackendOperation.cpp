@@ -1,45 +1,111 @@
 #include "economy/backend/BackendOperation.h"
 
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "economy/backend/BackendCredentials.h"
 #include "economy/backend/BackendUtils.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Strings.h"
 
 namespace Brimo {
+namespace {
+
+/// Characters of a reply that a log line shows.
+constexpr std::size_t excerptLength = 200;
+
+/// The addresses and HTTP statuses of the failures logged so far: each is logged once.
+std::set<std::pair<std::string, int>> loggedFailures;
+const StaticReset reset(loggedFailures);
+
+std::string Excerpt(std::string_view body) {
+    const std::string_view shown = Strings::Left(body, excerptLength);
+    if (shown.size() == body.size()) return std::string(body);
+    return fmt::format("{}... ({} bytes in all)", shown, body.size());
+}
+
+void NoteFailure(const std::string& url, const Http::Reply& reply) {
+    constexpr int successes = 2;
+    if (reply.status == 0 || reply.status / 100 == successes) return;
+    if (loggedFailures.emplace(url, reply.status).second)
+        Log::Warning("The game server answers {} with HTTP status {}; this is not logged again", url,
+                     reply.status);
+}
+
+/// Nothing for garbage; null for an empty body.
+std::optional<Json::Value> ParseReply(std::string_view body) {
+    const std::string_view text = Strings::Trim(body);
+    try {
+        return text.empty() ? Json::Value() : Json::Parse(text);
+    } catch (const DataError& error) {
+        Log::Error("Backend response could not be parsed: {} ({})", Excerpt(body), error.what());
+        return std::nullopt;
+    }
+}
+
+bool IsLoginOfTheServersShape(const BackendLoginData& login) {
+    return BackendCredentials::IsAccountId(login.GUID) && BackendCredentials::IsAccountId(login.InstallID);
+}
+
+}  // namespace
+
+bool HasAccountIds(const ResponseContentCheckConflictData& data) {
+    return BackendCredentials::IsAccountId(data.GUID);
+}
 
 void BackendOperation::Operation(OnFinishDelegate onFinish) {
     onFinishCallback = std::move(onFinish);
     if (showLogs) Log::Debug("Posting {} bytes to {}", postJson.size(), postUrl);
-    Http::Send(BackendUtils::PostJson(postUrl, std::move(postJson)), {this, &BackendOperation::OnReply});
+    transfer =
+        Http::Send(BackendUtils::PostJson(postUrl, std::move(postJson)), {this, &BackendOperation::OnReply});
 }
 
-bool BackendOperation::Parse(const std::string& body, const Fields& response) {
-    const std::string_view text = Strings::Trim(body);
+void BackendOperation::Abandon() {
+    Http::Abandon(transfer);
+}
+
+bool BackendOperation::Read(const Json::Value& reply, const Fields& response) const {
     try {
-        if (!text.empty() && text != "null") Json::FieldsFromText(text, response, Json::Dialect::Record);
+        if (!reply.is_null()) Json::ReadFields(reply, response, Json::Dialect::Record);
         return true;
-    } catch (const DataError&) {
-        Log::Error("Backend response could not be parsed: {}", body);
+    } catch (const DataError& error) {
+        Log::Error("Backend response could not be parsed: {} ({})", Excerpt(replyBody), error.what());
         return false;
     }
+}
+
+void BackendOperation::Refuse(std::string_view why) const {
+    Log::Error("The game server's reply from {} is refused, since {}: {}", postUrl, why, Excerpt(replyBody));
 }
 
 void BackendOperation::OnReply(const Http::Reply& reply) {
     // Finishing frees the slot that owns this operation.
     const auto self = shared_from_this();
+    replyBody = reply.body;
+    replyStatus = reply.status;
+    NoteFailure(postUrl, reply);
 
     // Only the body counts. A failed transfer has none, which reads as a reply that says nothing.
+    std::optional<Json::Value> body = ParseReply(reply.body);
     BackendDefaultResponse response;
-    const bool isParsed = Parse(reply.body, Fields::Of(response));
+    const bool isParsed = body && Read(*body, Fields::Of(response));
     const bool hasLogin = isParsed && response.Status == response.statusOk && response.Content &&
                           (response.OperationStatus == OperationStatus::OK ||
                            response.OperationStatus == OperationStatus::UserDataOnly);
-    if (hasLogin) {
-        onFinishCallback(response.Content->UserData, response.LoginStatus);
+    const std::optional<BackendLoginData>& login = hasLogin ? response.Content->UserData : std::nullopt;
+    // Ids of another shape could make every later request one that a good server refuses.
+    if (login && !IsLoginOfTheServersShape(*login)) {
+        Refuse("it names an account id that the server does not give");
+        *body = nullptr;
+        onFinishCallback(std::nullopt, LoginStatus::Error);
+    } else if (hasLogin) {
+        onFinishCallback(login, response.LoginStatus);
     } else {
         onFinishCallback(std::nullopt, LoginStatus::Error);
     }
-    replyStatus = reply.status;
-    if (isParsed) ProcessResponse(reply.body);
+    if (isParsed) ProcessResponse(*body);
+    replyBody = {};
 }
 
 }  // namespace Brimo

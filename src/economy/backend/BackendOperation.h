@@ -43,14 +43,18 @@ public:
 
     /// Sends the request. `onFinish` gets the reply's login block before the caller gets the result.
     void Operation(OnFinishDelegate onFinish);
+    /// No callback runs, and the connection is closed once the request has been sent.
+    void Abandon();
 
 protected:
-    /// Hands the caller its result.
-    virtual void ProcessResponse(const std::string& /*responseBody*/) {}
+    /// Hands the caller its result. The reply is null when the body was empty or was refused.
+    virtual void ProcessResponse(const Json::Value& /*reply*/) {}
     /// The HTTP status of the reply; 0 when the transfer failed.
     int ReplyStatus() const { return replyStatus; }
-    /// False, with an error logged, for garbage. An empty body leaves the response as it is.
-    static bool Parse(const std::string& body, const Fields& response);
+    /// False, with an error logged, for a reply that does not fit the response. Null leaves it as it is.
+    bool Read(const Json::Value& reply, const Fields& response) const;
+    /// Logs a refused reply.
+    void Refuse(std::string_view why) const;
 
 private:
     void OnReply(const Http::Reply& reply);
@@ -59,7 +63,17 @@ private:
     int replyStatus = 0;
     std::string postUrl;
     std::string postJson;
+    /// The body of the reply being handled, for the log.
+    std::string_view replyBody;
+    Http::TransferId transfer = 0;
 };
+
+/// Whether the account ids in a result have the shape that the server gives them. Most results hold none.
+template <class Data>
+bool HasAccountIds(const Data&) {
+    return true;
+}
+bool HasAccountIds(const ResponseContentCheckConflictData& data);
 
 /// An operation whose reply carries a result.
 template <class Data>
@@ -79,15 +93,21 @@ public:
     }
 
 private:
-    void ProcessResponse(const std::string& responseBody) override {
+    void ProcessResponse(const Json::Value& reply) override {
         BackendResponse<BackendPayload<Data>> response;
-        if (!onResponseCallback || !Parse(responseBody, Fields::Of(response))) return;
+        if (!onResponseCallback || !Read(reply, Fields::Of(response))) return;
         const bool isClientError = ReplyStatus() >= 400 && ReplyStatus() < 500;
         if (onRefusedCallback && isClientError && !response.Message.empty()) {
             return onRefusedCallback({ReplyStatus(), response.Message});
         }
-        const bool hasResult = response.OperationStatus == OperationStatus::OK && response.Content;
-        onResponseCallback(hasResult ? response.Content->OperationData : std::nullopt);
+        std::optional<Data> result;
+        if (response.OperationStatus == OperationStatus::OK && response.Content)
+            result = std::move(response.Content->OperationData);
+        if (result && !HasAccountIds(*result)) {
+            Refuse("it names an account id that the server does not give");
+            result.reset();
+        }
+        onResponseCallback(result);
     }
 
     BackendCallback<Data> onResponseCallback;

@@ -1,14 +1,26 @@
 #include "economy/backend/BackendUtils.h"
 
 #include "economy/IEconomy.h"
+#include "economy/backend/BackendConfig.h"
+#include "engine/core/StaticReset.h"
 #include "foundation/GameCommon.h"
 #include "foundation/util/Utils.h"
 #include "gameplay/record/GameRecord.h"
 
 namespace Brimo::BackendUtils {
+namespace {
+
+const StaticReset reset(BackendConfig::connectSeconds, BackendConfig::requestSeconds);
+
+}  // namespace
 
 Http::Request PostJson(std::string url, std::string json) {
-    return {.url = std::move(url), .body = std::move(json), .contentType = "application/json"};
+    return {.url = std::move(url),
+            .body = std::move(json),
+            .contentType = "application/json",
+            .timeout = BackendConfig::requestSeconds,
+            .connectTimeout = BackendConfig::connectSeconds,
+            .maxReplyBytes = BackendConfig::maxReplyBytes};
 }
 
 std::string GenerateUniqueID() {

@@ -1,6 +1,7 @@
 #include "economy/save/LevelRecords.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "economy/EconomyConfig.h"
 #include "economy/EconomySettings.h"
@@ -8,11 +9,13 @@
 namespace Brimo {
 
 LevelRecords::LevelRecords(std::span<const UserLevelData> stored) {
+    // A text from elsewhere may list any number of levels.
+    std::unordered_set<int> taken;
     for (UserLevelData record : stored) {
         const int mark = record.IsValidStars() ? 0 : UserLevelData::invalidStarsOffset;
         record.stars = std::clamp(record.GetStars(), 0, EconomyConfig::starsCount) - mark;
         record.bestTime = std::max(record.bestTime, 0);
-        if (!Locate(record.levelID)) records->push_back(record);
+        if (taken.insert(record.levelID).second) records->push_back(record);
     }
 }
 
@@ -65,6 +68,14 @@ void LevelRecords::SetStars(int levelID, int stars) {
 
 void LevelRecords::Reset(int levelID) {
     if (UserLevelData* const record = Locate(levelID)) *record = {levelID};
+}
+
+void LevelRecords::DropLevelsNotInGame() {
+    auto kept = std::make_shared<std::deque<UserLevelData>>();
+    for (const UserLevelData& record : *records) {
+        if (EconomySettings::GetLevelSettings(record.levelID)) kept->push_back(record);
+    }
+    records = std::move(kept);
 }
 
 }  // namespace Brimo

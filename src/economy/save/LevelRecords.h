@@ -38,6 +38,8 @@ public:
     void SetStars(int levelID, int stars);
     /// Forgets the version, time and stars. The level stays owned.
     void Reset(int levelID);
+    /// Forgets the levels that this game does not have. Records already handed out stay as they are.
+    void DropLevelsNotInGame();
 
 private:
     UserLevelData* Locate(int levelID) const;

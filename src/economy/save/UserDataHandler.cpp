@@ -64,15 +64,35 @@ QueueInspection InspectQueue() {
 
 /// Applies `repair` to each finished level that this game has. It answers whether it changed anything.
 template <class Repair>
-bool RepairFinishedLevels(Repair repair) {
-    UserInventory inventory = UserInventory::CreateInstance();
+bool RepairFinishedLevels(UserInventory& inventory, Repair repair) {
     bool hasChanged = false;
     for (const UserLevelData& level : inventory.levelData) {
         const LevelSettings* const settings = EconomySettings::GetLevelSettings(level.levelID);
         if (settings && level.bestTime > 0) hasChanged |= repair(inventory, level, *settings);
     }
+    return hasChanged;
+}
+
+/// The same on the stored inventory, which it saves if it changed.
+template <class Repair>
+bool RepairStoredLevels(Repair repair) {
+    UserInventory inventory = UserInventory::CreateInstance();
+    const bool hasChanged = RepairFinishedLevels(inventory, repair);
     if (hasChanged) inventory.Save();
     return hasChanged;
+}
+
+bool ResetOtherVersion(UserInventory& inventory, const UserLevelData& level, const LevelSettings& settings) {
+    if (level.levelVersion == settings.levelVersion) return false;
+    inventory.ResetLevelVersion(level.levelID);
+    return true;
+}
+
+bool MarkWrongStars(UserInventory& inventory, const UserLevelData& level, const LevelSettings& settings) {
+    if (level.levelVersion <= 0 || !level.IsValidStars()) return false;
+    if (level.stars == settings.GetStarsCountForTime(level.bestTime)) return false;
+    inventory.MarkStarsAsInvalid(level.levelID);
+    return true;
 }
 
 }  // namespace
@@ -120,22 +140,11 @@ bool ConvertUserInventory(int currentInventoryVersion) {
 }
 
 bool CheckLevelVersion() {
-    return RepairFinishedLevels(
-        [](UserInventory& inventory, const UserLevelData& level, const LevelSettings& settings) {
-            if (level.levelVersion == settings.levelVersion) return false;
-            inventory.ResetLevelVersion(level.levelID);
-            return true;
-        });
+    return RepairStoredLevels(ResetOtherVersion);
 }
 
 bool CheckStars() {
-    return RepairFinishedLevels(
-        [](UserInventory& inventory, const UserLevelData& level, const LevelSettings& settings) {
-            if (level.levelVersion <= 0 || !level.IsValidStars()) return false;
-            if (level.stars == settings.GetStarsCountForTime(level.bestTime)) return false;
-            inventory.MarkStarsAsInvalid(level.levelID);
-            return true;
-        });
+    return RepairStoredLevels(MarkWrongStars);
 }
 
 void DiscardInventory() {
@@ -157,8 +166,15 @@ void KeepDeviceProgress() {
     UserPrefs::DeleteKey(ppKeyAwaitingServerCopy);
 }
 
+void CheckServerInventory(UserInventory& serverInventory) {
+    serverInventory.DropLevelsNotInGame();
+    RepairFinishedLevels(serverInventory, ResetOtherVersion);
+    RepairFinishedLevels(serverInventory, MarkWrongStars);
+}
+
 void TakeServerProgress(SharedData& shared, LoginConflictType conflictType, const std::string& guid,
                         UserInventory& serverInventory) {
+    CheckServerInventory(serverInventory);
     // A damaged copy stands for a new player's inventory, which is no reason to lose ours for good.
     if (serverInventory.corrupted) {
         shared.economy->Save();

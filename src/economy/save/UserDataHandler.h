@@ -44,6 +44,9 @@ bool IsAwaitingServerCopy();
 /// The player has kept this device's progress over the server's.
 void KeepDeviceProgress();
 
+/// Puts the server's copy of the inventory through the checks that a stored one gets at start-up, and forgets
+/// the levels that this game does not have.
+void CheckServerInventory(UserInventory& serverInventory);
 /// Settles a conflict the server's way: its inventory and, unless the conflict is an update, its account id
 /// replace ours in one write to the disk; then the server is told. The running economy saves no more, so the
 /// scene must be reloaded.

@@ -43,6 +43,7 @@ public:
     int GetHighestUnlockedLevelID() const { return levelData.HighestLevelID(); }
     void UpdateStars(int levelID, int stars) { levelData.SetStars(levelID, stars); }
     void MarkStarsAsInvalid(int levelID);
+    void DropLevelsNotInGame() { levelData.DropLevelsNotInGame(); }
 
     /// Whether coins, stars, levels and spheres are still as many as a new player has.
     bool IsEmpty() const;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -168,15 +169,33 @@ struct Reader {
     }
 };
 
+/// Throws for arrays and objects nested deeper than `maxDepth`. One pass that skips the texts in the JSON:
+/// the library's own depth callback would make the parse quadratic in the number of objects.
+void LimitDepth(std::string_view text) {
+    int depth = 0;
+    bool isInText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char letter = text[i];
+        if (isInText) {
+            if (letter == '\\') ++i;
+            isInText = letter != '"';
+        } else if (letter == '"') {
+            isInText = true;
+        } else if (letter == '[' || letter == '{') {
+            if (++depth > maxDepth) throw DataError("the JSON is nested too deeply");
+        } else if (letter == ']' || letter == '}') {
+            // Text that closes more than it opened is the parser's to refuse.
+            depth = std::max(depth - 1, 0);
+        }
+    }
+}
+
 }  // namespace
 
 Value Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Value::parse_event_t, Value&) {
-        if (depth > maxDepth) throw DataError("the JSON is nested too deeply");
-        return true;
-    };
+    LimitDepth(text);
     try {
-        return Value::parse(text, limitDepth);
+        return Value::parse(text);
     } catch (const Value::exception& error) {
         // Drops the library's "[json.exception...]" prefix.
         const std::string_view message = error.what();

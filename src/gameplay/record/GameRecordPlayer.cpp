@@ -105,7 +105,7 @@ void GameRecordPlayer::StartPlaying() {
     for (Record& record : records) {
         record.SetShown(true);
         record.visualSphere->StopAnimations();
-        record.finishedPlaying = false;
+        record.finishedPlaying = record.isEndAnnounced = false;
     }
     currentFrame = 0;
     playing = true;
@@ -126,9 +126,12 @@ void GameRecordPlayer::OnFixedUpdate() {
         ghost.sqrDistanceFromPlayer = record.physicalGhost
                                           ? farFromPlayer
                                           : Math::SqrLength(playerBrimoTarget->position - ghost.position);
-        if (!record.finishedPlaying &&
-            record.FixedFramesCount() == currentFrame + willFinishPlayingFixedFrames)
+        // A record shorter than the lead is announced at once, so that it too ends.
+        if (!record.isEndAnnounced &&
+            record.FixedFramesCount() <= currentFrame + willFinishPlayingFixedFrames) {
+            record.isEndAnnounced = true;
             OnWillFinishPlaying.Raise(static_cast<int>(i));
+        }
     }
     if (currentFrame == 0) OnStartedPlaying.Raise();
     ++currentFrame;

@@ -51,6 +51,8 @@ private:
         Ref<VisualSphereGameController> visualSphere = {};
         Ref<PhysicalGhost> physicalGhost = {};
         bool finishedPlaying = false;
+        /// `OnWillFinishPlaying` has been raised for this playback.
+        bool isEndAnnounced = false;
         std::optional<int> lastRespawnFrame = {};
 
         int FixedFramesCount() const;

@@ -119,6 +119,7 @@ void MediatorConflict::OnCheckResponse(const std::optional<ResponseContentCheckC
     conflictType = response->ConflictType;
     conflictGUID = response->GUID;
     conflictUserInventory = UserInventory::CreateInstance(response->Inventory, true);
+    UserDataHandler::CheckServerInventory(*conflictUserInventory);
     if (conflictUserInventory->corrupted)
         conflictUserInventory->SetPlayerName(shared->economy->GetPlayerName());
 

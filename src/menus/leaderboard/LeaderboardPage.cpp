@@ -1,9 +1,11 @@
 #include "menus/leaderboard/LeaderboardPage.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "economy/backend/BackendRecords.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 
 namespace Brimo {
 
@@ -11,6 +13,14 @@ namespace {
 
 /// The best player of a small field is still in the top percent.
 constexpr float leaderPercent = 0.01f;
+/// Milliseconds. A run is stopped at ten minutes, and one that finishes in the frame that passes them is a
+/// frame longer at most.
+constexpr int longestRunTime = 600'000 + static_cast<int>(Time::maxFrameDelta * 1000.0);
+
+/// Whether a run could have taken the row's time. The server takes no other, but another server may send any.
+bool IsPossible(const LeaderboardEntry& row) {
+    return row.Time > 0 && row.Time <= longestRunTime;
+}
 
 float TopPercent(int position, int raceCount) {
     if (position == 1 && raceCount < 100) return leaderPercent;
@@ -50,7 +60,7 @@ std::vector<LeaderboardListEntry> RowsAround(const std::vector<LeaderboardEntry>
 
 LeaderboardUIData MakeLeaderboardPage(const ResponseContentGetLeaderboardData& response, int playerBestTime) {
     LeaderboardUIData page;
-    page.totalPlayers = response.RaceCount;
+    page.totalPlayers = std::max(response.RaceCount, 0);
     page.selectedPercent = response.PositionAsPercent;
     if (page.selectedPercent == LeaderboardUIData::aroundPlayer && response.UserPosition == -1)
         page.selectedPercent = 0;
@@ -59,7 +69,9 @@ LeaderboardUIData MakeLeaderboardPage(const ResponseContentGetLeaderboardData& r
     const bool isAtPercent = page.selectedPercent >= 0;
     const int target =
         isAtPercent ? PositionAt(page.selectedPercent, response.RaceCount) : response.UserPosition;
-    page.listEntries = RowsAround(response.Races, target);
+    std::vector<LeaderboardEntry> races;
+    std::ranges::copy_if(response.Races, std::back_inserter(races), IsPossible);
+    page.listEntries = RowsAround(races, target);
     page.listUserIndex =
         LastIndexOf(page.listEntries, &LeaderboardListEntry::position, response.UserPosition);
     page.listSelectedIndex = LastIndexOf(page.listEntries, &LeaderboardListEntry::position, target);

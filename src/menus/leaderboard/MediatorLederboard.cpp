@@ -124,6 +124,12 @@ void MediatorLederboard::OnGetRaceResponse(const std::optional<ResponseContentGe
         LogWatchRace(WatchRaceStatus::LoadingFailed);
         return window.SetFailed();
     }
+    // A race is watched on its own level, which the player must have.
+    const int track = response->Race->Track;
+    if (!shared->economy->GetUserLevelData(track) || !shared->economy->GetLevelSettings(track)) {
+        LogWatchRace(WatchRaceStatus::LoadingFailed);
+        return window.SetDetails(Localization::Translate("This race cannot be watched."), false);
+    }
     window.Hide(false);
     StartWatchRace(*response->Race);
 }
