@@ -16,6 +16,16 @@ protected:
         Settle();
     }
 
+    /// Finishes a level twice, faster the second time, and queues both bests. Their times, oldest first.
+    std::vector<int> QueueTwoBests() {
+        std::vector<int> times;
+        for (const double seconds : {1.5, 0.5}) {
+            times.push_back(Play(seconds).time);
+            EXPECT_TRUE(Queue(times.back()));
+        }
+        return times;
+    }
+
     int CoinsOnServer() { return UserInventory::CreateInstance(CheckConflict().Inventory, true).GetCoins(); }
 
     /// Boots a device, and gives it and the server that many coins.
@@ -175,11 +185,7 @@ TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept)
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         Establish(each.name, "", 100);
-        std::vector<int> times;
-        for (const double seconds : {1.5, 0.5}) {
-            times.push_back(Play(seconds).time);
-            ASSERT_TRUE(Queue(times.back()));
-        }
+        const std::vector<int> times = QueueTwoBests();
         const int coins = economy->GetCoins();
         const int stars = economy->GetTotalNumberOfStars();
         ASSERT_GT(stars, 0);
@@ -218,11 +224,7 @@ TEST_F(UploadTest, AnUploadWhoseFileCannotBeWrittenWaitsInThePreferencesAndGoesL
     AllowError("Could not save");
     Establish("phone", "", 100);
     ASSERT_TRUE(Files::Write(BackendProgressManager::filePath(), "in the way"));
-    std::vector<int> times;
-    for (const double seconds : {1.5, 0.5}) {
-        times.push_back(Play(seconds).time);
-        ASSERT_TRUE(Queue(times.back()));
-    }
+    const std::vector<int> times = QueueTwoBests();
     const int coins = economy->GetCoins();
     for (int start = 0; start < 2; ++start) {
         Reboot();
@@ -280,11 +282,7 @@ TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         Establish(each.name, "", 100);
-        std::vector<int> times;
-        for (const double seconds : {1.5, 0.5}) {
-            times.push_back(Play(seconds).time);
-            ASSERT_TRUE(Queue(times.back()));
-        }
+        const std::vector<int> times = QueueTwoBests();
         const int coins = economy->GetCoins();
         const int stars = economy->GetTotalNumberOfStars();
         const int levels = economy->GetUnlockedLevelsCount();
