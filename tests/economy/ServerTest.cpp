@@ -54,36 +54,78 @@ protected:
     }
 };
 
+/// A connection of this test's own, which speaks HTTP as a client that has something in mind might.
+class RawClient {
+public:
+    explicit RawClient(int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    RawClient(const RawClient&) = delete;
+    ~RawClient() { close(descriptor); }
+
+    bool Send(std::string_view text) {
+        return send(descriptor, text.data(), text.size(), MSG_NOSIGNAL) == std::ssize(text);
+    }
+    /// Whether the server has hung up or answered, which comes to the same.
+    bool IsAnswered() const {
+        pollfd answer{.fd = descriptor, .events = POLLIN};
+        return poll(&answer, 1, 0) != 0;
+    }
+    /// The status of the reply, read until the server hangs up; 0 for none within 10 s.
+    int Status() {
+        std::string reply;
+        std::array<char, 4096> bytes;
+        pollfd answer{.fd = descriptor, .events = POLLIN};
+        for (ssize_t count = 1; count > 0 && poll(&answer, 1, 10'000) == 1;) {
+            count = recv(descriptor, bytes.data(), bytes.size(), 0);
+            reply.append(bytes.data(), std::max<ssize_t>(count, 0));
+        }
+        return reply.starts_with("HTTP/1.1 ") ? std::stoi(reply.substr(9, 3)) : 0;
+    }
+
+private:
+    int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+constexpr std::string_view requestStart = "POST /api/gettime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+
+/// A gettime request whole, with these header lines before the usual ones.
+std::string GetTimeWith(std::string_view headerLines) {
+    const std::string body = R"({"UserData":{"InstallID":"ada"}})";
+    return fmt::format("{}{}Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}", requestStart,
+                       headerLines, body.size(), body);
+}
+
+int PortOf(const std::string& address) {
+    return std::stoi(address.substr(address.rfind(':') + 1));
+}
+
 /// A connection that sends the start of a request, then a piece at a time and never the end: header lines,
 /// or, after whole headers, bytes of the body.
 class TricklingClient {
 public:
-    TricklingClient(int port, bool isInBody) : piece(isInBody ? " " : "X-Slow: 1\r\n") {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const bool isConnected =
-            connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    TricklingClient(int port, bool isInBody) : client(port), piece(isInBody ? " " : "X-Slow: 1\r\n") {
         const std::string start =
             isInBody ? "Content-Type: application/json\r\nContent-Length: 1000\r\n\r\n" : "";
-        EXPECT_TRUE(isConnected && Send("POST /api/gettime HTTP/1.1\r\nHost: 127.0.0.1\r\n" + start));
+        EXPECT_TRUE(client.Send(std::string(requestStart) + start));
     }
-    TricklingClient(const TricklingClient&) = delete;
-    ~TricklingClient() { close(descriptor); }
 
-    /// Sends one more piece; false once the server has hung up, or answered, which comes to the same.
-    bool Trickle() {
-        pollfd answer{.fd = descriptor, .events = POLLIN};
-        return poll(&answer, 1, 0) == 0 && Send(piece);
-    }
+    /// Sends one more piece; false once the server has hung up, or answered.
+    bool Trickle() { return !client.IsAnswered() && client.Send(piece); }
 
 private:
-    bool Send(std::string_view text) {
-        return send(descriptor, text.data(), text.size(), MSG_NOSIGNAL) == std::ssize(text);
-    }
-
-    int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    RawClient client;
     std::string piece;
 };
+
+/// Seconds on the wall clock that `work` takes.
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::string Repeated(std::string_view text, int count) {
     std::string repeated;
@@ -199,7 +241,7 @@ TEST_F(ServerTest, ClientsThatTrickleAreDroppedAndOthersStillServed) {
     Boot();
     constexpr std::chrono::milliseconds deadline{500};
     const LoopbackListener listener(0, std::bind_front(&GameServer::Handle, &server), deadline);
-    const int port = std::stoi(listener.Address().substr(listener.Address().rfind(':') + 1));
+    const int port = PortOf(listener.Address());
 
     // One for each worker, each taken up before the request that must get through. They trickle for twenty
     // deadlines at most, unless the server drops them first.
@@ -224,6 +266,93 @@ TEST_F(ServerTest, ClientsThatTrickleAreDroppedAndOthersStillServed) {
               200);
     trickling.join();
     EXPECT_EQ(droppedCount, 4);
+}
+
+TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
+    Boot();
+    const int port = PortOf(serverAddress);
+    const auto lines = [](int count, std::size_t length) {
+        return Repeated(fmt::format("X-Line: {}\r\n", std::string(length, 'a')), count);
+    };
+    for (const auto& [headers, status] : {std::pair(lines(20, 10), 200),
+                                          {lines(100, 10), 431},
+                                          {lines(1, 20'000), 431},
+                                          {lines(4, 3000), 200}}) {
+        RawClient client(port);
+        client.Send(GetTimeWith(headers));
+        EXPECT_EQ(client.Status(), status) << headers.size() << " bytes of headers";
+    }
+
+    // One that sends header lines as fast as it can, for ten seconds at most.
+    RawClient flood(port);
+    flood.Send(requestStart);
+    const std::string line = lines(1, 1000);
+    std::size_t sent = 0;
+    const double seconds = SecondsOf([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end && flood.Send(line)) sent += line.size();
+    });
+    EXPECT_LT(seconds, 5.0) << sent << " bytes sent";
+    EXPECT_EQ(Post(serverAddress + BackendConfig::urlGetTime, R"({"UserData":{"InstallID":"ada"}})"), 200);
+
+    // The largest request that the game sends, a ten-minute run far from the origin, is far below the limit.
+    constexpr int longestRun = 600'000;
+    GameRecord record = RecordOf(longestRun);
+    for (Vec3& position : record.positions) position = {-12345.678f, -1234.567f, -12345.678f};
+    for (Vec3& velocity : record.angularVelocities) velocity = {-12.345f, -12.345f, -12.345f};
+    for (Vec3& normal : record.groundNormals) normal = {-0.577f, -0.577f, -0.577f};
+    const BackendRace race{.UserName = Repeated("Å", 15),
+                           .Track = 1,
+                           .TrackVersion = 1,
+                           .Time = longestRun,
+                           .RaceData = record.Encode()};
+    BackendPayload<RequestSaveProgressData> request;
+    request.UserData = BackendLoginData{.InstallID = "ada", .PlayerName = race.UserName};
+    request.OperationData = RequestSaveProgressData{race, economy->GetUserInventoryJson()};
+    const std::string body = Json::ToText(request);
+    EXPECT_EQ(Post(serverAddress + BackendConfig::urlSaveProgress, body), 200);
+    EXPECT_LT(body.size() * 10, LoopbackListener::maxRequestBytes) << body.size();
+}
+
+TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
+    Boot();
+    const int port = PortOf(serverAddress);
+    for (const int count : {8, 64}) {
+        SCOPED_TRACE(fmt::format("{} slow clients", count));
+        // Each sends a header line a second, and connects again once dropped.
+        std::vector<std::unique_ptr<TricklingClient>> slowClients(count);
+        std::atomic<bool> isDone = false;
+        std::thread trickling([&] {
+            while (!isDone) {
+                for (auto& client : slowClients) {
+                    if (!client || !client->Trickle())
+                        client = std::make_unique<TricklingClient>(port, false);
+                }
+                for (int tenth = 0; tenth < 10 && !isDone; ++tenth)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        // Long enough for every slow client to be dropped and to come back.
+        for (int request = 0; request < 12; ++request) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            int status = 0;
+            const double seconds = SecondsOf([&] {
+                RawClient client(port);
+                client.Send(GetTimeWith(""));
+                status = client.Status();
+            });
+            EXPECT_EQ(status, 200);
+            EXPECT_LT(seconds, 2.0) << "request " << request;
+        }
+        isDone = true;
+        trickling.join();
+    }
+
+    // A burst of requests that all come at once is served whole.
+    std::vector<std::unique_ptr<RawClient>> burst;
+    for (int i = 0; i < 2000; ++i) burst.push_back(std::make_unique<RawClient>(port));
+    for (auto& client : burst) client->Send(GetTimeWith(""));
+    EXPECT_EQ(std::ranges::count_if(burst, [](auto& client) { return client->Status() == 200; }), 2000);
 }
 
 TEST_F(ServerTest, TheGameRunsItsOwnWhenNoneIsSet) {

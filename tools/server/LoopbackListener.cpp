@@ -1,14 +1,19 @@
 #include "server/LoopbackListener.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
+#include <string_view>
+#include <vector>
 
 #include "economy/backend/BackendEnvelope.h"
 #include "engine/core/Json.h"
@@ -20,31 +25,77 @@ using Answer = LoopbackListener::Answer;
 
 constexpr const char* loopback = "127.0.0.1";
 constexpr const char* jsonType = "application/json";
-constexpr int workerCount = 4;
+/// Workers serve requests whose headers are in, so only clients that trickle a body hold one, and those no
+/// longer than the request deadline.
+constexpr int workerCount = 8;
+constexpr std::string_view headerEnd = "\r\n\r\n";
+constexpr std::size_t receiveBytes = 4096;
+
+// The deadline lives in overrides of this version's stream and of its socket processing; a version that
+// changes either would serve without one, so it must be looked at before it is taken.
+static_assert(std::string_view(CPPHTTPLIB_VERSION).starts_with("0.11."),
+              "check DeadlineStream and DeadlineServer against this version of cpp-httplib");
+static_assert(std::is_abstract_v<httplib::Stream> && sizeof(httplib::Stream) == sizeof(void*),
+              "cpp-httplib's stream has changed its shape");
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::milliseconds;
 
-/// A connection that stops reading once its deadline has passed, however steadily the bytes come.
-class DeadlineStream : public httplib::Stream {
-public:
-    DeadlineStream(socket_t socket, Clock::time_point deadline, Milliseconds readPatience,
-                   Milliseconds writePatience)
-        : descriptor(socket), deadline(deadline), readPatience(readPatience), writePatience(writePatience) {}
+/// What is left until `deadline`, and never more than `patience`; zero once it has passed.
+Milliseconds PatienceUntil(Clock::time_point deadline, Milliseconds patience) {
+    const auto left = std::chrono::ceil<Milliseconds>(deadline - Clock::now());
+    return std::clamp(left, Milliseconds(0), patience);
+}
 
-    bool is_readable() const override { return taken < received || Await(POLLIN, ReadPatience()); }
-    bool is_writable() const override { return Await(POLLOUT, writePatience); }
+bool Await(socket_t socket, short event, Milliseconds patience) {
+    pollfd ready{.fd = socket, .events = event};
+    return poll(&ready, 1, static_cast<int>(patience.count())) > 0 && (ready.revents & event) != 0;
+}
+
+void Hang(socket_t socket) {
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+}
+
+/// Answers with a refusal and hangs up, without waiting on a client that does not read.
+void Refuse(socket_t socket, int status, std::string_view reason, std::string message) {
+    const std::string body = Answer::Refusal(status, std::move(message)).body;
+    const std::string reply =
+        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                    status, reason, jsonType, body.size(), body);
+    send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    Hang(socket);
+}
+
+/// A connection that stops reading once its deadline has passed, however steadily the bytes come. It first
+/// hands out what was received before it was made.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(socket_t socket, std::string received, Clock::time_point deadline,
+                   Milliseconds readPatience, Milliseconds writePatience)
+        : descriptor(socket),
+          held(std::move(received)),
+          deadline(deadline),
+          readPatience(readPatience),
+          writePatience(writePatience) {}
+
+    bool is_readable() const override {
+        return taken < held.size() || Await(descriptor, POLLIN, ReadPatience());
+    }
+    bool is_writable() const override { return Await(descriptor, POLLOUT, writePatience); }
 
     ssize_t read(char* bytes, std::size_t size) override {
-        if (taken == received) {
-            if (!Await(POLLIN, ReadPatience())) return -1;
-            const ssize_t count = recv(descriptor, buffer.data(), buffer.size(), 0);
-            if (count <= 0) return count;
+        if (taken == held.size()) {
+            const Milliseconds patience = ReadPatience();
+            if (patience.count() == 0 || !Await(descriptor, POLLIN, patience)) return -1;
+            held.resize(receiveBytes);
+            const ssize_t count = recv(descriptor, held.data(), held.size(), 0);
+            held.resize(std::max<ssize_t>(count, 0));
             taken = 0;
-            received = static_cast<std::size_t>(count);
+            if (count <= 0) return count;
         }
-        const std::size_t count = std::min(size, received - taken);
-        std::memcpy(bytes, buffer.data() + taken, count);
+        const std::size_t count = std::min(size, held.size() - taken);
+        std::memcpy(bytes, held.data() + taken, count);
         taken += count;
         return static_cast<ssize_t>(count);
     }
@@ -60,15 +111,7 @@ public:
     socket_t socket() const override { return descriptor; }
 
 private:
-    Milliseconds ReadPatience() const {
-        const auto left = std::chrono::ceil<Milliseconds>(deadline - Clock::now());
-        return std::clamp(left, Milliseconds(0), readPatience);
-    }
-
-    bool Await(short event, Milliseconds patience) const {
-        pollfd ready{.fd = descriptor, .events = event};
-        return poll(&ready, 1, static_cast<int>(patience.count())) > 0 && (ready.revents & event) != 0;
-    }
+    Milliseconds ReadPatience() const { return PatienceUntil(deadline, readPatience); }
 
     void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
         sockaddr_in address{};
@@ -82,38 +125,201 @@ private:
     }
 
     socket_t descriptor;
+    std::string held;
+    std::size_t taken = 0;
     Clock::time_point deadline;
     Milliseconds readPatience;
     Milliseconds writePatience;
-    std::array<char, 4096> buffer;
-    std::size_t taken = 0;
-    std::size_t received = 0;
+};
+
+/// Reads the request line and headers of every new connection on one thread, and hands on each whose
+/// headers are whole, with what came of it so far. One that is slow, silent or too large is answered and
+/// dropped here, having held no worker.
+class HeaderGate {
+public:
+    using Handover = std::function<void(socket_t, std::string received)>;
+
+    HeaderGate(Milliseconds patience, Handover handover) : patience(patience), handover(std::move(handover)) {
+        if (pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
+        thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+    HeaderGate(const HeaderGate&) = delete;
+    ~HeaderGate() {
+        thread.request_stop();
+        Wake();
+        thread.join();
+        for (const Pending& connection : pending) Hang(connection.socket);
+        for (const socket_t socket : admitted) Hang(socket);
+        close(wake[0]);
+        close(wake[1]);
+    }
+
+    /// Takes a connection that has just been accepted.
+    void Admit(socket_t socket) {
+        {
+            const std::scoped_lock lock(mutex);
+            admitted.push_back(socket);
+        }
+        Wake();
+    }
+
+private:
+    struct Pending {
+        socket_t socket;
+        Clock::time_point deadline;
+        std::string received;
+    };
+    enum class Progress { Waiting, Whole, Over };
+
+    void Wake() const {
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = ::write(wake[1], &byte, 1);
+    }
+
+    void Run(const std::stop_token& stop) {
+        std::vector<pollfd> ready;
+        while (!stop.stop_requested()) {
+            TakeAdmitted();
+            ready.assign(1, pollfd{.fd = wake[0], .events = POLLIN});
+            for (const Pending& connection : pending)
+                ready.push_back({.fd = connection.socket, .events = POLLIN});
+            poll(ready.data(), ready.size(), NextTimeout());
+            std::array<char, 64> drained;
+            while (::read(wake[0], drained.data(), drained.size()) > 0) continue;
+
+            const Clock::time_point now = Clock::now();
+            std::vector<Pending> waiting;
+            for (std::size_t i = 0; i < pending.size(); ++i) {
+                Pending& connection = pending[i];
+                const bool isReadable = (ready[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+                const Progress progress = isReadable ? Take(connection) : Progress::Waiting;
+                if (progress == Progress::Whole) {
+                    handover(connection.socket, std::move(connection.received));
+                } else if (progress == Progress::Waiting && now >= connection.deadline) {
+                    Refuse(connection.socket, 408, "Request Timeout",
+                           "the request's headers came too slowly");
+                } else if (progress == Progress::Waiting) {
+                    waiting.push_back(std::move(connection));
+                }
+            }
+            pending = std::move(waiting);
+        }
+    }
+
+    void TakeAdmitted() {
+        const std::scoped_lock lock(mutex);
+        for (const socket_t socket : admitted) pending.push_back({socket, Clock::now() + patience, {}});
+        admitted.clear();
+    }
+
+    int NextTimeout() const {
+        if (pending.empty()) return -1;
+        const auto earliest = std::ranges::min(pending, {}, &Pending::deadline).deadline;
+        return static_cast<int>(PatienceUntil(earliest, patience).count());
+    }
+
+    /// Takes what has come; a connection that is over has been answered or closed.
+    static Progress Take(Pending& connection) {
+        const std::size_t before = connection.received.size();
+        connection.received.resize(before + receiveBytes);
+        const ssize_t count = recv(connection.socket, connection.received.data() + before, receiveBytes, 0);
+        connection.received.resize(before + std::max<ssize_t>(count, 0));
+        if (count <= 0) {
+            Hang(connection.socket);
+            return Progress::Over;
+        }
+        const std::string_view received = connection.received;
+        const std::size_t end =
+            received.find(headerEnd, before < headerEnd.size() ? 0 : before - headerEnd.size());
+        const std::string_view headers = received.substr(0, std::min(end, received.size()));
+        const auto lines = std::ranges::count(headers, '\n') + (end == std::string_view::npos ? 0 : 1);
+        if (headers.size() > LoopbackListener::maxHeaderBytes || lines > LoopbackListener::maxHeaderLines) {
+            Refuse(connection.socket, 431, "Request Header Fields Too Large",
+                   fmt::format("the request's headers pass {} bytes or {} lines",
+                               LoopbackListener::maxHeaderBytes, LoopbackListener::maxHeaderLines));
+            return Progress::Over;
+        }
+        return end == std::string_view::npos ? Progress::Waiting : Progress::Whole;
+    }
+
+    Milliseconds patience;
+    Handover handover;
+    std::array<int, 2> wake{-1, -1};
+    std::mutex mutex;
+    std::vector<socket_t> admitted;  ///< Guarded by `mutex`; the rest belongs to the thread.
+    std::vector<Pending> pending;
+    std::jthread thread;
+};
+
+/// Runs each task as it is given. The library's accept loop only hands connections to the gate.
+class InlineQueue final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
 };
 
 /// Serves one request on each connection, within the deadline.
-class DeadlineServer : public httplib::Server {
+class DeadlineServer final : public httplib::Server {
 public:
-    explicit DeadlineServer(Milliseconds requestDeadline) : requestDeadline(requestDeadline) {}
+    DeadlineServer(Milliseconds requestDeadline)
+        : requestDeadline(requestDeadline),
+          gate(std::min(requestDeadline, LoopbackListener::headerDeadline),
+               [this](socket_t socket, std::string received) {
+                   workers->enqueue([this, socket, received = std::move(received)]() mutable {
+                       Serve(socket, std::move(received));
+                   });
+               }) {
+        new_task_queue = [] { return std::make_unique<InlineQueue>().release(); };
+    }
 
 private:
+    struct Shutdown {
+        void operator()(httplib::ThreadPool* pool) const {
+            pool->shutdown();
+            std::default_delete<httplib::ThreadPool>()(pool);
+        }
+    };
+
     bool process_and_close_socket(socket_t socket) override {
+        gate.Admit(socket);
+        return true;
+    }
+
+    void Serve(socket_t socket, std::string received) {
         const auto patience = [](time_t seconds, time_t microseconds) {
             return std::chrono::duration_cast<Milliseconds>(std::chrono::seconds(seconds) +
                                                             std::chrono::microseconds(microseconds));
         };
-        DeadlineStream stream(socket, Clock::now() + requestDeadline,
+        DeadlineStream stream(socket, std::move(received), Clock::now() + requestDeadline,
                               patience(read_timeout_sec_, read_timeout_usec_),
                               patience(write_timeout_sec_, write_timeout_usec_));
         bool isClosed = false;
         // A server that is stopping takes up nothing new.
-        const bool isServed = svr_sock_ != INVALID_SOCKET && process_request(stream, true, isClosed, nullptr);
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return isServed;
+        if (svr_sock_ != INVALID_SOCKET) process_request(stream, true, isClosed, nullptr);
+        Hang(socket);
     }
 
     Milliseconds requestDeadline;
+    // The gate hands over to the workers, so it stops first; they finish or drop what they were given.
+    std::unique_ptr<httplib::ThreadPool, Shutdown> workers{
+        std::make_unique<httplib::ThreadPool>(workerCount).release()};
+    HeaderGate gate;
 };
+
+/// Why this port cannot be listened on, in the system's words.
+std::string WhyNotListening(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return std::strerror(errno);
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, loopback, &address.sin_addr);
+    const bool isBound =
+        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket, 1) == 0;
+    const std::string reason = isBound ? "the listening library failed" : std::strerror(errno);
+    close(socket);
+    return reason;
+}
 
 Answer Receive(const httplib::Request& request, const httplib::ContentReader& read,
                const LoopbackListener::Handler& handler) {
@@ -142,8 +348,7 @@ Answer Answer::Refusal(int status, std::string message) {
 
 LoopbackListener::LoopbackListener(int port, Handler handler, std::chrono::milliseconds requestDeadline)
     : server(std::make_unique<DeadlineServer>(requestDeadline)) {
-    server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(workerCount).release(); };
-    // An idle connection would hold a worker, and hold up the server's end. Each serves one request.
+    // Each connection serves one request, so that none is held idle.
     server->set_keep_alive_max_count(1);
     server->set_tcp_nodelay(true);
     // The library's default would let two servers share one port.
@@ -161,7 +366,8 @@ LoopbackListener::LoopbackListener(int port, Handler handler, std::chrono::milli
     const int bound = port == 0                              ? server->bind_to_any_port(loopback)
                       : server->bind_to_port(loopback, port) ? port
                                                              : -1;
-    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    if (bound < 0)
+        throw std::runtime_error(fmt::format("cannot listen on port {}: {}", port, WhyNotListening(port)));
     address = fmt::format("http://{}:{}/", loopback, bound);
     thread = std::jthread([this] { server->listen_after_bind(); });
     // Stopping a server that has yet to start would do nothing.

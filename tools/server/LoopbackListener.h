@@ -17,6 +17,13 @@ class LoopbackListener {
 public:
     /// Far more than the record of the longest run.
     static constexpr std::size_t maxRequestBytes = 8 << 20;
+    /// The request line and the headers together. The game sends a few short ones.
+    static constexpr std::size_t maxHeaderBytes = 16 << 10;
+    /// The request line and the header lines, the empty one that ends them aside.
+    static constexpr int maxHeaderLines = 64;
+    /// How long a client has to send the request line and the headers, counted from its connection. Until
+    /// then it holds no worker, so however many wait, the others are served.
+    static constexpr std::chrono::milliseconds headerDeadline{2'000};
     /// How long a client has to send the whole of a request, counted from when a worker takes it up. One that
     /// trickles would hold the worker for as long as it liked.
     static constexpr std::chrono::milliseconds defaultRequestDeadline{10'000};
@@ -31,7 +38,8 @@ public:
     /// Gets the path without its leading slash. May be called on several threads at once.
     using Handler = std::function<Answer(const std::string& path, const std::string& body)>;
 
-    /// Port 0 takes a free one. Throws when the port cannot be had.
+    /// Port 0 takes a free one. Throws when the port cannot be had, saying why. The headers are due within
+    /// the shorter of `headerDeadline` and `requestDeadline`.
     LoopbackListener(int port, Handler handler,
                      std::chrono::milliseconds requestDeadline = defaultRequestDeadline);
     ~LoopbackListener();
