@@ -283,16 +283,23 @@ TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
         EXPECT_EQ(client.Status(), status) << headers.size() << " bytes of headers";
     }
 
-    // One that sends header lines as fast as it can, for ten seconds at most.
-    RawClient flood(port);
-    flood.Send(requestStart);
-    const std::string line = lines(1, 1000);
-    std::size_t sent = 0;
-    const double seconds = SecondsOf([&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end && flood.Send(line)) sent += line.size();
-    });
-    EXPECT_LT(seconds, 5.0) << sent << " bytes sent";
+    // One that sends header lines, or a body past a short deadline, as fast as it can, for ten seconds at
+    // most.
+    constexpr std::chrono::milliseconds deadline{500};
+    const LoopbackListener listener(0, std::bind_front(&GameServer::Handle, &server), deadline);
+    const std::string bodyStart = "Content-Type: application/json\r\nContent-Length: 100000000000\r\n\r\n";
+    for (const auto& [floodPort, start, piece] :
+         {std::tuple(port, std::string(requestStart), lines(1, 1000)),
+          {PortOf(listener.Address()), std::string(requestStart) + bodyStart, std::string(1000, ' ')}}) {
+        RawClient flood(floodPort);
+        flood.Send(start);
+        std::size_t sent = 0;
+        const double seconds = SecondsOf([&] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (std::chrono::steady_clock::now() < end && flood.Send(piece)) sent += piece.size();
+        });
+        EXPECT_LT(seconds, 5.0) << sent << " bytes sent";
+    }
     EXPECT_EQ(Post(serverAddress + BackendConfig::urlGetTime, R"({"UserData":{"InstallID":"ada"}})"), 200);
 
     // The largest request that the game sends, a ten-minute run far from the origin, is far below the limit.
