@@ -8,6 +8,7 @@
 #include "economy/EconomyTest.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Files.h"
+#include "gameplay/record/GameRecorder.h"
 
 namespace Brimo {
 namespace {
@@ -191,10 +192,35 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
                            .Time = 16'400,
                            .RaceData = RecordOf(16'400).Encode()};
 
+    // Records that tell of the right time in a way that the game's recorder never writes.
+    const auto forged = [](int time, const std::function<void(GameRecord&)>& change) {
+        return [=](BackendRace& bad) {
+            GameRecord record = RecordOf(time);
+            change(record);
+            bad.Time = time;
+            bad.RaceData = record.Encode();
+        };
+    };
     const struct {
         std::string field;
         std::function<void(BackendRace&)> change;
     } cases[]{
+        {"Race.RaceData", forged(10'000,
+                                 [](GameRecord& record) {
+                                     record.positionRezolution = 500;
+                                     record.positions.resize(1);
+                                     record.angularVelocities.resize(1);
+                                     record.groundNormals.resize(1);
+                                 })},
+        {"Race.RaceData", forged(16'400, [](GameRecord& record) { record.angularVelocities.resize(1); })},
+        {"Race.RaceData", forged(16'400, [](GameRecord& record) { record.groundNormals.pop_back(); })},
+        {"Race.RaceData", forged(16'400, [](GameRecord& record) { record.groundNormals.push_back({}); })},
+        {"Race.RaceData", forged(16'400,
+                                 [](GameRecord& record) {
+                                     record.angularVelocityRezolution = 10;
+                                     record.angularVelocities.resize(record.angularVelocities.size() * 2);
+                                 })},
+        {"Race.Time", forged(600'101, [](GameRecord&) {})},
         {"Race.Track", [](BackendRace& bad) { bad.Track = 999; }},
         {"Race.Track", [](BackendRace& bad) { bad.Track = -1; }},
         {"Race.Time", [](BackendRace& bad) { bad.Time = 1; }},
@@ -226,11 +252,25 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
     EXPECT_EQ(Leaderboard().RaceCount, 0);
     EXPECT_EQ(CheckConflict().Inventory, "");
 
-    // A time a little off what the record spans is still the same run.
-    for (const int time : {16'400, 16'250}) {
+    // A time a little off what the record spans is still the same run, and so is one that ends in the frame
+    // that passes the limit of ten minutes. A record may hold any step of its last sample's span.
+    for (const int time : {16'400, 16'250, 600'003, 600'100}) {
         BackendRace taken = race;
         taken.Time = time;
-        EXPECT_EQ(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{taken, "inventory"}), "");
+        taken.RaceData = time == 16'250 ? race.RaceData : RecordOf(time).Encode();
+        EXPECT_EQ(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{taken, "inventory"}), "")
+            << time;
+    }
+    GameRecorder& recorder = GameRecorder::Init();
+    recorder.SetBrimoTarget(Spawn<BrimoTarget>());
+    for (const int steps : {816, 817, 818, 819, 820, 821}) {
+        recorder.StartRecording();
+        RunSteps(steps);
+        recorder.PauseRecording();
+        BackendRace taken = race;
+        taken.RaceData = recorder.GetGameRecord()->Encode();
+        EXPECT_EQ(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{taken, "inventory"}), "")
+            << steps;
     }
     EXPECT_EQ(Leaderboard().Races.at(0).Time, 16'250);
     EXPECT_EQ(Ask<ResponseContentGetFastestRaceData>(&Backend::GetFastestRace, 1, 1).value().Race->Time,

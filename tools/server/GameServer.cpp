@@ -10,10 +10,12 @@
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/DateTime.h"
 #include "foundation/GameCommon.h"
 #include "gameplay/record/GameRecord.h"
+#include "gameplay/record/GameRecorder.h"
 #include "level/LevelSettingsData.h"
 
 namespace Brimo {
@@ -23,8 +25,9 @@ using Answer = LoopbackListener::Answer;
 
 constexpr int rowsEitherSide = 10;
 constexpr std::size_t guidBytes = 16;
-/// The game stops a run at ten minutes.
-constexpr int longestRunMilliseconds = 600'000;
+/// The game stops a run in the frame that passes ten minutes, and no frame counts for more than the engine's
+/// longest, so a run may end that much after them.
+constexpr int longestRunMilliseconds = 600'000 + static_cast<int>(Time::maxFrameDelta * 1000);
 constexpr float millisecondsPerSecond = 1000.0f;
 
 constexpr std::array schema{
@@ -197,8 +200,8 @@ void GameServer::CheckRace(const BackendRace& race) const {
 
     // A ghost and its time on the leaderboard come from the same race, so they must tell the same story.
     const GameRecord record(race.RaceData);
-    if (!record.IsPlayable())
-        throw DataError("OperationData.Race.RaceData is no record that a ghost can follow");
+    if (!record.IsPlayable() || !GameRecorder::CouldHaveWritten(record))
+        throw DataError("OperationData.Race.RaceData is no record that the game writes");
     const float seconds = static_cast<float>(race.Time) / millisecondsPerSecond;
     if (!record.AgreesWithTime(seconds)) {
         throw DataError(fmt::format("OperationData.Race.Time: {:.3f} s, but the record spans {:.3f} s",
