@@ -397,8 +397,8 @@ TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
 
     // A burst of requests that all come at once is served whole.
     std::vector<std::unique_ptr<RawClient>> burst;
-    for (int i = 0; i < 2000; ++i) burst.push_back(std::make_unique<RawClient>(port));
-    for (auto& client : burst) client->Send(GetTimeWith(""));
+    for (int i = 0; i < 2000; ++i)
+        burst.emplace_back(std::make_unique<RawClient>(port))->Send(GetTimeWith(""));
     EXPECT_EQ(std::ranges::count_if(burst, [](auto& client) { return client->Status() == 200; }), 2000);
 }
 

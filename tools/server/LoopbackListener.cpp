@@ -272,6 +272,10 @@ public:
         new_task_queue = [] { return std::make_unique<InlineQueue>().release(); };
     }
 
+    /// A burst of clients would overflow the library's short queue of connections yet to be accepted, and
+    /// wait for seconds to try again.
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
 private:
     struct Shutdown {
         void operator()(httplib::ThreadPool* pool) const {
@@ -368,6 +372,7 @@ LoopbackListener::LoopbackListener(int port, Handler handler, std::chrono::milli
                                                              : -1;
     if (bound < 0)
         throw std::runtime_error(fmt::format("cannot listen on port {}: {}", port, WhyNotListening(port)));
+    static_cast<DeadlineServer&>(*server).WidenBacklog();
     address = fmt::format("http://{}:{}/", loopback, bound);
     thread = std::jthread([this] { server->listen_after_bind(); });
     // Stopping a server that has yet to start would do nothing.
