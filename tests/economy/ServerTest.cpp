@@ -92,11 +92,16 @@ private:
 
 constexpr std::string_view requestStart = "POST /api/gettime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 
-/// A gettime request whole, with these header lines before the usual ones.
+/// A request whole, with these header lines before the usual ones.
+std::string RequestOf(std::string_view path, std::string_view headerLines, std::string_view body) {
+    return fmt::format(
+        "POST /{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Type: application/json\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        path, headerLines, body.size(), body);
+}
+
 std::string GetTimeWith(std::string_view headerLines) {
-    const std::string body = R"({"UserData":{"InstallID":"ada"}})";
-    return fmt::format("{}{}Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}", requestStart,
-                       headerLines, body.size(), body);
+    return RequestOf(BackendConfig::urlGetTime, headerLines, R"({"UserData":{"InstallID":"ada"}})");
 }
 
 int PortOf(const std::string& address) {
@@ -400,6 +405,41 @@ TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
     for (int i = 0; i < 2000; ++i)
         burst.emplace_back(std::make_unique<RawClient>(port))->Send(GetTimeWith(""));
     EXPECT_EQ(std::ranges::count_if(burst, [](auto& client) { return client->Status() == 200; }), 2000);
+}
+
+TEST_F(ServerTest, ARequestThatTakesLongToReadHoldsUpNoOther) {
+    const LoopbackListener listener(0, std::bind_front(&GameServer::Handle, &server));
+    const int port = PortOf(listener.Address());
+    // A record of a million samples takes a while to read, whatever the server then makes of it.
+    BackendPayload<RequestSaveRaceData> request;
+    request.UserData = BackendLoginData{.InstallID = "ada"};
+    request.OperationData = RequestSaveRaceData{
+        {.Track = 1,
+         .TrackVersion = 1,
+         .Time = 1000,
+         .RaceData = "1#5#1.2#19#1.0#5#3#" + Repeated("0,0,0|", 1'100'000) + "0,0,0#20#3#0,0,0#20#3#0,0,0"}};
+    const std::string large = Json::ToText(request);
+    ASSERT_LT(large.size(), LoopbackListener::maxRequestBytes);
+
+    RawClient slow(port);
+    std::atomic<int> slowStatus = 0;
+    std::atomic<bool> isSent = false;
+    std::thread reading([&] {
+        EXPECT_TRUE(slow.Send(RequestOf(BackendConfig::urlSaveRace, "", large)));
+        isSent = true;
+        isSent.notify_one();
+        slowStatus = slow.Status();
+    });
+    // By then the server has the last of it, or will in a moment.
+    isSent.wait(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    RawClient ordinary(port);
+    ordinary.Send(GetTimeWith(""));
+    const double seconds = SecondsOf([&] { EXPECT_EQ(ordinary.Status(), 200); });
+    const int statusWhenAnswered = slowStatus;
+    reading.join();
+    EXPECT_EQ(statusWhenAnswered, 0) << "the large one was answered first, " << seconds << " s";
+    EXPECT_EQ(slowStatus, 400);
 }
 
 TEST_F(ServerTest, TheGameRunsItsOwnWhenNoneIsSet) {

@@ -98,10 +98,8 @@ GameServer::GameServer(const std::filesystem::path& databaseFile)
 }
 
 Answer GameServer::Handle(const std::string& path, const std::string& body) {
-    const std::scoped_lock lock(mutex);
     try {
-        std::optional<std::string> reply;
-        database.Transact([&] { reply = Dispatch(path, body); });
+        const std::optional<std::string> reply = Dispatch(path, body);
         return reply ? Answer{.body = *reply} : Answer::Refusal(404, "there is no such operation");
     } catch (const DataError& error) {
         return Answer::Refusal(400, error.what());
@@ -133,20 +131,27 @@ std::string GameServer::Serve(const std::string& body,
     CheckName("UserData.PlayerName", request.UserData->PlayerName);
     if (!request.OperationData && !std::is_same_v<Request, NoData>)
         throw DataError("OperationData is missing");
+    if constexpr (requires { request.OperationData->Race; }) CheckRace(request.OperationData->Race);
 
-    Login login = LogIn(*request.UserData);
-    BackendPayload<Result> content;
-    content.OperationData = (this->*operation)(login, request.OperationData.value_or(Request()));
-    content.UserData = login.user;
-    content.UserData->InstallID = login.account.installID;
-    // The client adopts whatever id comes back, so in a conflict it gets its own.
-    if (!login.IsInConflict()) content.UserData->GUID = login.account.guid;
+    // Reading a large request takes a while, and others need not wait for it; the rest is one transaction.
+    const std::scoped_lock lock(mutex);
+    std::string reply;
+    database.Transact([&] {
+        Login login = LogIn(*request.UserData);
+        BackendPayload<Result> content;
+        content.OperationData = (this->*operation)(login, request.OperationData.value_or(Request()));
+        content.UserData = login.user;
+        content.UserData->InstallID = login.account.installID;
+        // The client adopts whatever id comes back, so in a conflict it gets its own.
+        if (!login.IsInConflict()) content.UserData->GUID = login.account.guid;
 
-    const BackendResponseBase header{
-        .Status = BackendResponseBase::statusOk,
-        .LoginStatus = login.IsInConflict() ? LoginStatus::Conflict : LoginStatus::OK,
-        .OperationStatus = content.OperationData ? OperationStatus::OK : OperationStatus::UserDataOnly};
-    return Json::ToText(BackendResponse<BackendPayload<Result>>{header, std::move(content)});
+        const BackendResponseBase header{
+            .Status = BackendResponseBase::statusOk,
+            .LoginStatus = login.IsInConflict() ? LoginStatus::Conflict : LoginStatus::OK,
+            .OperationStatus = content.OperationData ? OperationStatus::OK : OperationStatus::UserDataOnly};
+        reply = Json::ToText(BackendResponse<BackendPayload<Result>>{header, std::move(content)});
+    });
+    return reply;
 }
 
 GameServer::Login GameServer::LogIn(const BackendLoginData& user) {
@@ -254,7 +259,6 @@ std::optional<GameServer::NoData> GameServer::SaveInventory(Login& login,
 
 std::optional<ResponseContentSaveProgressData> GameServer::SaveProgress(Login& login,
                                                                         const RequestSaveProgressData& data) {
-    CheckRace(data.Race);
     if (!login.IsInConflict()) {
         StoreRace(login, data.Race);
         StoreInventory(login, data.Inventory);
@@ -276,7 +280,6 @@ std::optional<GameServer::NoData> GameServer::SolveConflict(Login& login,
 
 std::optional<ResponseContentSaveRaceData> GameServer::SaveRace(Login& login,
                                                                 const RequestSaveRaceData& data) {
-    CheckRace(data.Race);
     if (login.IsInConflict()) return std::nullopt;
     return ResponseContentSaveRaceData{StoreRace(login, data.Race)};
 }

@@ -67,7 +67,7 @@ private:
     std::optional<ResponseContentGetLeaderboardData> GetLeaderboard(Login&, const RequestGetLeaderboardData&);
     std::optional<ResponseContentGetFastestRaceData> GetFastestRace(Login&, const RequestGetFastestRaceData&);
 
-    std::mutex mutex;
+    std::mutex mutex;  ///< Held for the transaction of each request, not while it is read.
     Database database;
     const std::set<int> levels;  ///< The ids of the game's levels.
 };
