@@ -251,6 +251,20 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
     longName.PlayerName += "Å";
     EXPECT_THAT(RefusalOf("api/saverace", longName, RequestSaveRaceData{race}),
                 testing::HasSubstr("UserData.PlayerName"));
+    // Names that hide what they hold, or turn the text around them.
+    for (const std::string& hiding :
+         {std::string("a\0b", 3), std::string("a\nb"), std::string("\x7f"), std::string("a\u0085"),
+          std::string("a\u202Eb"), std::string("\u2067a"), std::string("a\u200F"), std::string("\u061C")}) {
+        SCOPED_TRACE(testing::PrintToString(hiding));
+        BackendLoginData hidden = ada;
+        hidden.PlayerName = hiding;
+        EXPECT_THAT(RefusalOf("api/saverace", hidden, RequestSaveRaceData{race}),
+                    testing::HasSubstr("UserData.PlayerName"));
+        BackendRace hiddenRace = race;
+        hiddenRace.UserName = hiding;
+        EXPECT_THAT(RefusalOf("api/saverace", ada, RequestSaveRaceData{hiddenRace}),
+                    testing::HasSubstr("OperationData.Race.UserName"));
+    }
     EXPECT_THAT(RefusalOf("api/solveconflict", ada,
                           RequestSolveConflictData{.ConflictType = static_cast<LoginConflictType>(7)}),
                 testing::HasSubstr("OperationData.ConflictType"));
@@ -266,6 +280,12 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
         EXPECT_EQ(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{taken, "inventory"}), "")
             << time;
     }
+    BackendLoginData chinese = ada;
+    chinese.PlayerName = Repeated("赛", 15);
+    BackendRace chineseRace = race;
+    chineseRace.UserName = chinese.PlayerName;
+    EXPECT_EQ(RefusalOf("api/saverace", chinese, RequestSaveRaceData{chineseRace}), "");
+
     GameRecorder& recorder = GameRecorder::Init();
     recorder.SetBrimoTarget(Spawn<BrimoTarget>());
     for (const int steps : {816, 817, 818, 819, 820, 821}) {

@@ -68,11 +68,25 @@ int TargetRank(const ResponseContentGetLeaderboardData& leaderboard) {
     return std::max(Math::RoundToInt(static_cast<float>(leaderboard.RaceCount * percent) / 100.0f), 1);
 }
 
-/// Leaderboards and ghosts show names whole, so one must fit where the game shows it.
+/// Control characters, and those that turn the direction of the text around them.
+bool IsHidden(char32_t character) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 6> ranges{
+        {{0x00, 0x1F}, {0x7F, 0x9F}, {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}}};
+    return std::ranges::any_of(ranges, [character](const auto& range) {
+        return range.first <= character && character <= range.second;
+    });
+}
+
+/// Leaderboards and ghosts show names whole, so one must fit where the game shows it, and say only what
+/// it seems to.
 void CheckName(std::string_view field, const std::string& name) {
     if (Strings::CharacterCount(name) > GameCommon::playerNameMaxLength)
         throw DataError(
             fmt::format("{} is longer than {} characters", field, GameCommon::playerNameMaxLength));
+    for (std::string_view rest = name; !rest.empty();) {
+        if (IsHidden(Strings::TakeCharacter(rest)))
+            throw DataError(fmt::format("{} holds a control or text direction character", field));
+    }
 }
 
 template <class Enum>
