@@ -165,6 +165,25 @@ TEST_F(ServerTest, RanksEachPlayersBestFinishedRace) {
     }
 }
 
+TEST_F(ServerTest, ARaceDamagedInTheFileCostsOnlyItself) {
+    Boot();
+    for (const auto& [player, time] : {std::pair("p1", 1000), {"p2", 2000}, {"p3", 3000}, {"ada", 4000}})
+        Upload(player, time);
+    Database file(dataFolder / "server.db");
+    file.Run("UPDATE races SET time = 'soon' WHERE time = 1000");
+    file.Run("UPDATE races SET time = -5 WHERE time = 2000");
+
+    for (int request = 0; request < 2; ++request) {
+        const auto board = Ask<ResponseContentGetLeaderboardData>(&Backend::GetLeaderboard, 1, 1, -1);
+        ASSERT_TRUE(board);
+        EXPECT_EQ(std::tuple(board->RaceCount, board->UserPosition, board->UserTime), std::tuple(2, 2, 4000));
+        EXPECT_EQ(board->Races.at(0).Time, 3000);
+        EXPECT_EQ(Ask<ResponseContentGetFastestRaceData>(&Backend::GetFastestRace, 1, 1).value().Race->Time,
+                  3000);
+    }
+    EXPECT_EQ(CountLogged("no run could have"), 2);
+}
+
 TEST_F(ServerTest, ABadRequestIsRefusedAndChangesNothing) {
     Boot();
     Upload("ada", 900);

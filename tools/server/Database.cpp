@@ -29,7 +29,7 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file) : file(file) {
     if (!Files::Exists(file) && !Files::Write(file, ""))
         throw std::runtime_error("cannot create " + file.string());
     sqlite3* opened = nullptr;

@@ -34,9 +34,12 @@ public:
     /// All of `work` is stored or, if it throws, none.
     void Transact(const std::function<void()>& work);
 
+    const std::filesystem::path& File() const { return file; }
+
 private:
     void Check(int result) const;
 
+    std::filesystem::path file;
     std::shared_ptr<sqlite3> connection;
 };
 

@@ -8,6 +8,7 @@
 #include "economy/backend/BackendConfig.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -53,12 +54,18 @@ constexpr const char* byGuid = "SELECT guid, install_id, inventory FROM accounts
 constexpr const char* byInstallId =
     "SELECT guid, install_id, inventory FROM accounts WHERE install_id = ? ORDER BY rowid DESC";
 
-/// Each account's best race on a track version, fastest first. Of equal times the earlier wins.
+/// Each account's best race on a track version, fastest first. Of equal times the earlier wins. A race whose
+/// time no run could have, which only a damaged or edited file holds, is left out.
 constexpr const char* board = R"(
     SELECT id, time, player_name, guid
     FROM (SELECT id, time, guid, row_number() OVER (PARTITION BY guid ORDER BY time, id) AS attempt
-          FROM races WHERE track = ? AND track_version = ? AND is_ranked = 1)
+          FROM races WHERE track = ?1 AND track_version = ?2 AND is_ranked = 1
+                           AND typeof(time) = 'integer' AND time BETWEEN 1 AND ?3)
     JOIN accounts USING (guid) WHERE attempt = 1 ORDER BY time, id)";
+/// Those left out.
+constexpr const char* impossibleRaces = R"(
+    SELECT id FROM races WHERE track = ?1 AND track_version = ?2 AND is_ranked = 1
+                               AND NOT (typeof(time) = 'integer' AND time BETWEEN 1 AND ?3))";
 enum BoardColumn { raceIdColumn, timeColumn, nameColumn, guidColumn };
 
 /// The rank that the client will look for among the rows.
@@ -303,9 +310,19 @@ std::optional<ResponseContentGetRaceData> GameServer::GetRace(Login&, const Requ
     return race ? std::optional(ResponseContentGetRaceData{race}) : std::nullopt;
 }
 
+std::vector<Database::Row> GameServer::Board(int track, int trackVersion) {
+    const std::initializer_list<Database::Value> parameters{track, trackVersion, longestRunMilliseconds};
+    for (const Database::Row& row : database.Run(impossibleRaces, parameters)) {
+        if (loggedRaces.insert(row.Int64(0)).second)
+            Log::Warning("{}: race {} has a time that no run could have, and is left off its leaderboard",
+                         database.File().string(), row.Int64(0));
+    }
+    return database.Run(board, parameters);
+}
+
 std::optional<ResponseContentGetLeaderboardData> GameServer::GetLeaderboard(
     Login& login, const RequestGetLeaderboardData& data) {
-    const auto rows = database.Run(board, {data.Track, data.TrackVersion});
+    const auto rows = Board(data.Track, data.TrackVersion);
     ResponseContentGetLeaderboardData result{.Track = data.Track,
                                              .TrackVersion = data.TrackVersion,
                                              .PositionAsPercent = data.PositionAsPercent,
@@ -330,7 +347,7 @@ std::optional<ResponseContentGetLeaderboardData> GameServer::GetLeaderboard(
 
 std::optional<ResponseContentGetFastestRaceData> GameServer::GetFastestRace(
     Login&, const RequestGetFastestRaceData& data) {
-    const auto rows = database.Run(board, {data.Track, data.TrackVersion});
+    const auto rows = Board(data.Track, data.TrackVersion);
     if (rows.empty()) return std::nullopt;
     return ResponseContentGetFastestRaceData{LoadRace(rows[0].Int64(raceIdColumn))};
 }

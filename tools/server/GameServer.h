@@ -55,6 +55,8 @@ private:
     void StoreInventory(const Login& login, const std::string& inventory);
     std::int64_t StoreRace(const Login& login, BackendRace race);
     std::optional<BackendRace> LoadRace(std::int64_t id);
+    /// The rows of a leaderboard, in rank order. Logs once each race that it leaves out.
+    std::vector<Database::Row> Board(int track, int trackVersion);
 
     // The operations. One without a result answers with the login block alone.
     std::optional<ResponseContentGetTimeData> GetTime(Login&, const NoData&);
@@ -69,7 +71,8 @@ private:
 
     std::mutex mutex;  ///< Held for the transaction of each request, not while it is read.
     Database database;
-    const std::set<int> levels;  ///< The ids of the game's levels.
+    const std::set<int> levels;          ///< The ids of the game's levels.
+    std::set<std::int64_t> loggedRaces;  ///< Those left off their leaderboards, which were logged.
 };
 
 }  // namespace Brimo
