@@ -495,6 +495,24 @@ TEST_F(ServerTest, TheGameRunsItsOwnWhenNoneIsSet) {
     }
 }
 
+TEST_F(ServerTest, ADamagedLocalDatabaseIsSetAsideForANewOne) {
+    const std::filesystem::path file = dataFolder / "desktop" / "server.db";
+    const std::string damaged(4096, 'x');
+    ASSERT_TRUE(Files::Write(file, damaged));
+    EXPECT_THAT([&] { GameServer named(file); },
+                testing::ThrowsMessage<DamagedDatabase>(testing::HasSubstr(file.string())));
+
+    ExpectError("server.db is damaged and is set aside as server.db.damaged-1");
+    serverAddress = "";
+    BootDevice("desktop");
+    LocalServer local;
+    local.AwaitAddress();
+    EXPECT_EQ(Leaderboard().RaceCount, 0);
+    Upload("ada", 900);
+    EXPECT_EQ(Leaderboard().RaceCount, 1);
+    EXPECT_EQ(Files::Read(dataFolder / "desktop" / "server.db.damaged-1"), damaged);
+}
+
 TEST_F(EngineTest, TheLocalServerEndsWithAGameThatIsKilled) {
     // The server inherits this pipe, so it reads as ended only when both processes are gone.
     std::array<int, 2> ends;

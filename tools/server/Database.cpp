@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
-
 #include "engine/platform/Files.h"
 
 namespace Brimo {
@@ -41,7 +39,10 @@ Database::Database(const std::filesystem::path& file) : file(file) {
 
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection.get()));
+    const std::string message = file.string() + ": " + sqlite3_errmsg(connection.get());
+    const int primary = result & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw DamagedDatabase(message);
+    throw std::runtime_error(message);
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,7 +14,12 @@ struct sqlite3;
 
 namespace Brimo {
 
-/// An SQLite file. Every failure throws `std::runtime_error`.
+/// What `Database` throws for a file that is there but holds no database, or a damaged one.
+struct DamagedDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// An SQLite file. Every failure throws `std::runtime_error`, naming the file.
 class Database {
 public:
     using Value = std::variant<std::int64_t, std::string>;

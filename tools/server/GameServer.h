@@ -14,7 +14,11 @@ namespace Brimo {
 /// its levels, in a time that its own record bears out.
 class GameServer {
 public:
-    /// Throws when the file cannot be opened or is no database, or when the game's levels cannot be read.
+    /// brimo-server's exit status when its database file is damaged. The game's own sets the file aside.
+    static constexpr int damagedDatabaseStatus = 3;
+
+    /// Throws when the file cannot be opened, `DamagedDatabase` when it is no database, or when the game's
+    /// levels cannot be read.
     explicit GameServer(const std::filesystem::path& databaseFile);
 
     /// Answers one request, from any thread. One that is refused changes nothing.
