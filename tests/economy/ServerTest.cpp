@@ -481,6 +481,13 @@ TEST_F(ServerTest, ARequestThatTakesLongToReadHoldsUpNoOther) {
     EXPECT_EQ(slowStatus, 400);
 }
 
+TEST_F(ServerTest, APortInUseIsRefusedWithTheSystemsReason) {
+    const int port = PortOf(serverAddress);
+    EXPECT_THAT([&] { LoopbackListener second(port, std::bind_front(&GameServer::Handle, &server)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                    fmt::format("cannot listen on port {}: {}", port, std::strerror(EADDRINUSE)))));
+}
+
 TEST_F(ServerTest, TheGameRunsItsOwnWhenNoneIsSet) {
     for (const int expectedRaces : {0, 1}) {
         serverAddress = "";
