@@ -367,6 +367,11 @@ TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
         EXPECT_EQ(client.Status(), status) << headers.size() << " bytes of headers";
     }
 
+    // One that falls silent is told why it is dropped.
+    RawClient silent(port);
+    silent.Send(requestStart);
+    EXPECT_EQ(silent.Status(), 408);
+
     // One that sends header lines, or a body past a short deadline, as fast as it can, for ten seconds at
     // most.
     constexpr std::chrono::milliseconds deadline{500};
@@ -456,7 +461,7 @@ TEST_F(ServerTest, ARequestThatTakesLongToReadHoldsUpNoOther) {
         {.Track = 1,
          .TrackVersion = 1,
          .Time = 1000,
-         .RaceData = "1#5#1.2#19#1.0#5#3#" + Repeated("0,0,0|", 1'100'000) + "0,0,0#20#3#0,0,0#20#3#0,0,0"}};
+         .RaceData = "1#5#1.2#19#1.0#5#3#" + Repeated("0,0,0|", 600'000) + "0,0,0#20#3#0,0,0#20#3#0,0,0"}};
     const std::string large = Json::ToText(request);
     ASSERT_LT(large.size(), LoopbackListener::maxRequestBytes);
 

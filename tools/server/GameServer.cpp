@@ -119,6 +119,8 @@ GameServer::GameServer(const std::filesystem::path& databaseFile)
 }
 
 Answer GameServer::Handle(const std::string& path, const std::string& body) {
+    std::unique_lock oneLarge(largeReading, std::defer_lock);
+    if (body.size() > largeRequestBytes) oneLarge.lock();
     try {
         const std::optional<std::string> reply = Dispatch(path, body);
         return reply ? Answer{.body = *reply} : Answer::Refusal(404, "there is no such operation");

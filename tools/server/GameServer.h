@@ -16,6 +16,9 @@ class GameServer {
 public:
     /// brimo-server's exit status when its database file is damaged. The game's own sets the file aside.
     static constexpr int damagedDatabaseStatus = 3;
+    /// Far larger than any request of the game's. Reading one this large takes many times its size, so such
+    /// requests are read one at a time, while others go on.
+    static constexpr std::size_t largeRequestBytes = 1 << 20;
 
     /// Throws when the file cannot be opened, `DamagedDatabase` when it is no database, or when the game's
     /// levels cannot be read.
@@ -73,7 +76,8 @@ private:
     std::optional<ResponseContentGetLeaderboardData> GetLeaderboard(Login&, const RequestGetLeaderboardData&);
     std::optional<ResponseContentGetFastestRaceData> GetFastestRace(Login&, const RequestGetFastestRaceData&);
 
-    std::mutex mutex;  ///< Held for the transaction of each request, not while it is read.
+    std::mutex mutex;         ///< Held for the transaction of each request, not while it is read.
+    std::mutex largeReading;  ///< Held for the whole of a request larger than `largeRequestBytes`.
     Database database;
     const std::set<int> levels;          ///< The ids of the game's levels.
     std::set<std::int64_t> loggedRaces;  ///< Those left off their leaderboards, which were logged.

@@ -17,6 +17,7 @@
 
 #include "economy/backend/BackendEnvelope.h"
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 
 namespace Brimo {
 namespace {
@@ -333,6 +334,10 @@ Answer Receive(const httplib::Request& request, const httplib::ContentReader& re
 
     // Counted here, since the library's own limit does not hold for chunked or compressed bodies.
     std::string body;
+    // Room for what it says it holds, so that a large body does not take twice its size while it comes.
+    const auto declared = Strings::ParseInt64(request.get_header_value("Content-Length"));
+    if (declared && *declared > 0)
+        body.reserve(std::min(static_cast<std::size_t>(*declared), LoopbackListener::maxRequestBytes));
     std::size_t size = 0;
     const bool isWhole = read([&](const char* bytes, std::size_t count) {
         size += count;

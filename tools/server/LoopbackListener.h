@@ -15,8 +15,9 @@ namespace Brimo {
 /// Takes JSON posts over HTTP from this machine only, on threads of its own, for as long as it lives.
 class LoopbackListener {
 public:
-    /// Far more than the record of the longest run.
-    static constexpr std::size_t maxRequestBytes = 8 << 20;
+    /// Far more than the largest request of the game's, a ten-minute run, some 0.25 MB. Reading a body takes
+    /// several times its size, and several are read at once.
+    static constexpr std::size_t maxRequestBytes = 4 << 20;
     /// The request line and the headers together. The game sends a few short ones.
     static constexpr std::size_t maxHeaderBytes = 16 << 10;
     /// The request line and the header lines, the empty one that ends them aside.
