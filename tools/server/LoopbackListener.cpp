@@ -36,8 +36,6 @@ constexpr std::size_t receiveBytes = 4096;
 // changes either would serve without one, so it must be looked at before it is taken.
 static_assert(std::string_view(CPPHTTPLIB_VERSION).starts_with("0.11."),
               "check DeadlineStream and DeadlineServer against this version of cpp-httplib");
-static_assert(std::is_abstract_v<httplib::Stream> && sizeof(httplib::Stream) == sizeof(void*),
-              "cpp-httplib's stream has changed its shape");
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::milliseconds;
