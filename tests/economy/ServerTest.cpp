@@ -327,8 +327,8 @@ TEST_F(ServerTest, ClientsThatTrickleAreDroppedAndOthersStillServed) {
     const LoopbackListener listener(0, std::bind_front(&GameServer::Handle, &server), deadline);
     const int port = PortOf(listener.Address());
 
-    // One for each worker, each taken up before the request that must get through. They trickle for twenty
-    // deadlines at most, unless the server drops them first.
+    // Each taken up before the request that must get through, in its headers or its body. They trickle for
+    // twenty deadlines at most, unless the server drops them first.
     std::vector<std::unique_ptr<TricklingClient>> slowClients;
     for (const bool isInBody : {false, true, false, true})
         slowClients.push_back(std::make_unique<TricklingClient>(port, isInBody));
