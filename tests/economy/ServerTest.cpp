@@ -414,15 +414,16 @@ TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
     Boot();
     const int port = PortOf(serverAddress);
     for (const int count : {8, 64}) {
-        SCOPED_TRACE(fmt::format("{} slow clients", count));
-        // Each sends a header line a second, and connects again once dropped.
-        std::vector<std::unique_ptr<TricklingClient>> slowClients(count);
+        SCOPED_TRACE(fmt::format("{} slow clients of each kind", count));
+        // Each sends a header line, or a byte of its body, a second, and connects again once dropped.
+        std::vector<std::unique_ptr<TricklingClient>> slowClients(2 * count);
         std::atomic<bool> isDone = false;
         std::thread trickling([&] {
             while (!isDone) {
-                for (auto& client : slowClients) {
+                for (std::size_t i = 0; i < slowClients.size(); ++i) {
+                    std::unique_ptr<TricklingClient>& client = slowClients[i];
                     if (!client || !client->Trickle())
-                        client = std::make_unique<TricklingClient>(port, false);
+                        client = std::make_unique<TricklingClient>(port, i % 2 == 1);
                 }
                 for (int tenth = 0; tenth < 10 && !isDone; ++tenth)
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));

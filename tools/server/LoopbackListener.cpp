@@ -131,19 +131,35 @@ private:
     Milliseconds writePatience;
 };
 
-/// Reads the request line and headers of every new connection on one thread, and hands on each whose
-/// headers are whole, with what came of it so far. One that is slow, silent or too large is answered and
-/// dropped here, having held no worker.
-class HeaderGate {
+/// The request's body length, as its headers give it: none when they leave it to the transfer encoding or
+/// give one that is no length, which the library then deals with.
+std::optional<std::size_t> DeclaredLength(std::string_view headers) {
+    const std::string lower = Strings::ToLower(headers);
+    if (lower.find("\r\ntransfer-encoding:") != std::string::npos) return std::nullopt;
+    constexpr std::string_view name = "\r\ncontent-length:";
+    const std::size_t start = lower.find(name);
+    if (start == std::string::npos) return 0;
+    const std::string_view rest = std::string_view(lower).substr(start + name.size());
+    const auto length = Strings::ParseInt64(rest.substr(0, rest.find("\r\n")));
+    if (!length || *length < 0) return std::nullopt;
+    return static_cast<std::size_t>(*length);
+}
+
+/// Reads the start of every new connection on one thread: the request line and headers, then a body whose
+/// length they give, while the bodies in hand stay within a budget. It hands on each request once that is in,
+/// with what came of it so far. One that is slow, silent or too large is answered and dropped here, having
+/// held no worker.
+class RequestGate {
 public:
     using Handover = std::function<void(socket_t, std::string received)>;
 
-    HeaderGate(Milliseconds patience, Handover handover) : patience(patience), handover(std::move(handover)) {
+    RequestGate(Milliseconds headerPatience, Milliseconds requestPatience, Handover handover)
+        : headerPatience(headerPatience), requestPatience(requestPatience), handover(std::move(handover)) {
         if (pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
         thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
-    HeaderGate(const HeaderGate&) = delete;
-    ~HeaderGate() {
+    RequestGate(const RequestGate&) = delete;
+    ~RequestGate() {
         thread.request_stop();
         Wake();
         thread.join();
@@ -163,10 +179,18 @@ public:
     }
 
 private:
+    /// Bodies that the gate holds at once; past them, a request goes to a worker with its headers alone.
+    static constexpr std::size_t bodyBudget = 32 << 20;
+
+    enum class Phase { Headers, Body, Draining };
     struct Pending {
         socket_t socket;
+        Clock::time_point accepted;
         Clock::time_point deadline;
         std::string received;
+        Phase phase = Phase::Headers;
+        std::size_t wanted = 0;     ///< In the body phase, the bytes of the whole request.
+        std::size_t bodyBytes = 0;  ///< What it holds of the budget.
     };
     enum class Progress { Waiting, Whole, Over };
 
@@ -191,12 +215,18 @@ private:
             for (std::size_t i = 0; i < pending.size(); ++i) {
                 Pending& connection = pending[i];
                 const bool isReadable = (ready[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
-                const Progress progress = isReadable ? Take(connection) : Progress::Waiting;
+                Progress progress = isReadable ? Take(connection) : Progress::Waiting;
+                if (progress == Progress::Waiting && now >= connection.deadline) {
+                    if (connection.phase == Phase::Draining) {
+                        Hang(connection.socket);
+                    } else {
+                        Refuse(connection.socket, 408, "Request Timeout", "the request came too slowly");
+                    }
+                    progress = Progress::Over;
+                }
+                if (progress != Progress::Waiting) bodiesInHand -= connection.bodyBytes;
                 if (progress == Progress::Whole) {
                     handover(connection.socket, std::move(connection.received));
-                } else if (progress == Progress::Waiting && now >= connection.deadline) {
-                    Refuse(connection.socket, 408, "Request Timeout",
-                           "the request's headers came too slowly");
                 } else if (progress == Progress::Waiting) {
                     waiting.push_back(std::move(connection));
                 }
@@ -207,18 +237,20 @@ private:
 
     void TakeAdmitted() {
         const std::scoped_lock lock(mutex);
-        for (const socket_t socket : admitted) pending.push_back({socket, Clock::now() + patience, {}});
+        const Clock::time_point now = Clock::now();
+        for (const socket_t socket : admitted) pending.push_back({socket, now, now + headerPatience, {}});
         admitted.clear();
     }
 
     int NextTimeout() const {
         if (pending.empty()) return -1;
         const auto earliest = std::ranges::min(pending, {}, &Pending::deadline).deadline;
-        return static_cast<int>(PatienceUntil(earliest, patience).count());
+        return static_cast<int>(PatienceUntil(earliest, requestPatience).count());
     }
 
     /// Takes what has come; a connection that is over has been answered or closed.
-    static Progress Take(Pending& connection) {
+    Progress Take(Pending& connection) {
+        if (connection.phase == Phase::Draining) return Drain(connection);
         const std::size_t before = connection.received.size();
         connection.received.resize(before + receiveBytes);
         const ssize_t count = recv(connection.socket, connection.received.data() + before, receiveBytes, 0);
@@ -227,9 +259,18 @@ private:
             Hang(connection.socket);
             return Progress::Over;
         }
+        if (connection.phase == Phase::Headers) {
+            const std::size_t lookFrom = before < headerEnd.size() ? 0 : before - headerEnd.size();
+            const std::size_t end = std::string_view(connection.received).find(headerEnd, lookFrom);
+            const Progress progress = TakeHeaders(connection, end);
+            if (progress != Progress::Waiting || connection.phase != Phase::Body) return progress;
+        }
+        return connection.received.size() >= connection.wanted ? Progress::Whole : Progress::Waiting;
+    }
+
+    /// Checks the headers, and decides whether the body is gathered here.
+    Progress TakeHeaders(Pending& connection, std::size_t end) {
         const std::string_view received = connection.received;
-        const std::size_t end =
-            received.find(headerEnd, before < headerEnd.size() ? 0 : before - headerEnd.size());
         const std::string_view headers = received.substr(0, std::min(end, received.size()));
         const auto lines = std::ranges::count(headers, '\n') + (end == std::string_view::npos ? 0 : 1);
         if (headers.size() > LoopbackListener::maxHeaderBytes || lines > LoopbackListener::maxHeaderLines) {
@@ -238,15 +279,48 @@ private:
                                LoopbackListener::maxHeaderBytes, LoopbackListener::maxHeaderLines));
             return Progress::Over;
         }
-        return end == std::string_view::npos ? Progress::Waiting : Progress::Whole;
+        if (end == std::string_view::npos) return Progress::Waiting;
+
+        const std::optional<std::size_t> length = DeclaredLength(headers);
+        if (length && *length > LoopbackListener::maxRequestBytes) {
+            // It is told at once, and what it sends meanwhile is read and dropped, so that it hears why.
+            const std::string body = Answer::Refusal(413, "the request is too large").body;
+            const std::string reply = fmt::format(
+                "HTTP/1.1 413 Payload Too Large\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
+                "Connection: close\r\n\r\n{}",
+                jsonType, body.size(), body);
+            send(connection.socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            shutdown(connection.socket, SHUT_WR);
+            connection.phase = Phase::Draining;
+            connection.deadline = Clock::now() + headerPatience;
+            connection.received = {};
+            return Progress::Waiting;
+        }
+        if (!length || bodiesInHand + *length > bodyBudget) return Progress::Whole;
+        connection.phase = Phase::Body;
+        connection.wanted = end + headerEnd.size() + *length;
+        connection.bodyBytes = *length;
+        connection.deadline = connection.accepted + requestPatience;
+        connection.received.reserve(connection.wanted);
+        bodiesInHand += *length;
+        return Progress::Waiting;
     }
 
-    Milliseconds patience;
+    static Progress Drain(Pending& connection) {
+        std::array<char, receiveBytes> dropped;
+        if (recv(connection.socket, dropped.data(), dropped.size(), 0) > 0) return Progress::Waiting;
+        Hang(connection.socket);
+        return Progress::Over;
+    }
+
+    Milliseconds headerPatience;
+    Milliseconds requestPatience;
     Handover handover;
     std::array<int, 2> wake{-1, -1};
     std::mutex mutex;
     std::vector<socket_t> admitted;  ///< Guarded by `mutex`; the rest belongs to the thread.
     std::vector<Pending> pending;
+    std::size_t bodiesInHand = 0;
     std::jthread thread;
 };
 
@@ -262,7 +336,7 @@ class DeadlineServer final : public httplib::Server {
 public:
     DeadlineServer(Milliseconds requestDeadline)
         : requestDeadline(requestDeadline),
-          gate(std::min(requestDeadline, LoopbackListener::headerDeadline),
+          gate(std::min(requestDeadline, LoopbackListener::headerDeadline), requestDeadline,
                [this](socket_t socket, std::string received) {
                    workers->enqueue([this, socket, received = std::move(received)]() mutable {
                        Serve(socket, std::move(received));
@@ -306,7 +380,7 @@ private:
     // The gate hands over to the workers, so it stops first; they finish or drop what they were given.
     std::unique_ptr<httplib::ThreadPool, Shutdown> workers{
         std::make_unique<httplib::ThreadPool>(workerCount).release()};
-    HeaderGate gate;
+    RequestGate gate;
 };
 
 /// Why this port cannot be listened on, in the system's words.

@@ -22,11 +22,11 @@ public:
     static constexpr std::size_t maxHeaderBytes = 16 << 10;
     /// The request line and the header lines, the empty one that ends them aside.
     static constexpr int maxHeaderLines = 64;
-    /// How long a client has to send the request line and the headers, counted from its connection. Until
-    /// then it holds no worker, so however many wait, the others are served.
+    /// How long a client has to send the request line and the headers, counted from its connection.
     static constexpr std::chrono::milliseconds headerDeadline{2'000};
-    /// How long a client has to send the whole of a request, counted from when a worker takes it up. One that
-    /// trickles would hold the worker for as long as it liked.
+    /// How long a client has to send the whole of a request. A body whose length the headers give is gathered
+    /// before a worker takes the request up, counted from the connection, so however many clients are slow,
+    /// the others are served; any other is read by the worker, counted from when it takes the request up.
     static constexpr std::chrono::milliseconds defaultRequestDeadline{10'000};
 
     struct Answer {
