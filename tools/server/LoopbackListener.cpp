@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -87,6 +88,8 @@ public:
         if (taken == held.size()) {
             const Milliseconds patience = ReadPatience();
             if (patience.count() == 0 || !Await(descriptor, POLLIN, patience)) return -1;
+            // What came before may have been a whole body.
+            if (held.capacity() > receiveBytes) held = std::string();
             held.resize(receiveBytes);
             const ssize_t count = recv(descriptor, held.data(), held.size(), 0);
             held.resize(std::max<ssize_t>(count, 0));
@@ -151,10 +154,16 @@ std::optional<std::size_t> DeclaredLength(std::string_view headers) {
 /// held no worker.
 class RequestGate {
 public:
-    using Handover = std::function<void(socket_t, std::string received)>;
+    /// Gets what has come of the request, and how much of it counts in `bodiesInHand` until it is served.
+    using Handover = std::function<void(socket_t, std::string received, std::size_t bodyBytes)>;
 
-    RequestGate(Milliseconds headerPatience, Milliseconds requestPatience, Handover handover)
-        : headerPatience(headerPatience), requestPatience(requestPatience), handover(std::move(handover)) {
+    /// `bodiesInHand` counts the bodies gathered and not yet served, and outlives the gate.
+    RequestGate(Milliseconds headerPatience, Milliseconds requestPatience,
+                std::atomic<std::size_t>& bodiesInHand, Handover handover)
+        : headerPatience(headerPatience),
+          requestPatience(requestPatience),
+          bodiesInHand(bodiesInHand),
+          handover(std::move(handover)) {
         if (pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
         thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
@@ -179,7 +188,7 @@ public:
     }
 
 private:
-    /// Bodies that the gate holds at once; past them, a request goes to a worker with its headers alone.
+    /// Bodies gathered and not yet served; past them, a request goes to a worker with its headers alone.
     static constexpr std::size_t bodyBudget = 32 << 20;
 
     enum class Phase { Headers, Body, Draining };
@@ -224,10 +233,11 @@ private:
                     }
                     progress = Progress::Over;
                 }
-                if (progress != Progress::Waiting) bodiesInHand -= connection.bodyBytes;
                 if (progress == Progress::Whole) {
-                    handover(connection.socket, std::move(connection.received));
-                } else if (progress == Progress::Waiting) {
+                    handover(connection.socket, std::move(connection.received), connection.bodyBytes);
+                } else if (progress == Progress::Over) {
+                    bodiesInHand -= connection.bodyBytes;
+                } else {
                     waiting.push_back(std::move(connection));
                 }
             }
@@ -315,12 +325,12 @@ private:
 
     Milliseconds headerPatience;
     Milliseconds requestPatience;
+    std::atomic<std::size_t>& bodiesInHand;
     Handover handover;
     std::array<int, 2> wake{-1, -1};
     std::mutex mutex;
     std::vector<socket_t> admitted;  ///< Guarded by `mutex`; the rest belongs to the thread.
     std::vector<Pending> pending;
-    std::size_t bodiesInHand = 0;
     std::jthread thread;
 };
 
@@ -336,10 +346,11 @@ class DeadlineServer final : public httplib::Server {
 public:
     DeadlineServer(Milliseconds requestDeadline)
         : requestDeadline(requestDeadline),
-          gate(std::min(requestDeadline, LoopbackListener::headerDeadline), requestDeadline,
-               [this](socket_t socket, std::string received) {
-                   workers->enqueue([this, socket, received = std::move(received)]() mutable {
+          gate(std::min(requestDeadline, LoopbackListener::headerDeadline), requestDeadline, bodiesInHand,
+               [this](socket_t socket, std::string received, std::size_t bodyBytes) {
+                   workers->enqueue([this, socket, bodyBytes, received = std::move(received)]() mutable {
                        Serve(socket, std::move(received));
+                       bodiesInHand -= bodyBytes;
                    });
                }) {
         new_task_queue = [] { return std::make_unique<InlineQueue>().release(); };
@@ -377,6 +388,7 @@ private:
     }
 
     Milliseconds requestDeadline;
+    std::atomic<std::size_t> bodiesInHand = 0;
     // The gate hands over to the workers, so it stops first; they finish or drop what they were given.
     std::unique_ptr<httplib::ThreadPool, Shutdown> workers{
         std::make_unique<httplib::ThreadPool>(workerCount).release()};

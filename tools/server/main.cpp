@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
         return options.exit(error);
     }
 
+    // Bodies of megabytes come and go on several threads; kept in each thread's heap once freed, they would
+    // add up to far more than is ever in use at once.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     try {
         Brimo::GameServer server(databaseFile);
         const Brimo::LoopbackListener listener(port, std::bind_front(&Brimo::GameServer::Handle, &server));
