@@ -391,6 +391,22 @@ TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
     }
     EXPECT_EQ(Post(serverAddress + BackendConfig::urlGetTime, R"({"UserData":{"InstallID":"ada"}})"), 200);
 
+    // Large bodies that stop short of their end, as many as the server gathers at once: the request after
+    // them is read by a worker, and they are dropped at their deadline.
+    const LoopbackListener patient(0, std::bind_front(&GameServer::Handle, &server), 6 * deadline);
+    std::vector<std::unique_ptr<RawClient>> largeClients;
+    for (int i = 0; i < 8; ++i) {
+        RawClient& client =
+            *largeClients.emplace_back(std::make_unique<RawClient>(PortOf(patient.Address())));
+        client.Send(
+            RequestOf(BackendConfig::urlGetTime, "", std::string(LoopbackListener::maxRequestBytes, ' '))
+                .substr(0, LoopbackListener::maxRequestBytes));
+    }
+    RawClient next(PortOf(patient.Address()));
+    next.Send(GetTimeWith(""));
+    EXPECT_EQ(next.Status(), 200);
+    for (auto& client : largeClients) EXPECT_EQ(client->Status(), 408);
+
     // The largest request that the game sends, a ten-minute run far from the origin, is far below the limit.
     constexpr int longestRun = 600'000;
     GameRecord record = RecordOf(longestRun);
