@@ -33,9 +33,9 @@ TEST_F(BackendTest, ARequestIsCompactJsonAndTheFirstReplyGivesTheIdentity) {
 TEST_F(BackendTest, ARaceComesBackAsItWasSent) {
     Boot();
     economy->StartSession(1, {MissionTypes::Star});
-    GameRecord record;
-    record.positions = record.angularVelocities = record.groundNormals =
-        std::vector(20000, Vec3(1.5f, -2, 3));
+    GameRecord record = RecordOf(400'000);
+    for (std::vector<Vec3>* track : {&record.positions, &record.angularVelocities, &record.groundNormals})
+        std::ranges::fill(*track, Vec3(1.5f, -2, 3));
     BackendRace race =
         BackendUtils::CreateBackendRace(*economy, record, 400'000, 2, BackendRaceStatus::Finished);
     EXPECT_EQ(race.RaceType, MissionTypes::Star);

@@ -8,6 +8,7 @@
 #include "economy/EconomyTest.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Files.h"
+#include "gameplay/record/GameRecorder.h"
 
 namespace Brimo {
 namespace {
@@ -55,36 +56,83 @@ protected:
     }
 };
 
+/// A connection of this test's own, which speaks HTTP as a client that has something in mind might.
+class RawClient {
+public:
+    explicit RawClient(int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    RawClient(const RawClient&) = delete;
+    ~RawClient() { close(descriptor); }
+
+    bool Send(std::string_view text) {
+        return send(descriptor, text.data(), text.size(), MSG_NOSIGNAL) == std::ssize(text);
+    }
+    /// Whether the server has hung up or answered, which comes to the same.
+    bool IsAnswered() const {
+        pollfd answer{.fd = descriptor, .events = POLLIN};
+        return poll(&answer, 1, 0) != 0;
+    }
+    /// The status of the reply, read until the server hangs up; 0 for none within 10 s.
+    int Status() {
+        std::string reply;
+        std::array<char, 4096> bytes;
+        pollfd answer{.fd = descriptor, .events = POLLIN};
+        for (ssize_t count = 1; count > 0 && poll(&answer, 1, 10'000) == 1;) {
+            count = recv(descriptor, bytes.data(), bytes.size(), 0);
+            reply.append(bytes.data(), std::max<ssize_t>(count, 0));
+        }
+        return reply.starts_with("HTTP/1.1 ") ? std::stoi(reply.substr(9, 3)) : 0;
+    }
+
+private:
+    int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+constexpr std::string_view requestStart = "POST /api/gettime HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+
+/// A request whole, with these header lines before the usual ones.
+std::string RequestOf(std::string_view path, std::string_view headerLines, std::string_view body) {
+    return fmt::format(
+        "POST /{} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Type: application/json\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        path, headerLines, body.size(), body);
+}
+
+std::string GetTimeWith(std::string_view headerLines) {
+    return RequestOf(BackendConfig::urlGetTime, headerLines, R"({"UserData":{"InstallID":"ada"}})");
+}
+
+int PortOf(const std::string& address) {
+    return std::stoi(address.substr(address.rfind(':') + 1));
+}
+
 /// A connection that sends the start of a request, then a piece at a time and never the end: header lines,
 /// or, after whole headers, bytes of the body.
 class TricklingClient {
 public:
-    TricklingClient(int port, bool isInBody) : piece(isInBody ? " " : "X-Slow: 1\r\n") {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const bool isConnected =
-            connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    TricklingClient(int port, bool isInBody) : client(port), piece(isInBody ? " " : "X-Slow: 1\r\n") {
         const std::string start =
             isInBody ? "Content-Type: application/json\r\nContent-Length: 1000\r\n\r\n" : "";
-        EXPECT_TRUE(isConnected && Send("POST /api/gettime HTTP/1.1\r\nHost: 127.0.0.1\r\n" + start));
+        EXPECT_TRUE(client.Send(std::string(requestStart) + start));
     }
-    TricklingClient(const TricklingClient&) = delete;
-    ~TricklingClient() { close(descriptor); }
 
-    /// Sends one more piece; false once the server has hung up, or answered, which comes to the same.
-    bool Trickle() {
-        pollfd answer{.fd = descriptor, .events = POLLIN};
-        return poll(&answer, 1, 0) == 0 && Send(piece);
-    }
+    /// Sends one more piece; false once the server has hung up, or answered.
+    bool Trickle() { return !client.IsAnswered() && client.Send(piece); }
 
 private:
-    bool Send(std::string_view text) {
-        return send(descriptor, text.data(), text.size(), MSG_NOSIGNAL) == std::ssize(text);
-    }
-
-    int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    RawClient client;
     std::string piece;
 };
+
+/// Seconds on the wall clock that `work` takes.
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::string Repeated(std::string_view text, int count) {
     std::string repeated;
@@ -121,6 +169,25 @@ TEST_F(ServerTest, RanksEachPlayersBestFinishedRace) {
     }
 }
 
+TEST_F(ServerTest, ARaceDamagedInTheFileCostsOnlyItself) {
+    Boot();
+    for (const auto& [player, time] : {std::pair("p1", 1000), {"p2", 2000}, {"p3", 3000}, {"ada", 4000}})
+        Upload(player, time);
+    Database file(dataFolder / "server.db");
+    file.Run("UPDATE races SET time = 'soon' WHERE time = 1000");
+    file.Run("UPDATE races SET time = -5 WHERE time = 2000");
+
+    for (int request = 0; request < 2; ++request) {
+        const auto board = Ask<ResponseContentGetLeaderboardData>(&Backend::GetLeaderboard, 1, 1, -1);
+        ASSERT_TRUE(board);
+        EXPECT_EQ(std::tuple(board->RaceCount, board->UserPosition, board->UserTime), std::tuple(2, 2, 4000));
+        EXPECT_EQ(board->Races.at(0).Time, 3000);
+        EXPECT_EQ(Ask<ResponseContentGetFastestRaceData>(&Backend::GetFastestRace, 1, 1).value().Race->Time,
+                  3000);
+    }
+    EXPECT_EQ(CountLogged("no run could have"), 2);
+}
+
 TEST_F(ServerTest, ABadRequestIsRefusedAndChangesNothing) {
     Boot();
     Upload("ada", 900);
@@ -153,10 +220,35 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
                            .Time = 16'400,
                            .RaceData = RecordOf(16'400).Encode()};
 
+    // Records that tell of the right time in a way that the game's recorder never writes.
+    const auto forged = [](int time, const std::function<void(GameRecord&)>& change) {
+        return [=](BackendRace& bad) {
+            GameRecord record = RecordOf(time);
+            change(record);
+            bad.Time = time;
+            bad.RaceData = record.Encode();
+        };
+    };
     const struct {
         std::string field;
         std::function<void(BackendRace&)> change;
     } cases[]{
+        {"Race.RaceData", forged(10'000,
+                                 [](GameRecord& record) {
+                                     record.positionRezolution = 500;
+                                     record.positions.resize(1);
+                                     record.angularVelocities.resize(1);
+                                     record.groundNormals.resize(1);
+                                 })},
+        {"Race.RaceData", forged(16'400, [](GameRecord& record) { record.angularVelocities.resize(1); })},
+        {"Race.RaceData", forged(16'400, [](GameRecord& record) { record.groundNormals.pop_back(); })},
+        {"Race.RaceData", forged(16'400, [](GameRecord& record) { record.groundNormals.push_back({}); })},
+        {"Race.RaceData", forged(16'400,
+                                 [](GameRecord& record) {
+                                     record.angularVelocityRezolution = 10;
+                                     record.angularVelocities.resize(record.angularVelocities.size() * 2);
+                                 })},
+        {"Race.Time", forged(600'101, [](GameRecord&) {})},
         {"Race.Track", [](BackendRace& bad) { bad.Track = 999; }},
         {"Race.Track", [](BackendRace& bad) { bad.Track = -1; }},
         {"Race.Time", [](BackendRace& bad) { bad.Time = 1; }},
@@ -182,17 +274,51 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
     longName.PlayerName += "Å";
     EXPECT_THAT(RefusalOf("api/saverace", longName, RequestSaveRaceData{race}),
                 testing::HasSubstr("UserData.PlayerName"));
+    // Names that hide what they hold, or turn the text around them.
+    for (const std::string& hiding :
+         {std::string("a\0b", 3), std::string("a\nb"), std::string("\x7f"), std::string("a\u0085"),
+          std::string("a\u202Eb"), std::string("\u2067a"), std::string("a\u200F"), std::string("\u061C")}) {
+        SCOPED_TRACE(testing::PrintToString(hiding));
+        BackendLoginData hidden = ada;
+        hidden.PlayerName = hiding;
+        EXPECT_THAT(RefusalOf("api/saverace", hidden, RequestSaveRaceData{race}),
+                    testing::HasSubstr("UserData.PlayerName"));
+        BackendRace hiddenRace = race;
+        hiddenRace.UserName = hiding;
+        EXPECT_THAT(RefusalOf("api/saverace", ada, RequestSaveRaceData{hiddenRace}),
+                    testing::HasSubstr("OperationData.Race.UserName"));
+    }
     EXPECT_THAT(RefusalOf("api/solveconflict", ada,
                           RequestSolveConflictData{.ConflictType = static_cast<LoginConflictType>(7)}),
                 testing::HasSubstr("OperationData.ConflictType"));
     EXPECT_EQ(Leaderboard().RaceCount, 0);
     EXPECT_EQ(CheckConflict().Inventory, "");
 
-    // A time a little off what the record spans is still the same run.
-    for (const int time : {16'400, 16'250}) {
+    // A time a little off what the record spans is still the same run, and so is one that ends in the frame
+    // that passes the limit of ten minutes. A record may hold any step of its last sample's span.
+    for (const int time : {16'400, 16'250, 600'003, 600'100}) {
         BackendRace taken = race;
         taken.Time = time;
-        EXPECT_EQ(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{taken, "inventory"}), "");
+        taken.RaceData = time == 16'250 ? race.RaceData : RecordOf(time).Encode();
+        EXPECT_EQ(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{taken, "inventory"}), "")
+            << time;
+    }
+    BackendLoginData chinese = ada;
+    chinese.PlayerName = Repeated("赛", 15);
+    BackendRace chineseRace = race;
+    chineseRace.UserName = chinese.PlayerName;
+    EXPECT_EQ(RefusalOf("api/saverace", chinese, RequestSaveRaceData{chineseRace}), "");
+
+    GameRecorder& recorder = GameRecorder::Init();
+    recorder.SetBrimoTarget(Spawn<BrimoTarget>());
+    for (const int steps : {816, 817, 818, 819, 820, 821}) {
+        recorder.StartRecording();
+        RunSteps(steps);
+        recorder.PauseRecording();
+        BackendRace taken = race;
+        taken.RaceData = recorder.GetGameRecord()->Encode();
+        EXPECT_EQ(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{taken, "inventory"}), "")
+            << steps;
     }
     EXPECT_EQ(Leaderboard().Races.at(0).Time, 16'250);
     EXPECT_EQ(Ask<ResponseContentGetFastestRaceData>(&Backend::GetFastestRace, 1, 1).value().Race->Time,
@@ -203,10 +329,10 @@ TEST_F(ServerTest, ClientsThatTrickleAreDroppedAndOthersStillServed) {
     Boot();
     constexpr std::chrono::milliseconds deadline{500};
     const LoopbackListener listener(0, std::bind_front(&GameServer::Handle, &server), deadline);
-    const int port = std::stoi(listener.Address().substr(listener.Address().rfind(':') + 1));
+    const int port = PortOf(listener.Address());
 
-    // One for each worker, each taken up before the request that must get through. They trickle for twenty
-    // deadlines at most, unless the server drops them first.
+    // Each taken up before the request that must get through, in its headers or its body. They trickle for
+    // twenty deadlines at most, unless the server drops them first.
     std::vector<std::unique_ptr<TricklingClient>> slowClients;
     for (const bool isInBody : {false, true, false, true})
         slowClients.push_back(std::make_unique<TricklingClient>(port, isInBody));
@@ -230,6 +356,164 @@ TEST_F(ServerTest, ClientsThatTrickleAreDroppedAndOthersStillServed) {
     EXPECT_EQ(droppedCount, 4);
 }
 
+TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
+    Boot();
+    const int port = PortOf(serverAddress);
+    const auto lines = [](int count, std::size_t length) {
+        return Repeated(fmt::format("X-Line: {}\r\n", std::string(length, 'a')), count);
+    };
+    for (const auto& [headers, status] : {std::pair(lines(20, 10), 200),
+                                          {lines(100, 10), 431},
+                                          {lines(1, 20'000), 431},
+                                          {lines(4, 3000), 200}}) {
+        RawClient client(port);
+        client.Send(GetTimeWith(headers));
+        EXPECT_EQ(client.Status(), status) << headers.size() << " bytes of headers";
+    }
+
+    // One that falls silent is told why it is dropped.
+    RawClient silent(port);
+    silent.Send(requestStart);
+    EXPECT_EQ(silent.Status(), 408);
+
+    // One that sends header lines, or a body past a short deadline, as fast as it can, for ten seconds at
+    // most.
+    constexpr std::chrono::milliseconds deadline{500};
+    const LoopbackListener listener(0, std::bind_front(&GameServer::Handle, &server), deadline);
+    const std::string bodyStart = "Content-Type: application/json\r\nContent-Length: 100000000000\r\n\r\n";
+    for (const auto& [floodPort, start, piece] :
+         {std::tuple(port, std::string(requestStart), lines(1, 1000)),
+          {PortOf(listener.Address()), std::string(requestStart) + bodyStart, std::string(1000, ' ')}}) {
+        RawClient flood(floodPort);
+        flood.Send(start);
+        std::size_t sent = 0;
+        const double seconds = SecondsOf([&] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (std::chrono::steady_clock::now() < end && flood.Send(piece)) sent += piece.size();
+        });
+        EXPECT_LT(seconds, 5.0) << sent << " bytes sent";
+    }
+    EXPECT_EQ(Post(serverAddress + BackendConfig::urlGetTime, R"({"UserData":{"InstallID":"ada"}})"), 200);
+
+    // Large bodies that stop short of their end, as many as the server gathers at once: the request after
+    // them is read by a worker, and they are dropped at their deadline.
+    const LoopbackListener patient(0, std::bind_front(&GameServer::Handle, &server), 6 * deadline);
+    std::vector<std::unique_ptr<RawClient>> largeClients;
+    for (int i = 0; i < 8; ++i) {
+        RawClient& client =
+            *largeClients.emplace_back(std::make_unique<RawClient>(PortOf(patient.Address())));
+        client.Send(
+            RequestOf(BackendConfig::urlGetTime, "", std::string(LoopbackListener::maxRequestBytes, ' '))
+                .substr(0, LoopbackListener::maxRequestBytes));
+    }
+    RawClient next(PortOf(patient.Address()));
+    next.Send(GetTimeWith(""));
+    EXPECT_EQ(next.Status(), 200);
+    for (auto& client : largeClients) EXPECT_EQ(client->Status(), 408);
+
+    // The largest request that the game sends, a ten-minute run far from the origin, is far below the limit.
+    constexpr int longestRun = 600'000;
+    GameRecord record = RecordOf(longestRun);
+    for (Vec3& position : record.positions) position = {-12345.678f, -1234.567f, -12345.678f};
+    for (Vec3& velocity : record.angularVelocities) velocity = {-12.345f, -12.345f, -12.345f};
+    for (Vec3& normal : record.groundNormals) normal = {-0.577f, -0.577f, -0.577f};
+    const BackendRace race{.UserName = Repeated("Å", 15),
+                           .Track = 1,
+                           .TrackVersion = 1,
+                           .Time = longestRun,
+                           .RaceData = record.Encode()};
+    BackendPayload<RequestSaveProgressData> request;
+    request.UserData = BackendLoginData{.InstallID = "ada", .PlayerName = race.UserName};
+    request.OperationData = RequestSaveProgressData{race, economy->GetUserInventoryJson()};
+    const std::string body = Json::ToText(request);
+    EXPECT_EQ(Post(serverAddress + BackendConfig::urlSaveProgress, body), 200);
+    EXPECT_LT(body.size() * 10, LoopbackListener::maxRequestBytes) << body.size();
+}
+
+TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
+    Boot();
+    const int port = PortOf(serverAddress);
+    for (const int count : {8, 64}) {
+        SCOPED_TRACE(fmt::format("{} slow clients of each kind", count));
+        // Each sends a header line, or a byte of its body, a second, and connects again once dropped.
+        std::vector<std::unique_ptr<TricklingClient>> slowClients(2 * count);
+        std::atomic<bool> isDone = false;
+        std::thread trickling([&] {
+            while (!isDone) {
+                for (std::size_t i = 0; i < slowClients.size(); ++i) {
+                    std::unique_ptr<TricklingClient>& client = slowClients[i];
+                    if (!client || !client->Trickle())
+                        client = std::make_unique<TricklingClient>(port, i % 2 == 1);
+                }
+                for (int tenth = 0; tenth < 10 && !isDone; ++tenth)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        // Long enough for every slow client to be dropped and to come back.
+        for (int request = 0; request < 12; ++request) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            int status = 0;
+            const double seconds = SecondsOf([&] {
+                RawClient client(port);
+                client.Send(GetTimeWith(""));
+                status = client.Status();
+            });
+            EXPECT_EQ(status, 200);
+            EXPECT_LT(seconds, 2.0) << "request " << request;
+        }
+        isDone = true;
+        trickling.join();
+    }
+
+    // A burst of requests that all come at once is served whole.
+    std::vector<std::unique_ptr<RawClient>> burst;
+    for (int i = 0; i < 2000; ++i)
+        burst.emplace_back(std::make_unique<RawClient>(port))->Send(GetTimeWith(""));
+    EXPECT_EQ(std::ranges::count_if(burst, [](auto& client) { return client->Status() == 200; }), 2000);
+}
+
+TEST_F(ServerTest, ARequestThatTakesLongToReadHoldsUpNoOther) {
+    const LoopbackListener listener(0, std::bind_front(&GameServer::Handle, &server));
+    const int port = PortOf(listener.Address());
+    // A record of a million samples takes a while to read, whatever the server then makes of it.
+    BackendPayload<RequestSaveRaceData> request;
+    request.UserData = BackendLoginData{.InstallID = "ada"};
+    request.OperationData = RequestSaveRaceData{
+        {.Track = 1,
+         .TrackVersion = 1,
+         .Time = 1000,
+         .RaceData = "1#5#1.2#19#1.0#5#3#" + Repeated("0,0,0|", 600'000) + "0,0,0#20#3#0,0,0#20#3#0,0,0"}};
+    const std::string large = Json::ToText(request);
+    ASSERT_LT(large.size(), LoopbackListener::maxRequestBytes);
+
+    RawClient slow(port);
+    std::atomic<int> slowStatus = 0;
+    std::atomic<bool> isSent = false;
+    std::thread reading([&] {
+        EXPECT_TRUE(slow.Send(RequestOf(BackendConfig::urlSaveRace, "", large)));
+        isSent = true;
+        isSent.notify_one();
+        slowStatus = slow.Status();
+    });
+    // By then the server has the last of it, or will in a moment.
+    isSent.wait(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    RawClient ordinary(port);
+    ordinary.Send(GetTimeWith(""));
+    const double seconds = SecondsOf([&] { EXPECT_EQ(ordinary.Status(), 200); });
+    const int statusWhenAnswered = slowStatus;
+    reading.join();
+    EXPECT_EQ(statusWhenAnswered, 0) << "the large one was answered first, " << seconds << " s";
+    EXPECT_EQ(slowStatus, 400);
+}
+
+TEST_F(ServerTest, APortInUseIsRefusedWithTheSystemsReason) {
+    const int port = PortOf(serverAddress);
+    EXPECT_THAT([&] { LoopbackListener second(port, std::bind_front(&GameServer::Handle, &server)); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                    fmt::format("cannot listen on port {}: {}", port, std::strerror(EADDRINUSE)))));
+}
+
 TEST_F(ServerTest, TheGameRunsItsOwnWhenNoneIsSet) {
     for (const int expectedRaces : {0, 1}) {
         serverAddress = "";
@@ -242,6 +526,24 @@ TEST_F(ServerTest, TheGameRunsItsOwnWhenNoneIsSet) {
         }
         EXPECT_EQ(Post(BackendConfig::urlBase(), "{}"), 0);
     }
+}
+
+TEST_F(ServerTest, ADamagedLocalDatabaseIsSetAsideForANewOne) {
+    const std::filesystem::path file = dataFolder / "desktop" / "server.db";
+    const std::string damaged(4096, 'x');
+    ASSERT_TRUE(Files::Write(file, damaged));
+    EXPECT_THAT([&] { GameServer named(file); },
+                testing::ThrowsMessage<DamagedDatabase>(testing::HasSubstr(file.string())));
+
+    ExpectError("server.db is damaged and is set aside as server.db.damaged-1");
+    serverAddress = "";
+    BootDevice("desktop");
+    LocalServer local;
+    local.AwaitAddress();
+    EXPECT_EQ(Leaderboard().RaceCount, 0);
+    Upload("ada", 900);
+    EXPECT_EQ(Leaderboard().RaceCount, 1);
+    EXPECT_EQ(Files::Read(dataFolder / "desktop" / "server.db.damaged-1"), damaged);
 }
 
 TEST_F(EngineTest, TheLocalServerEndsWithAGameThatIsKilled) {

@@ -58,6 +58,14 @@ TEST_F(GhostTest, ATextThatIsNoRecordOrCannotBePlayedLoadsNothing) {
         EXPECT_FALSE(player.LoadGameRecord(record, true, Ovi, true, "")) << text;
     }
     EXPECT_EQ(Scene::ObjectCount(), objects);
+
+    // What is logged of a long text, or of a long field in it, is its start.
+    const std::string digits(1'000'000, '7');
+    for (const std::string& text : {"1#5#1#16#1#" + digits, "1#5#1#16#1#5#3#0,0," + digits}) {
+        EXPECT_FALSE(GameRecord(text).isValid);
+        EXPECT_EQ(CountLogged(text.substr(0, 150)), 1);
+        EXPECT_EQ(CountLogged(digits.substr(0, 1000)), 0);
+    }
 }
 
 TEST_F(GhostTest, ARecordOfWildButFiniteNumbersPlaysToItsEnd) {

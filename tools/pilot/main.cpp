@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "gameplay/record/GameRecorder.h"
 #include "pilot/Practice.h"
 #include "pilot/Rules.h"
 #include "pilot/StarTimes.h"
@@ -118,6 +119,14 @@ bool Prove(const Circuit& circuit, const Options& options) {
     if (!whole.outcome.finished) return false;
 
     bool isProven = !options.checksRules || KeepsRules(circuit, whole.outcome);
+    // The game server ranks a run only with a record that the game's recorder writes and that spans its time.
+    const GameRecord& record = whole.outcome.record;
+    if (!record.IsPlayable() || !GameRecorder::CouldHaveWritten(record) ||
+        !record.AgreesWithTime(static_cast<float>(timeMs) / 1000.0f)) {
+        fmt::print(stderr, "level {}: FAILED: the game server would refuse the record of this run\n",
+                   circuit.LevelID());
+        isProven = false;
+    }
     if (options.writesStars) StarTimes::Write(circuit.LevelID(), timeMs);
     if (options.checksStars && StarTimes::Earned(circuit.LevelID(), timeMs) < EconomyConfig::starsCount) {
         fmt::print(stderr, "level {}: FAILED: {} ms does not earn three stars\n", circuit.LevelID(), timeMs);

@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <stdexcept>
-
 #include "engine/platform/Files.h"
 
 namespace Brimo {
@@ -29,7 +27,7 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file) : file(file) {
     if (!Files::Exists(file) && !Files::Write(file, ""))
         throw std::runtime_error("cannot create " + file.string());
     sqlite3* opened = nullptr;
@@ -41,7 +39,10 @@ Database::Database(const std::filesystem::path& file) {
 
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection.get()));
+    const std::string message = file.string() + ": " + sqlite3_errmsg(connection.get());
+    const int primary = result & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw DamagedDatabase(message);
+    throw std::runtime_error(message);
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {

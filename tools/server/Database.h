@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,7 +14,12 @@ struct sqlite3;
 
 namespace Brimo {
 
-/// An SQLite file. Every failure throws `std::runtime_error`.
+/// What `Database` throws for a file that is there but holds no database, or a damaged one.
+struct DamagedDatabase : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// An SQLite file. Every failure throws `std::runtime_error`, naming the file.
 class Database {
 public:
     using Value = std::variant<std::int64_t, std::string>;
@@ -34,9 +40,12 @@ public:
     /// All of `work` is stored or, if it throws, none.
     void Transact(const std::function<void()>& work);
 
+    const std::filesystem::path& File() const { return file; }
+
 private:
     void Check(int result) const;
 
+    std::filesystem::path file;
     std::shared_ptr<sqlite3> connection;
 };
 

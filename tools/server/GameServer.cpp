@@ -8,12 +8,15 @@
 #include "economy/backend/BackendConfig.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/DateTime.h"
 #include "foundation/GameCommon.h"
 #include "gameplay/record/GameRecord.h"
+#include "gameplay/record/GameRecorder.h"
 #include "level/LevelSettingsData.h"
 
 namespace Brimo {
@@ -23,8 +26,9 @@ using Answer = LoopbackListener::Answer;
 
 constexpr int rowsEitherSide = 10;
 constexpr std::size_t guidBytes = 16;
-/// The game stops a run at ten minutes.
-constexpr int longestRunMilliseconds = 600'000;
+/// The game stops a run in the frame that passes ten minutes, and no frame counts for more than the engine's
+/// longest, so a run may end that much after them.
+constexpr int longestRunMilliseconds = 600'000 + static_cast<int>(Time::maxFrameDelta * 1000);
 constexpr float millisecondsPerSecond = 1000.0f;
 
 constexpr std::array schema{
@@ -50,12 +54,18 @@ constexpr const char* byGuid = "SELECT guid, install_id, inventory FROM accounts
 constexpr const char* byInstallId =
     "SELECT guid, install_id, inventory FROM accounts WHERE install_id = ? ORDER BY rowid DESC";
 
-/// Each account's best race on a track version, fastest first. Of equal times the earlier wins.
+/// Each account's best race on a track version, fastest first. Of equal times the earlier wins. A race whose
+/// time no run could have, which only a damaged or edited file holds, is left out.
 constexpr const char* board = R"(
     SELECT id, time, player_name, guid
     FROM (SELECT id, time, guid, row_number() OVER (PARTITION BY guid ORDER BY time, id) AS attempt
-          FROM races WHERE track = ? AND track_version = ? AND is_ranked = 1)
+          FROM races WHERE track = ?1 AND track_version = ?2 AND is_ranked = 1
+                           AND typeof(time) = 'integer' AND time BETWEEN 1 AND ?3)
     JOIN accounts USING (guid) WHERE attempt = 1 ORDER BY time, id)";
+/// Those left out.
+constexpr const char* impossibleRaces = R"(
+    SELECT id FROM races WHERE track = ?1 AND track_version = ?2 AND is_ranked = 1
+                               AND NOT (typeof(time) = 'integer' AND time BETWEEN 1 AND ?3))";
 enum BoardColumn { raceIdColumn, timeColumn, nameColumn, guidColumn };
 
 /// The rank that the client will look for among the rows.
@@ -65,11 +75,25 @@ int TargetRank(const ResponseContentGetLeaderboardData& leaderboard) {
     return std::max(Math::RoundToInt(static_cast<float>(leaderboard.RaceCount * percent) / 100.0f), 1);
 }
 
-/// Leaderboards and ghosts show names whole, so one must fit where the game shows it.
+/// Control characters, and those that turn the direction of the text around them.
+bool IsHidden(char32_t character) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 6> ranges{
+        {{0x00, 0x1F}, {0x7F, 0x9F}, {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}}};
+    return std::ranges::any_of(ranges, [character](const auto& range) {
+        return range.first <= character && character <= range.second;
+    });
+}
+
+/// Leaderboards and ghosts show names whole, so one must fit where the game shows it, and say only what
+/// it seems to.
 void CheckName(std::string_view field, const std::string& name) {
     if (Strings::CharacterCount(name) > GameCommon::playerNameMaxLength)
         throw DataError(
             fmt::format("{} is longer than {} characters", field, GameCommon::playerNameMaxLength));
+    for (std::string_view rest = name; !rest.empty();) {
+        if (IsHidden(Strings::TakeCharacter(rest)))
+            throw DataError(fmt::format("{} holds a control or text direction character", field));
+    }
 }
 
 template <class Enum>
@@ -95,10 +119,10 @@ GameServer::GameServer(const std::filesystem::path& databaseFile)
 }
 
 Answer GameServer::Handle(const std::string& path, const std::string& body) {
-    const std::scoped_lock lock(mutex);
+    std::unique_lock oneLarge(largeReading, std::defer_lock);
+    if (body.size() > largeRequestBytes) oneLarge.lock();
     try {
-        std::optional<std::string> reply;
-        database.Transact([&] { reply = Dispatch(path, body); });
+        const std::optional<std::string> reply = Dispatch(path, body);
         return reply ? Answer{.body = *reply} : Answer::Refusal(404, "there is no such operation");
     } catch (const DataError& error) {
         return Answer::Refusal(400, error.what());
@@ -130,20 +154,27 @@ std::string GameServer::Serve(const std::string& body,
     CheckName("UserData.PlayerName", request.UserData->PlayerName);
     if (!request.OperationData && !std::is_same_v<Request, NoData>)
         throw DataError("OperationData is missing");
+    if constexpr (requires { request.OperationData->Race; }) CheckRace(request.OperationData->Race);
 
-    Login login = LogIn(*request.UserData);
-    BackendPayload<Result> content;
-    content.OperationData = (this->*operation)(login, request.OperationData.value_or(Request()));
-    content.UserData = login.user;
-    content.UserData->InstallID = login.account.installID;
-    // The client adopts whatever id comes back, so in a conflict it gets its own.
-    if (!login.IsInConflict()) content.UserData->GUID = login.account.guid;
+    // Reading a large request takes a while, and others need not wait for it; the rest is one transaction.
+    const std::scoped_lock lock(mutex);
+    std::string reply;
+    database.Transact([&] {
+        Login login = LogIn(*request.UserData);
+        BackendPayload<Result> content;
+        content.OperationData = (this->*operation)(login, request.OperationData.value_or(Request()));
+        content.UserData = login.user;
+        content.UserData->InstallID = login.account.installID;
+        // The client adopts whatever id comes back, so in a conflict it gets its own.
+        if (!login.IsInConflict()) content.UserData->GUID = login.account.guid;
 
-    const BackendResponseBase header{
-        .Status = BackendResponseBase::statusOk,
-        .LoginStatus = login.IsInConflict() ? LoginStatus::Conflict : LoginStatus::OK,
-        .OperationStatus = content.OperationData ? OperationStatus::OK : OperationStatus::UserDataOnly};
-    return Json::ToText(BackendResponse<BackendPayload<Result>>{header, std::move(content)});
+        const BackendResponseBase header{
+            .Status = BackendResponseBase::statusOk,
+            .LoginStatus = login.IsInConflict() ? LoginStatus::Conflict : LoginStatus::OK,
+            .OperationStatus = content.OperationData ? OperationStatus::OK : OperationStatus::UserDataOnly};
+        reply = Json::ToText(BackendResponse<BackendPayload<Result>>{header, std::move(content)});
+    });
+    return reply;
 }
 
 GameServer::Login GameServer::LogIn(const BackendLoginData& user) {
@@ -197,8 +228,8 @@ void GameServer::CheckRace(const BackendRace& race) const {
 
     // A ghost and its time on the leaderboard come from the same race, so they must tell the same story.
     const GameRecord record(race.RaceData);
-    if (!record.IsPlayable())
-        throw DataError("OperationData.Race.RaceData is no record that a ghost can follow");
+    if (!record.IsPlayable() || !GameRecorder::CouldHaveWritten(record))
+        throw DataError("OperationData.Race.RaceData is no record that the game writes");
     const float seconds = static_cast<float>(race.Time) / millisecondsPerSecond;
     if (!record.AgreesWithTime(seconds)) {
         throw DataError(fmt::format("OperationData.Race.Time: {:.3f} s, but the record spans {:.3f} s",
@@ -251,7 +282,6 @@ std::optional<GameServer::NoData> GameServer::SaveInventory(Login& login,
 
 std::optional<ResponseContentSaveProgressData> GameServer::SaveProgress(Login& login,
                                                                         const RequestSaveProgressData& data) {
-    CheckRace(data.Race);
     if (!login.IsInConflict()) {
         StoreRace(login, data.Race);
         StoreInventory(login, data.Inventory);
@@ -273,7 +303,6 @@ std::optional<GameServer::NoData> GameServer::SolveConflict(Login& login,
 
 std::optional<ResponseContentSaveRaceData> GameServer::SaveRace(Login& login,
                                                                 const RequestSaveRaceData& data) {
-    CheckRace(data.Race);
     if (login.IsInConflict()) return std::nullopt;
     return ResponseContentSaveRaceData{StoreRace(login, data.Race)};
 }
@@ -283,9 +312,19 @@ std::optional<ResponseContentGetRaceData> GameServer::GetRace(Login&, const Requ
     return race ? std::optional(ResponseContentGetRaceData{race}) : std::nullopt;
 }
 
+std::vector<Database::Row> GameServer::Board(int track, int trackVersion) {
+    const std::initializer_list<Database::Value> parameters{track, trackVersion, longestRunMilliseconds};
+    for (const Database::Row& row : database.Run(impossibleRaces, parameters)) {
+        if (loggedRaces.insert(row.Int64(0)).second)
+            Log::Warning("{}: race {} has a time that no run could have, and is left off its leaderboard",
+                         database.File().string(), row.Int64(0));
+    }
+    return database.Run(board, parameters);
+}
+
 std::optional<ResponseContentGetLeaderboardData> GameServer::GetLeaderboard(
     Login& login, const RequestGetLeaderboardData& data) {
-    const auto rows = database.Run(board, {data.Track, data.TrackVersion});
+    const auto rows = Board(data.Track, data.TrackVersion);
     ResponseContentGetLeaderboardData result{.Track = data.Track,
                                              .TrackVersion = data.TrackVersion,
                                              .PositionAsPercent = data.PositionAsPercent,
@@ -310,7 +349,7 @@ std::optional<ResponseContentGetLeaderboardData> GameServer::GetLeaderboard(
 
 std::optional<ResponseContentGetFastestRaceData> GameServer::GetFastestRace(
     Login&, const RequestGetFastestRaceData& data) {
-    const auto rows = database.Run(board, {data.Track, data.TrackVersion});
+    const auto rows = Board(data.Track, data.TrackVersion);
     if (rows.empty()) return std::nullopt;
     return ResponseContentGetFastestRaceData{LoadRace(rows[0].Int64(raceIdColumn))};
 }

@@ -14,7 +14,14 @@ namespace Brimo {
 /// its levels, in a time that its own record bears out.
 class GameServer {
 public:
-    /// Throws when the file cannot be opened or is no database, or when the game's levels cannot be read.
+    /// brimo-server's exit status when its database file is damaged. The game's own sets the file aside.
+    static constexpr int damagedDatabaseStatus = 3;
+    /// Far larger than any request of the game's. Reading one this large takes many times its size, so such
+    /// requests are read one at a time, while others go on.
+    static constexpr std::size_t largeRequestBytes = 1 << 20;
+
+    /// Throws when the file cannot be opened, `DamagedDatabase` when it is no database, or when the game's
+    /// levels cannot be read.
     explicit GameServer(const std::filesystem::path& databaseFile);
 
     /// Answers one request, from any thread. One that is refused changes nothing.
@@ -55,6 +62,8 @@ private:
     void StoreInventory(const Login& login, const std::string& inventory);
     std::int64_t StoreRace(const Login& login, BackendRace race);
     std::optional<BackendRace> LoadRace(std::int64_t id);
+    /// The rows of a leaderboard, in rank order. Logs once each race that it leaves out.
+    std::vector<Database::Row> Board(int track, int trackVersion);
 
     // The operations. One without a result answers with the login block alone.
     std::optional<ResponseContentGetTimeData> GetTime(Login&, const NoData&);
@@ -67,9 +76,11 @@ private:
     std::optional<ResponseContentGetLeaderboardData> GetLeaderboard(Login&, const RequestGetLeaderboardData&);
     std::optional<ResponseContentGetFastestRaceData> GetFastestRace(Login&, const RequestGetFastestRaceData&);
 
-    std::mutex mutex;
+    std::mutex mutex;         ///< Held for the transaction of each request, not while it is read.
+    std::mutex largeReading;  ///< Held for the whole of a request larger than `largeRequestBytes`.
     Database database;
-    const std::set<int> levels;  ///< The ids of the game's levels.
+    const std::set<int> levels;          ///< The ids of the game's levels.
+    std::set<std::int64_t> loggedRaces;  ///< Those left off their leaderboards, which were logged.
 };
 
 }  // namespace Brimo

@@ -15,10 +15,18 @@ namespace Brimo {
 /// Takes JSON posts over HTTP from this machine only, on threads of its own, for as long as it lives.
 class LoopbackListener {
 public:
-    /// Far more than the record of the longest run.
-    static constexpr std::size_t maxRequestBytes = 8 << 20;
-    /// How long a client has to send the whole of a request, counted from when a worker takes it up. One that
-    /// trickles would hold the worker for as long as it liked.
+    /// Far more than the largest request of the game's, a ten-minute run, some 0.25 MB. Reading a body takes
+    /// several times its size, and several are read at once.
+    static constexpr std::size_t maxRequestBytes = 4 << 20;
+    /// The request line and the headers together. The game sends a few short ones.
+    static constexpr std::size_t maxHeaderBytes = 16 << 10;
+    /// The request line and the header lines, the empty one that ends them aside.
+    static constexpr int maxHeaderLines = 64;
+    /// How long a client has to send the request line and the headers, counted from its connection.
+    static constexpr std::chrono::milliseconds headerDeadline{2'000};
+    /// How long a client has to send the whole of a request. A body whose length the headers give is gathered
+    /// before a worker takes the request up, counted from the connection, so however many clients are slow,
+    /// the others are served; any other is read by the worker, counted from when it takes the request up.
     static constexpr std::chrono::milliseconds defaultRequestDeadline{10'000};
 
     struct Answer {
@@ -31,7 +39,8 @@ public:
     /// Gets the path without its leading slash. May be called on several threads at once.
     using Handler = std::function<Answer(const std::string& path, const std::string& body)>;
 
-    /// Port 0 takes a free one. Throws when the port cannot be had.
+    /// Port 0 takes a free one. Throws when the port cannot be had, saying why. The headers are due within
+    /// the shorter of `headerDeadline` and `requestDeadline`.
     LoopbackListener(int port, Handler handler,
                      std::chrono::milliseconds requestDeadline = defaultRequestDeadline);
     ~LoopbackListener();

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -14,12 +15,17 @@ int main(int argc, char** argv) {
     options.add_option("--port", port, "0, the default, takes a free one")->check(CLI::Range(0, 65535));
     options.add_option("--db", databaseFile, "The SQLite file; created when missing")->required();
     options.add_flag("--end-with-input", endsWithInput, "End when the standard input is closed");
+    options.footer(fmt::format("Exits with status {} when the database file is damaged.",
+                               Brimo::GameServer::damagedDatabaseStatus));
     try {
         options.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return options.exit(error);
     }
 
+    // Bodies of megabytes come and go on several threads; kept in each thread's heap once freed, they would
+    // add up to far more than is ever in use at once.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     try {
         Brimo::GameServer server(databaseFile);
         const Brimo::LoopbackListener listener(port, std::bind_front(&Brimo::GameServer::Handle, &server));
@@ -29,6 +35,9 @@ int main(int argc, char** argv) {
         while (!endsWithInput) pause();
         while (std::getchar() != EOF) continue;
         return 0;
+    } catch (const Brimo::DamagedDatabase& error) {
+        fmt::print(stderr, "brimo-server: {}\n", error.what());
+        return Brimo::GameServer::damagedDatabaseStatus;
     } catch (const std::exception& error) {
         fmt::print(stderr, "brimo-server: {}\n", error.what());
         return 1;

@@ -10,6 +10,16 @@
 namespace Brimo {
 namespace {
 
+/// Enough of a text that is no record to tell which it was; one sent to the server may be megabytes long.
+constexpr std::size_t loggedCharacters = 200;
+
+/// The start of a text, saying how long the whole is when that is cut off.
+std::string Excerpt(std::string_view text) {
+    const std::string_view start = Strings::Left(text, loggedCharacters);
+    if (start.size() == text.size()) return std::string(text);
+    return fmt::format("{}... ({} bytes in all)", start, text.size());
+}
+
 float ScaleOf(int precision) {
     return std::pow(10.0f, static_cast<float>(precision));
 }
@@ -52,7 +62,8 @@ private:
 
     template <class Number>
     Number Require(std::optional<Number> number) const {
-        if (!number) throw DataError(fmt::format("\"{}\" is not a number that fits", pieces[taken - 1]));
+        if (!number)
+            throw DataError(fmt::format("\"{}\" is not a number that fits", Excerpt(pieces[taken - 1])));
         return *number;
     }
 
@@ -82,7 +93,7 @@ GameRecord::GameRecord(std::string_view encoded) {
         fields.Track(angularVelocityRezolution, angularVelocityPrecision, angularVelocities);
         fields.Track(groundNormalRezolution, groundNormalPrecision, groundNormals);
     } catch (const DataError& error) {
-        Log::Warning("Game Record not valid: {}\n{}", error.what(), encoded);
+        Log::Warning("Game Record not valid: {}\n{}", error.what(), Excerpt(encoded));
         Clear();
         isValid = false;
     }

@@ -13,6 +13,26 @@ GameRecorder& GameRecorder::Init() {
     return *instance;
 }
 
+std::size_t GameRecorder::SampleCount(std::size_t steps, int resolution) {
+    const auto every = static_cast<std::size_t>(resolution);
+    return (steps + every - 1) / every;
+}
+
+bool GameRecorder::CouldHaveWritten(const GameRecord& record) {
+    if (record.positionRezolution != positionRezolution ||
+        record.angularVelocityRezolution != angularVelocityRezolution ||
+        record.groundNormalRezolution != groundNormalRezolution || record.positions.empty())
+        return false;
+    // Each step in the last position sample's span could have been the last one recorded.
+    const std::size_t lastSpan = record.positions.size() * positionRezolution;
+    for (std::size_t steps = lastSpan - positionRezolution + 1; steps <= lastSpan; ++steps) {
+        if (SampleCount(steps, angularVelocityRezolution) == record.angularVelocities.size() &&
+            SampleCount(steps, groundNormalRezolution) == record.groundNormals.size())
+            return true;
+    }
+    return false;
+}
+
 void GameRecorder::ResetRecording() {
     GameRecord& record = gameRecord ? *gameRecord : gameRecord.emplace();
     record.Clear();

@@ -17,6 +17,11 @@ public:
 
     /// The scene's recorder, made if there is none.
     static GameRecorder& Init();
+    /// The samples that `steps` recorded steps leave on a track of this resolution.
+    static std::size_t SampleCount(std::size_t steps, int resolution);
+    /// Whether a recorder left this record: its resolutions, and on each track as many samples as the steps
+    /// that its positions span.
+    static bool CouldHaveWritten(const GameRecord& record);
 
     void SetBrimoTarget(Ref<BrimoTarget> target) { brimoTarget = target; }
     /// Stops, and empties the tracks.
