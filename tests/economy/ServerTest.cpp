@@ -113,16 +113,25 @@ int PortOf(const std::string& address) {
 /// or, after whole headers, bytes of the body.
 class TricklingClient {
 public:
-    TricklingClient(int port, bool isInBody) : client(port), piece(isInBody ? " " : "X-Slow: 1\r\n") {
-        const std::string start =
-            isInBody ? "Content-Type: application/json\r\nContent-Length: 1000\r\n\r\n" : "";
-        EXPECT_TRUE(client.Send(std::string(requestStart) + start));
+    /// Where the client is slow: in its headers, in a body of stated length, or in a body sent in chunks.
+    enum class Slowness { Headers, Body, Chunks };
+    static constexpr int slownesses = 3;
+
+    TricklingClient(int port, Slowness slowness) : client(port), piece(Pieces()[static_cast<int>(slowness)]) {
+        constexpr std::array starts{
+            "",
+            "Content-Type: application/json\r\nContent-Length: 1000\r\n\r\n",
+            "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n",
+        };
+        EXPECT_TRUE(client.Send(std::string(requestStart) + starts[static_cast<int>(slowness)]));
     }
 
     /// Sends one more piece; false once the server has hung up, or answered.
     bool Trickle() { return !client.IsAnswered() && client.Send(piece); }
 
 private:
+    static std::array<const char*, slownesses> Pieces() { return {"X-Slow: 1\r\n", " ", "1\r\n \r\n"}; }
+
     RawClient client;
     std::string piece;
 };
@@ -334,8 +343,9 @@ TEST_F(ServerTest, ClientsThatTrickleAreDroppedAndOthersStillServed) {
     // Each taken up before the request that must get through, in its headers or its body. They trickle for
     // twenty deadlines at most, unless the server drops them first.
     std::vector<std::unique_ptr<TricklingClient>> slowClients;
-    for (const bool isInBody : {false, true, false, true})
-        slowClients.push_back(std::make_unique<TricklingClient>(port, isInBody));
+    using enum TricklingClient::Slowness;
+    for (const TricklingClient::Slowness slowness : {Headers, Body, Headers, Body})
+        slowClients.push_back(std::make_unique<TricklingClient>(port, slowness));
     int droppedCount = 0;
     std::thread trickling([&] {
         std::vector<bool> isDropped(slowClients.size());
@@ -375,6 +385,11 @@ TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
     RawClient silent(port);
     silent.Send(requestStart);
     EXPECT_EQ(silent.Status(), 408);
+    // One whose body comes in chunks, which only a worker could wait for, is told to say its length.
+    RawClient chunked(port);
+    chunked.Send(std::string(requestStart) +
+                 "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n");
+    EXPECT_EQ(chunked.Status(), 411);
 
     // One that sends header lines, or a body past a short deadline, as fast as it can, for ten seconds at
     // most.
@@ -436,14 +451,15 @@ TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
     for (const int count : {8, 64}) {
         SCOPED_TRACE(fmt::format("{} slow clients of each kind", count));
         // Each sends a header line, or a byte of its body, a second, and connects again once dropped.
-        std::vector<std::unique_ptr<TricklingClient>> slowClients(2 * count);
+        std::vector<std::unique_ptr<TricklingClient>> slowClients(TricklingClient::slownesses * count);
         std::atomic<bool> isDone = false;
         std::thread trickling([&] {
             while (!isDone) {
                 for (std::size_t i = 0; i < slowClients.size(); ++i) {
                     std::unique_ptr<TricklingClient>& client = slowClients[i];
                     if (!client || !client->Trickle())
-                        client = std::make_unique<TricklingClient>(port, i % 2 == 1);
+                        client = std::make_unique<TricklingClient>(
+                            port, static_cast<TricklingClient::Slowness>(i % TricklingClient::slownesses));
                 }
                 for (int tenth = 0; tenth < 10 && !isDone; ++tenth)
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));

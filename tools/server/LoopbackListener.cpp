@@ -134,11 +134,15 @@ private:
     Milliseconds writePatience;
 };
 
-/// The request's body length, as its headers give it: none when they leave it to the transfer encoding or
-/// give one that is no length, which the library then deals with.
+/// Whether the headers leave the body's end to its transfer encoding, as chunks do.
+bool IsLengthLeftToEncoding(std::string_view headers) {
+    return Strings::ToLower(headers).find("\r\ntransfer-encoding:") != std::string::npos;
+}
+
+/// The request's body length, as its headers give it: none when they give one that is no length, which the
+/// library then refuses.
 std::optional<std::size_t> DeclaredLength(std::string_view headers) {
     const std::string lower = Strings::ToLower(headers);
-    if (lower.find("\r\ntransfer-encoding:") != std::string::npos) return std::nullopt;
     constexpr std::string_view name = "\r\ncontent-length:";
     const std::size_t start = lower.find(name);
     if (start == std::string::npos) return 0;
@@ -291,6 +295,12 @@ private:
         }
         if (end == std::string_view::npos) return Progress::Waiting;
 
+        // A body of chunks could only be read by a worker, for as long as its client liked to take; the
+        // game always says how long its bodies are.
+        if (IsLengthLeftToEncoding(headers)) {
+            Refuse(connection.socket, 411, "Length Required", "the request must say how long its body is");
+            return Progress::Over;
+        }
         const std::optional<std::size_t> length = DeclaredLength(headers);
         if (length && *length > LoopbackListener::maxRequestBytes) {
             // It is told at once, and what it sends meanwhile is read and dropped, so that it hears why.
@@ -416,7 +426,7 @@ Answer Receive(const httplib::Request& request, const httplib::ContentReader& re
     const bool isJson = request.get_header_value("Content-Type").starts_with(jsonType);
     if (!isJson) return Answer::Refusal(415, "the request must be JSON");
 
-    // Counted here, since the library's own limit does not hold for chunked or compressed bodies.
+    // Counted here, since the library's own limit does not hold for compressed bodies.
     std::string body;
     // Room for what it says it holds, so that a large body does not take twice its size while it comes.
     const auto declared = Strings::ParseInt64(request.get_header_value("Content-Length"));
