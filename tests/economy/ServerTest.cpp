@@ -113,14 +113,16 @@ int PortOf(const std::string& address) {
 /// or, after whole headers, bytes of the body.
 class TricklingClient {
 public:
-    /// Where the client is slow: in its headers, in a body of stated length, or in a body sent in chunks.
-    enum class Slowness { Headers, Body, Chunks };
-    static constexpr int slownesses = 3;
+    /// Where the client is slow: in its headers, in a body of stated length, small or as large as may be, or
+    /// in a body sent in chunks.
+    enum class Slowness { Headers, Body, LargeBody, Chunks };
+    static constexpr int slownesses = 4;
 
     TricklingClient(int port, Slowness slowness) : client(port), piece(Pieces()[static_cast<int>(slowness)]) {
         constexpr std::array starts{
             "",
             "Content-Type: application/json\r\nContent-Length: 1000\r\n\r\n",
+            "Content-Type: application/json\r\nContent-Length: 4000000\r\n\r\n",
             "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n",
         };
         EXPECT_TRUE(client.Send(std::string(requestStart) + starts[static_cast<int>(slowness)]));
@@ -130,7 +132,7 @@ public:
     bool Trickle() { return !client.IsAnswered() && client.Send(piece); }
 
 private:
-    static std::array<const char*, slownesses> Pieces() { return {"X-Slow: 1\r\n", " ", "1\r\n \r\n"}; }
+    static std::array<const char*, slownesses> Pieces() { return {"X-Slow: 1\r\n", " ", " ", "1\r\n \r\n"}; }
 
     RawClient client;
     std::string piece;
@@ -410,8 +412,8 @@ TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
     }
     EXPECT_EQ(Post(serverAddress + BackendConfig::urlGetTime, R"({"UserData":{"InstallID":"ada"}})"), 200);
 
-    // Large bodies that stop short of their end, as many as the server gathers at once: the request after
-    // them is read by a worker, and they are dropped at their deadline.
+    // Large bodies that stop short of their end, as many as the server gathers at once: a small request after
+    // them is still gathered and served, and they are dropped at their deadline.
     const LoopbackListener patient(0, std::bind_front(&GameServer::Handle, &server), 6 * deadline);
     std::vector<std::unique_ptr<RawClient>> largeClients;
     for (int i = 0; i < 8; ++i) {
@@ -424,7 +426,13 @@ TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
     RawClient next(PortOf(patient.Address()));
     next.Send(GetTimeWith(""));
     EXPECT_EQ(next.Status(), 200);
+    // A larger one waits for them to be dropped, and is then read on.
+    std::this_thread::sleep_for(2 * deadline);
+    RawClient larger(PortOf(patient.Address()));
+    larger.Send(RequestOf(BackendConfig::urlGetTime, "",
+                          R"({"UserData":{"InstallID":"ada"}})" + std::string(100'000, ' ')));
     for (auto& client : largeClients) EXPECT_EQ(client->Status(), 408);
+    EXPECT_EQ(larger.Status(), 200);
 
     // The largest request that the game sends, a ten-minute run far from the origin, is far below the limit.
     constexpr int longestRun = 600'000;

@@ -27,8 +27,7 @@ using Answer = LoopbackListener::Answer;
 
 constexpr const char* loopback = "127.0.0.1";
 constexpr const char* jsonType = "application/json";
-/// Workers serve requests whose headers are in, so only clients that trickle a body hold one, and those no
-/// longer than the request deadline.
+/// Workers serve requests that are in whole, so no client that trickles holds one.
 constexpr int workerCount = 8;
 constexpr std::string_view headerEnd = "\r\n\r\n";
 constexpr std::size_t receiveBytes = 4096;
@@ -152,10 +151,10 @@ std::optional<std::size_t> DeclaredLength(std::string_view headers) {
     return static_cast<std::size_t>(*length);
 }
 
-/// Reads the start of every new connection on one thread: the request line and headers, then a body whose
-/// length they give, while the bodies in hand stay within a budget. It hands on each request once that is in,
-/// with what came of it so far. One that is slow, silent or too large is answered and dropped here, having
-/// held no worker.
+/// Reads the start of every new connection on one thread: the request line and headers, then the body whose
+/// length they give; a large body is read on only while the bodies in hand stay within a budget. It hands on
+/// each request once the whole of it is in. One that is slow, silent or too large is answered and dropped
+/// here, having held no worker.
 class RequestGate {
 public:
     /// Gets what has come of the request, and how much of it counts in `bodiesInHand` until it is served.
@@ -192,8 +191,13 @@ public:
     }
 
 private:
-    /// Bodies gathered and not yet served; past them, a request goes to a worker with its headers alone.
+    /// Bytes of bodies gathered and not yet served; past them, large bodies wait to be read on.
     static constexpr std::size_t bodyBudget = 32 << 20;
+    /// Bodies up to this size, those of the game's everyday requests, are gathered past the budget too, so
+    /// that large ones that stop short cannot hold them up; each takes little.
+    static constexpr std::size_t smallBody = 64 << 10;
+    /// How often the budget is looked at again while bodies wait for it.
+    static constexpr Milliseconds budgetRecheck{50};
 
     enum class Phase { Headers, Body, Draining };
     struct Pending {
@@ -202,8 +206,10 @@ private:
         Clock::time_point deadline;
         std::string received;
         Phase phase = Phase::Headers;
-        std::size_t wanted = 0;     ///< In the body phase, the bytes of the whole request.
-        std::size_t bodyBytes = 0;  ///< What it holds of the budget.
+        std::size_t wanted = 0;      ///< In the body phase, the bytes of the whole request.
+        std::size_t bodyLength = 0;  ///< In the body phase, the body's bytes as the headers give them.
+        std::size_t bodyBytes = 0;   ///< What it holds of the budget: the bytes of its body received.
+        bool isReading = true;
     };
     enum class Progress { Waiting, Whole, Over };
 
@@ -217,8 +223,10 @@ private:
         while (!stop.stop_requested()) {
             TakeAdmitted();
             ready.assign(1, pollfd{.fd = wake[0], .events = POLLIN});
+            ChooseReaders();
             for (const Pending& connection : pending)
-                ready.push_back({.fd = connection.socket, .events = POLLIN});
+                ready.push_back({.fd = connection.socket,
+                                 .events = static_cast<short>(connection.isReading ? POLLIN : 0)});
             poll(ready.data(), ready.size(), NextTimeout());
             std::array<char, 64> drained;
             while (::read(wake[0], drained.data(), drained.size()) > 0) continue;
@@ -256,10 +264,37 @@ private:
         admitted.clear();
     }
 
+    /// Chooses the connections to read on. Past the budget, the large bodies that fit in what is left of it,
+    /// counted whole and earliest first, read on, so that some are done soon rather than all sharing the room
+    /// and none being done before its deadline; meanwhile what the others send waits in the system's buffers.
+    void ChooseReaders() {
+        const std::size_t inHand = bodiesInHand;
+        const bool isPastBudget = inHand >= bodyBudget;
+        // Bodies handed on and not yet served hold their room until they are.
+        std::size_t taken = inHand;
+        for (const Pending& each : pending) taken -= each.bodyBytes;
+        for (Pending& each : pending) {
+            each.isReading = true;
+            if (!isPastBudget || each.phase != Phase::Body || each.bodyLength <= smallBody) continue;
+            taken += each.bodyLength;
+            each.isReading = taken <= bodyBudget;
+        }
+    }
+
     int NextTimeout() const {
         if (pending.empty()) return -1;
-        const auto earliest = std::ranges::min(pending, {}, &Pending::deadline).deadline;
-        return static_cast<int>(PatienceUntil(earliest, requestPatience).count());
+        // The earliest by reference: a copy would copy what it has received.
+        const auto earliest = std::ranges::min_element(pending, {}, &Pending::deadline)->deadline;
+        // Workers give back the budget as they serve, without a word to this thread.
+        const bool isWaiting = !std::ranges::all_of(pending, &Pending::isReading);
+        return static_cast<int>(PatienceUntil(earliest, isWaiting ? budgetRecheck : requestPatience).count());
+    }
+
+    /// Counts in the budget what has come of a body.
+    void CountBody(Pending& connection) {
+        const std::size_t held = connection.received.size() - (connection.wanted - connection.bodyLength);
+        bodiesInHand += held - connection.bodyBytes;
+        connection.bodyBytes = held;
     }
 
     /// Takes what has come; a connection that is over has been answered or closed.
@@ -278,6 +313,8 @@ private:
             const std::size_t end = std::string_view(connection.received).find(headerEnd, lookFrom);
             const Progress progress = TakeHeaders(connection, end);
             if (progress != Progress::Waiting || connection.phase != Phase::Body) return progress;
+        } else {
+            CountBody(connection);
         }
         return connection.received.size() >= connection.wanted ? Progress::Whole : Progress::Waiting;
     }
@@ -316,13 +353,15 @@ private:
             connection.received = {};
             return Progress::Waiting;
         }
-        if (!length || bodiesInHand + *length > bodyBudget) return Progress::Whole;
+        // The library refuses a length that is no number without reading on.
+        if (!length) return Progress::Whole;
         connection.phase = Phase::Body;
         connection.wanted = end + headerEnd.size() + *length;
-        connection.bodyBytes = *length;
+        connection.bodyLength = *length;
         connection.deadline = connection.accepted + requestPatience;
+        // Only what comes is touched, and counted.
         connection.received.reserve(connection.wanted);
-        bodiesInHand += *length;
+        CountBody(connection);
         return Progress::Waiting;
     }
 
