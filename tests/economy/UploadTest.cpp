@@ -26,6 +26,25 @@ protected:
         return times;
     }
 
+    /// What a device has once it has earned two bests whose uploads wait.
+    struct Earned {
+        std::vector<int> times;
+        int coins = 0;
+        int stars = 0;
+        int levels = 0;
+    };
+
+    /// Boots a device with 100 coins and queues two bests on it.
+    Earned EarnTwoBests(const std::string& device) {
+        Establish(device, "", 100);
+        Earned earned{.times = QueueTwoBests()};
+        earned.coins = economy->GetCoins();
+        earned.stars = economy->GetTotalNumberOfStars();
+        earned.levels = economy->GetUnlockedLevelsCount();
+        EXPECT_GT(earned.stars, 0);
+        return earned;
+    }
+
     int CoinsOnServer() { return UserInventory::CreateInstance(CheckConflict().Inventory, true).GetCoins(); }
 
     /// Boots a device, and gives it and the server that many coins.
@@ -184,11 +203,7 @@ TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        Establish(each.name, "", 100);
-        const std::vector<int> times = QueueTwoBests();
-        const int coins = economy->GetCoins();
-        const int stars = economy->GetTotalNumberOfStars();
-        ASSERT_GT(stars, 0);
+        const auto [times, coins, stars, levels] = EarnTwoBests(each.name);
         if (each.isGivenUp) uploads->SupersedeQueuedInventories();
         std::string stored = UserPrefs::GetString("UserInventory");
         stored.back() = stored.back() == '0' ? '1' : '0';
@@ -281,12 +296,7 @@ TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        Establish(each.name, "", 100);
-        const std::vector<int> times = QueueTwoBests();
-        const int coins = economy->GetCoins();
-        const int stars = economy->GetTotalNumberOfStars();
-        const int levels = economy->GetUnlockedLevelsCount();
-        ASSERT_GT(stars, 0);
+        const auto [times, coins, stars, levels] = EarnTwoBests(each.name);
         if (!each.isWhileRunning) each.damage(BackendProgressManager::filePath());
         const int races = Leaderboard().RaceCount;
         const int findings = CountLogged(each.finding);

@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Strings.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/DateTime.h"
 #include "foundation/GameCommon.h"
@@ -26,9 +25,6 @@ using Answer = LoopbackListener::Answer;
 
 constexpr int rowsEitherSide = 10;
 constexpr std::size_t guidBytes = 16;
-/// The game stops a run in the frame that passes ten minutes, and no frame counts for more than the engine's
-/// longest, so a run may end that much after them.
-constexpr int longestRunMilliseconds = 600'000 + static_cast<int>(Time::maxFrameDelta * 1000);
 constexpr float millisecondsPerSecond = 1000.0f;
 
 constexpr std::array schema{
@@ -223,7 +219,7 @@ void GameServer::CheckRace(const BackendRace& race) const {
     CheckEnum("OperationData.Race.RaceType", race.RaceType);
     CheckEnum("OperationData.Race.SphereModel", race.SphereModel);
     CheckEnum("OperationData.Race.RaceStatus", race.RaceStatus);
-    if (race.Time <= 0 || race.Time > longestRunMilliseconds)
+    if (race.Time <= 0 || race.Time > BackendConfig::longestRaceTime)
         throw DataError(fmt::format("OperationData.Race.Time: no run lasts {} ms", race.Time));
 
     // A ghost and its time on the leaderboard come from the same race, so they must tell the same story.
@@ -313,7 +309,8 @@ std::optional<ResponseContentGetRaceData> GameServer::GetRace(Login&, const Requ
 }
 
 std::vector<Database::Row> GameServer::Board(int track, int trackVersion) {
-    const std::initializer_list<Database::Value> parameters{track, trackVersion, longestRunMilliseconds};
+    const std::initializer_list<Database::Value> parameters{track, trackVersion,
+                                                            BackendConfig::longestRaceTime};
     for (const Database::Row& row : database.Run(impossibleRaces, parameters)) {
         if (loggedRaces.insert(row.Int64(0)).second)
             Log::Warning("{}: race {} has a time that no run could have, and is left off its leaderboard",

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 
 /// Where the game server is. An operation's address is the base followed by its path.
@@ -47,6 +48,9 @@ inline constinit double connectSeconds = 10.0;
 inline constinit double requestSeconds = 60.0;
 /// Bytes. The longest reply that the game is sent, a race of ten minutes, takes at most some 330 KB.
 inline constexpr std::size_t maxReplyBytes = 4 << 20;
+/// Milliseconds. The game stops a run in the frame that passes ten minutes, and no frame counts for more than
+/// the engine's longest, so no race takes longer than this.
+inline constexpr int longestRaceTime = 600'000 + static_cast<int>(Time::maxFrameDelta * 1000);
 
 inline constexpr const char* urlGetTime = "api/gettime";
 inline constexpr const char* urlSaveInventory = "api/saveinventory";

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "economy/backend/BackendConfig.h"
 #include "economy/backend/BackendRecords.h"
 #include "engine/core/Math.h"
-#include "engine/core/Time.h"
 
 namespace Brimo {
 
@@ -13,13 +13,10 @@ namespace {
 
 /// The best player of a small field is still in the top percent.
 constexpr float leaderPercent = 0.01f;
-/// Milliseconds. A run is stopped at ten minutes, and one that finishes in the frame that passes them is a
-/// frame longer at most.
-constexpr int longestRunTime = 600'000 + static_cast<int>(Time::maxFrameDelta * 1000.0);
 
 /// Whether a run could have taken the row's time. The server takes no other, but another server may send any.
 bool IsPossible(const LeaderboardEntry& row) {
-    return row.Time > 0 && row.Time <= longestRunTime;
+    return row.Time > 0 && row.Time <= BackendConfig::longestRaceTime;
 }
 
 float TopPercent(int position, int raceCount) {
