@@ -20,9 +20,7 @@ std::set<std::pair<std::string, int>> loggedFailures;
 const StaticReset reset(loggedFailures);
 
 std::string Excerpt(std::string_view body) {
-    const std::string_view shown = Strings::Left(body, excerptLength);
-    if (shown.size() == body.size()) return std::string(body);
-    return fmt::format("{}... ({} bytes in all)", shown, body.size());
+    return Strings::Excerpt(body, excerptLength);
 }
 
 void NoteFailure(const std::string& url, const Http::Reply& reply) {

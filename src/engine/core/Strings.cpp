@@ -63,6 +63,12 @@ std::string_view Left(std::string_view text, std::size_t count) {
     return text.substr(0, text.size() - rest.size());
 }
 
+std::string Excerpt(std::string_view text, std::size_t count) {
+    const std::string_view start = Left(text, count);
+    if (start.size() == text.size()) return std::string(text);
+    return std::string(start) + "... (" + std::to_string(text.size()) + " bytes in all)";
+}
+
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\n\v\f\r";
     const std::size_t first = text.find_first_not_of(blanks);

@@ -16,6 +16,9 @@ void AppendCharacter(std::string& text, char32_t character);
 std::size_t CharacterCount(std::string_view text);
 /// The first `count` characters.
 std::string_view Left(std::string_view text, std::size_t count);
+/// The first `count` characters, for a log line that may be given megabytes; when they are not the whole,
+/// followed by how long the whole is.
+std::string Excerpt(std::string_view text, std::size_t count);
 
 std::string_view Trim(std::string_view text);
 /// Every piece between separators, empty ones included.

@@ -13,13 +13,6 @@ namespace {
 /// Enough of a text that is no record to tell which it was; one sent to the server may be megabytes long.
 constexpr std::size_t loggedCharacters = 200;
 
-/// The start of a text, saying how long the whole is when that is cut off.
-std::string Excerpt(std::string_view text) {
-    const std::string_view start = Strings::Left(text, loggedCharacters);
-    if (start.size() == text.size()) return std::string(text);
-    return fmt::format("{}... ({} bytes in all)", start, text.size());
-}
-
 float ScaleOf(int precision) {
     return std::pow(10.0f, static_cast<float>(precision));
 }
@@ -63,7 +56,8 @@ private:
     template <class Number>
     Number Require(std::optional<Number> number) const {
         if (!number)
-            throw DataError(fmt::format("\"{}\" is not a number that fits", Excerpt(pieces[taken - 1])));
+            throw DataError(fmt::format("\"{}\" is not a number that fits",
+                                        Strings::Excerpt(pieces[taken - 1], loggedCharacters)));
         return *number;
     }
 
@@ -93,7 +87,8 @@ GameRecord::GameRecord(std::string_view encoded) {
         fields.Track(angularVelocityRezolution, angularVelocityPrecision, angularVelocities);
         fields.Track(groundNormalRezolution, groundNormalPrecision, groundNormals);
     } catch (const DataError& error) {
-        Log::Warning("Game Record not valid: {}\n{}", error.what(), Excerpt(encoded));
+        Log::Warning("Game Record not valid: {}\n{}", error.what(),
+                     Strings::Excerpt(encoded, loggedCharacters));
         Clear();
         isValid = false;
     }
