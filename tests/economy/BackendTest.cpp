@@ -59,6 +59,7 @@ TEST_F(BackendTest, EachKindOfReplyChangesOnlyWhatItMay) {
                            R"("Content":{{"UserData":{{"GUID":"{}"}},"OperationData":{{"Ticks":5}}}}}})",
                            status, login, operation, guid);
     };
+    // A reply that cannot be read ends the wait as a lost connection does: nothing waits for good.
     enum Outcome { NoCall, NoResult, Result };
     struct Row {
         std::string body;
@@ -73,9 +74,11 @@ TEST_F(BackendTest, EachKindOfReplyChangesOnlyWhatItMay) {
                            {reply(200, 2, 1, "A"), Result, "A", true},
                            {reply(200, 2, 2, "B"), NoResult, "B", true},
                            {"", NoResult, "B", true},
-                           {"<html>", NoCall, "B", true},
+                           {"<html>", NoResult, "B", true},
+                           {"[]", NoResult, "B", true},
+                           {R"({"Status":"200","LoginStatus":1,"OperationStatus":1})", NoResult, "B", true},
                            {R"({"Status":200,"LoginStatus":1,"OperationStatus":1})", NoResult, "B", true},
-                           {R"({"OperationStatus":1,"Content":{"OperationData":3}})", NoCall, "B", true},
+                           {R"({"OperationStatus":1,"Content":{"OperationData":3}})", NoResult, "B", true},
                            {reply(200, 1, 1, "C"), Result, "C", false}}) {
         SCOPED_TRACE(row.body);
         AnswerWith(row.body);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "app/Startup.h"
 #include "drive/Hands.h"
 #include "drive/Sight.h"
@@ -20,6 +22,7 @@
 #include "menus/leaderboard/LeaderboardWindow.h"
 #include "menus/leaderboard/LoadingRaceWindow.h"
 #include "menus/shop/CoinAdvice.h"
+#include "pilot/ScratchFolder.h"
 #include "server/Database.h"
 #include "ui/items/UIButtonAngled.h"
 
@@ -29,7 +32,9 @@ namespace {
 /// The whole game on the map, for what a script cannot stage.
 class OnlineFlowsTest : public testing::Test {
 protected:
-    OnlineFlowsTest() {
+    /// With an address it plays against that server.
+    explicit OnlineFlowsTest(std::optional<std::string> serverAddress = std::nullopt)
+        : game({}, std::move(serverAddress)) {
         game.settings["signInId"] = "ada";
         StartOn("home");
     }
@@ -149,7 +154,7 @@ TEST_F(OnlineFlowsTest, AFailedCheckIsRepeatedUntilTheServerAnswers) {
     EXPECT_FALSE(Sight::IsShown("ConflictCheckWindow"));
 
     game.SetServerRunning(true);
-    game.RunSeconds(1.0);
+    game.RunSeconds(BackendProgressManager::retryInterval);
     EXPECT_TRUE(Sight::IsShown("ConflictUpdateWindow"));
 }
 
@@ -305,6 +310,117 @@ TEST_F(OnlineFlowsTest, APageAtAPercentThatTheBarLacksIsShownWithoutASelection) 
          .listSelectedPercentIndex = 0});
     game.RunSeconds(1.0);
     EXPECT_TRUE(Sight::ShowsText("Eve", "LeaderboardWindow/Row 1"));
+}
+
+/// A stand-in for what may lie between the game and its server (a proxy, a wrong address), which can spoil
+/// every reply.
+class SpoilingProxy {
+public:
+    /// From now on every request gets this answer; with nothing, the server's own.
+    void Spoil(std::optional<LoopbackListener::Answer> answer) {
+        const std::scoped_lock lock(mutex);
+        spoilt = std::move(answer);
+        requests.clear();
+    }
+    /// Since the latest `Spoil`.
+    int CountRequests(std::string_view path) {
+        const std::scoped_lock lock(mutex);
+        return static_cast<int>(std::ranges::count(requests, path));
+    }
+
+protected:
+    Pilot::ScratchFolder serverFolder;
+    GameServer server{serverFolder.path / "server.db"};
+    std::mutex mutex;
+    std::optional<LoopbackListener::Answer> spoilt;
+    std::vector<std::string> requests;
+    LoopbackListener proxy{0, [this](const std::string& path, const std::string& body) {
+                               const std::scoped_lock lock(mutex);
+                               requests.push_back(path);
+                               return spoilt ? *spoilt : server.Handle(path, body);
+                           }};
+};
+
+class SpoiltRepliesTest : public SpoilingProxy, public OnlineFlowsTest {
+protected:
+    SpoiltRepliesTest() : OnlineFlowsTest(proxy.Address()) {
+        game.AllowError("Backend response could not be parsed");
+    }
+};
+
+const LoopbackListener::Answer spoiltReplies[] = {
+    {502, "<html><body>Bad gateway</body></html>"},
+    {200, "[]"},
+    {200, R"({"Status":"200","LoginStatus":1,"OperationStatus":1,"Content":{}})"},
+    {200, R"({"Status":200,"LoginStatus":1,"OperationStatus":1,"Content":{"OperationData":{"Races":7}}})"}};
+
+TEST_F(SpoiltRepliesTest, ALeaderboardThatCannotBeLoadedSaysSoInPlaceOfItsRows) {
+    for (const LoopbackListener::Answer& answer : spoiltReplies) {
+        SCOPED_TRACE(answer.body);
+        Spoil(answer);
+        for (const char* control : {"Level 1", "LevelDetailsWindowNew/Leaderboard"}) Tap(control);
+        game.RunSeconds(2.0);
+        EXPECT_TRUE(Sight::ShowsText("Loading failed!", "LeaderboardWindow/List"));
+        EXPECT_FALSE(Sight::IsShown("LeaderboardWindow/List/Loading"));
+        EXPECT_FALSE(Sight::IsShown("LevelDetailsWindowNew/LeaderboardPercent/Loading"));
+
+        // A percent on the bar asks again.
+        Spoil(std::nullopt);
+        Tap("LeaderboardWindow/Percent 0");
+        game.RunSeconds(2.0);
+        EXPECT_FALSE(Sight::ShowsText("Loading failed!", "LeaderboardWindow/List"));
+        EXPECT_TRUE(Sight::ShowsText("No times yet.", "LeaderboardWindow/List"));
+        StartOn("home");
+    }
+    // Nor does a server that cannot be reached leave the dots for good.
+    game.settings["serverAddress"] = "http://127.0.0.1:1/";
+    StartOn("home");
+    for (const char* control : {"Level 1", "LevelDetailsWindowNew/Leaderboard"}) Tap(control);
+    game.RunSeconds(2.0);
+    EXPECT_TRUE(Sight::ShowsText("Loading failed!", "LeaderboardWindow/List"));
+}
+
+TEST_F(SpoiltRepliesTest, ARaceThatComesBackSpoiltFailsToLoad) {
+    for (const char* control : {"Level 1", "LevelDetailsWindowNew/Leaderboard"}) Tap(control);
+    game.RunSeconds(0.5);
+    for (const LoopbackListener::Answer& answer : spoiltReplies) {
+        SCOPED_TRACE(answer.body);
+        Spoil(answer);
+        Shared().menuUI->leaderboardWindow->leaderboardUI->leaderboardList->OnWatchEvent.Raise(71);
+        game.RunSeconds(0.5);
+        EXPECT_TRUE(Sight::ShowsText("Loading race...", "LoadingRaceWindow"));
+        game.RunSeconds(2.0);
+        EXPECT_TRUE(Sight::ShowsText("Loading failed!", "LoadingRaceWindow"));
+        EXPECT_FALSE(Sight::IsShown("LoadingRaceWindow/Loading"));
+        EXPECT_EQ(game.StateName(), "StateMenu");
+        Tap("LoadingRaceWindow/Back");
+        game.RunSeconds(1.0);
+    }
+}
+
+TEST_F(SpoiltRepliesTest, AConflictCheckThatFailsEndsItsWaitAndAsksAgainAsSeldomAsUploads) {
+    PlayElsewhere(Shared().economy->GetUserInventoryJson());
+    StartOn("home");
+    Tap("ConflictUpdateWindow/CloseButton");
+
+    Spoil(spoiltReplies[0]);
+    MediatorConflict::Create(Shared(), false);
+    game.RunSeconds(2.0);
+    EXPECT_FALSE(Sight::IsShown("ConflictCheckWindow"));
+
+    // A refusal that the server may not repeat: it is asked again, but not at every frame.
+    MediatorConflict::End(Shared());
+    Spoil(LoopbackListener::Answer::Refusal(503, "busy"));
+    MediatorConflict::Create(Shared(), false);
+    const double seconds = 4 * BackendProgressManager::retryInterval;
+    game.RunSeconds(seconds);
+    EXPECT_GE(CountRequests("api/checkconflict"), 3);
+    EXPECT_LE(CountRequests("api/checkconflict"), 5);
+    EXPECT_FALSE(Sight::IsShown("ConflictCheckWindow"));
+
+    Spoil(std::nullopt);
+    game.RunSeconds(BackendProgressManager::retryInterval);
+    EXPECT_TRUE(Sight::IsShown("ConflictUpdateWindow"));
 }
 
 }  // namespace

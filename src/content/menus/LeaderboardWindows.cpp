@@ -64,6 +64,10 @@ LeaderboardList& AddList(const Component& parent) {
         Label(list, "Empty", Translate("No times yet.\nA new time is listed once you are back on the map."),
               {middle, {rowSize.x - 120.0f, 140}}, {.color = Theme::textMuted, .wraps = true})
             .GetGameObject();
+    list.failedDisplay =
+        Label(list, "Failed", Translate(LoadingRaceWindow::failedText), {middle, {rowSize.x - 120.0f, 200}},
+              {.color = Theme::textMuted, .wraps = true})
+            .GetGameObject();
 
     list.moveWatchButton = true;
     list.connectLine = ConnectLine(list, "WatchLine", {right + 16.0f, 0});

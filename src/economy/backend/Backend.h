@@ -10,7 +10,8 @@ namespace Brimo {
 
 /// The client of the game server. It runs one progress upload and one other operation at a time; starting
 /// another abandons the one before it, whose callback then never runs and whose connection is closed once its
-/// request is sent. Nor does a callback run for a reply that is garbage.
+/// request is sent. A reply that is garbage, or not of the operation's shape, gives a null result, as a lost
+/// connection does.
 class Backend : public Component {
 public:
     /// Raised by the first reply that reports a conflict, while `HaveUserConflict` is still false.

@@ -102,7 +102,8 @@ void BackendOperation::OnReply(const Http::Reply& reply) {
     } else {
         onFinishCallback(std::nullopt, LoginStatus::Error);
     }
-    if (isParsed) ProcessResponse(*body);
+    // What cannot be read says as much as a lost connection, and ends the caller's wait as that does.
+    ProcessResponse(isParsed ? *body : Json::Value());
     replyBody = {};
 }
 

@@ -47,7 +47,7 @@ public:
     void Abandon();
 
 protected:
-    /// Hands the caller its result. The reply is null when the body was empty or was refused.
+    /// Hands the caller its result. The reply is null when the body was empty, garbage or refused.
     virtual void ProcessResponse(const Json::Value& /*reply*/) {}
     /// The HTTP status of the reply; 0 when the transfer failed.
     int ReplyStatus() const { return replyStatus; }
@@ -95,7 +95,8 @@ public:
 private:
     void ProcessResponse(const Json::Value& reply) override {
         BackendResponse<BackendPayload<Data>> response;
-        if (!onResponseCallback || !Read(reply, Fields::Of(response))) return;
+        if (!onResponseCallback) return;
+        if (!Read(reply, Fields::Of(response))) return onResponseCallback(std::nullopt);
         const bool isClientError = ReplyStatus() >= 400 && ReplyStatus() < 500;
         if (onRefusedCallback && isClientError && !response.Message.empty()) {
             return onRefusedCallback({ReplyStatus(), response.Message});

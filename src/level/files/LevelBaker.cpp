@@ -128,9 +128,9 @@ Baked Bake(const std::filesystem::path& levelFile, const std::filesystem::path& 
     }
 }
 
-void BakeCommon(const std::filesystem::path& folder) {
+std::filesystem::path BakeCommon(const std::filesystem::path& folder) {
     // Levels name the materials and meshes that they share by resource path, which leaves nothing to store.
-    Write(Bundle(), folder, AssetBundlesHandler::ASSETBUNDLE_LEVELS_COMMON);
+    return Write(Bundle(), folder, AssetBundlesHandler::ASSETBUNDLE_LEVELS_COMMON);
 }
 
 }  // namespace Brimo::LevelBaker

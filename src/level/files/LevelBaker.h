@@ -17,7 +17,8 @@ struct Baked {
 /// Needs a scene without other colliders, and leaves it as it was. Throws `DataError` with the file, the
 /// item's key and the reason; the old bundle then stays whole.
 Baked Bake(const std::filesystem::path& levelFile, const std::filesystem::path& folder);
-/// Writes the bundle that is loaded ahead of all levels. Throws `DataError` when it cannot.
-void BakeCommon(const std::filesystem::path& folder);
+/// Writes the bundle that is loaded ahead of all levels, and gives its file. Throws `DataError` when it
+/// cannot.
+std::filesystem::path BakeCommon(const std::filesystem::path& folder);
 
 }  // namespace Brimo::LevelBaker

@@ -2,6 +2,7 @@
 
 #include "economy/IEconomy.h"
 #include "economy/backend/Backend.h"
+#include "economy/backend/BackendProgressManager.h"
 #include "economy/save/UserDataHandler.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
@@ -100,11 +101,11 @@ void MediatorConflict::StartCheck() {
     ConflictCheckWindow& window = *shared->menuUI->conflictCheckWindow;
     Show(window);
     window.SetListeners(EndAs(AccountAction::CheckConflictCancel));
-    CheckAfterDelay();
+    CheckAfterDelay(checkDelay);
 }
 
-void MediatorConflict::CheckAfterDelay() {
-    Tween::DelayedCall(this, TweenClock::Unscaled, checkDelay, [this] {
+void MediatorConflict::CheckAfterDelay(double seconds) {
+    Tween::DelayedCall(this, TweenClock::Unscaled, static_cast<float>(seconds), [this] {
         shared->backend->CheckConflict({this, &MediatorConflict::OnCheckResponse});
         Report(AccountAction::CheckConflict);
     });
@@ -114,7 +115,8 @@ void MediatorConflict::OnCheckResponse(const std::optional<ResponseContentCheckC
     shownWindow->Hide(false);
     const bool isAwaitingServerCopy = UserDataHandler::IsAwaitingServerCopy();
     if (!HaveConflict() && !isAwaitingServerCopy) return DestroyMediator();
-    if (!response) return CheckAfterDelay();
+    // Unseen, it asks again as seldom as the upload queue does, not as fast as the server can refuse.
+    if (!response) return CheckAfterDelay(BackendProgressManager::retryInterval);
 
     conflictType = response->ConflictType;
     conflictGUID = response->GUID;

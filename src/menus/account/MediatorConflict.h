@@ -27,7 +27,7 @@ private:
     bool HaveConflict() const;
     void Recheck();
     void StartCheck();
-    void CheckAfterDelay();
+    void CheckAfterDelay(double seconds);
     void OnCheckResponse(const std::optional<ResponseContentCheckConflictData>& response);
 
     void ShowUpdateApp();

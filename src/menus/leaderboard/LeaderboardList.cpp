@@ -23,6 +23,7 @@ void LeaderboardList::SetDetails(std::vector<LeaderboardListEntry> entries, int 
     labelTotalPlayers->text =
         Strings::Fill(Localization::Translate("{0} players"), {std::to_string(totalPlayers)});
     emptyDisplay->SetActive(listEntries.empty());
+    failedDisplay->SetActive(false);
 
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i]->GetGameObject().SetActive(i < listEntries.size());
@@ -34,12 +35,23 @@ void LeaderboardList::SetDetails(std::vector<LeaderboardListEntry> entries, int 
 }
 
 void LeaderboardList::SetLoading(bool showLoading) {
+    ShowRows(!showLoading);
     loadingDisplay->SetActive(showLoading);
+}
+
+void LeaderboardList::SetFailed() {
+    ShowRows(false);
+    loadingDisplay->SetActive(false);
+    failedDisplay->SetActive(true);
+}
+
+void LeaderboardList::ShowRows(bool isShown) {
     emptyDisplay->SetActive(false);
-    labelTotalPlayers->GetGameObject().SetActive(!showLoading);
-    buttonWatch->GetGameObject().SetActive(!showLoading);
-    connectLine->GetGameObject().SetActive(!showLoading);
-    for (const Ref<LeaderboardListItem>& item : items) item->GetGameObject().SetActive(!showLoading);
+    failedDisplay->SetActive(false);
+    labelTotalPlayers->GetGameObject().SetActive(isShown);
+    buttonWatch->GetGameObject().SetActive(isShown);
+    connectLine->GetGameObject().SetActive(isShown);
+    for (const Ref<LeaderboardListItem>& item : items) item->GetGameObject().SetActive(isShown);
 }
 
 void LeaderboardList::SetSelected(int index) {

@@ -26,11 +26,15 @@ public:
     Ref<GameObject> loadingDisplay;
     /// Stands in for the rows when there are none.
     Ref<GameObject> emptyDisplay;
+    /// Stands in for the rows when they could not be loaded.
+    Ref<GameObject> failedDisplay;
     std::vector<Ref<LeaderboardListItem>> items;
 
     void SetDetails(std::vector<LeaderboardListEntry> entries, int newUserIndex, int newPercentIndex,
                     int totalPlayers, int newSelectedIndex);
     void SetLoading(bool showLoading);
+    /// Shows no rows, and says that they could not be loaded.
+    void SetFailed();
     void SetSelected(int index);
     int GetSelectionOffsetFromDefault() const { return selectedIndex - defaultSelectedIndex; }
     /// These two are unset when the page has no such row.
@@ -42,6 +46,8 @@ public:
 
 private:
     Ref<LeaderboardListItem> RowAt(int index) const;
+    /// The rows, the total and the watch button, or none of them.
+    void ShowRows(bool isShown);
     void PointWatchButtonAt(const LeaderboardListItem& row);
 
     std::vector<LeaderboardListEntry> listEntries;

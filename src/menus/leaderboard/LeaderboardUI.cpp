@@ -27,6 +27,13 @@ void LeaderboardUI::SetLoading(bool showLoading, bool showMe) {
     if (!showMe) leaderboardBar->SetMe(-1.0f, false);
 }
 
+void LeaderboardUI::SetFailed() {
+    SetLoading(false, false);
+    connectLineBar->GetGameObject().SetActive(false);
+    topPercent->text = LeaderboardPercent::Format(-1.0f);
+    leaderboardList->SetFailed();
+}
+
 void LeaderboardUI::SetLeaderboardData(LeaderboardUIData data) {
     leaderboardList->SetDetails(data.listEntries, data.listUserIndex, data.listSelectedPercentIndex,
                                 data.totalPlayers, data.listSelectedIndex);

@@ -24,6 +24,9 @@ public:
 
     void SetListeners(Callback<int> onSelectPercent, Callback<std::int64_t> onWatchRace);
     void SetLoading(bool showLoading, bool showMe);
+    /// Ends the loading look with word that the leaderboard could not be loaded. A percent on the bar asks
+    /// again.
+    void SetFailed();
     void SetLeaderboardData(LeaderboardUIData data);
 
 private:

@@ -18,9 +18,7 @@ void LoadingRaceWindow::SetDetails(std::string description, bool showLoading) {
 }
 
 void LoadingRaceWindow::SetFailed() {
-    SetDetails(Localization::Translate(
-                   "Loading failed! \n\nPlease make sure you are connected to the internet and try again."),
-               false);
+    SetDetails(Localization::Translate(failedText), false);
 }
 
 void LoadingRaceWindow::OnButtonClick() {

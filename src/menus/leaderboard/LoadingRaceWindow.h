@@ -10,6 +10,10 @@ class UIButtonAngled;
 /// Stands over the leaderboard while a race downloads, and tells when that failed.
 class LoadingRaceWindow : public UIWindowScreen {
 public:
+    /// What a download that failed says, here and on the leaderboard.
+    static constexpr const char* failedText =
+        "Loading failed! \n\nPlease make sure you are connected to the internet and try again.";
+
     Ref<Text> descriptionField;
     Ref<LoadingDots> loading;
     Ref<UIButtonAngled> button;

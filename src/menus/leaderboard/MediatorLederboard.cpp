@@ -57,6 +57,7 @@ Ref<MediatorLederboard> MediatorLederboard::Create(SharedData& shared, int level
 
 void MediatorLederboard::ShowCachedResponse() {
     if (cachedResponse) SetUIData(*cachedResponse);
+    if (hasFailed) ShowFailure();
 }
 
 void MediatorLederboard::GetLeaderboard(int positionAsPercent, bool showMe) {
@@ -64,17 +65,23 @@ void MediatorLederboard::GetLeaderboard(int positionAsPercent, bool showMe) {
     if (leaderboardPercent) leaderboardPercent->SetLoading(true);
     currentPositionAsPercent = positionAsPercent;
     cachedResponse.reset();
+    hasFailed = false;
 
     shared->analyticsController->LogUILeaderboard(levelID, currentPositionAsPercent, source, "RequestSend");
     const LevelSettings* const settings = shared->economy->GetLevelSettings(levelID);
-    if (!settings || !shared->backend) return;
+    if (!settings || !shared->backend) return Backend_OnGetLeaderboardResponse(std::nullopt);
     shared->backend->GetLeaderboard(levelID, settings->levelVersion, currentPositionAsPercent,
                                     {this, &MediatorLederboard::Backend_OnGetLeaderboardResponse});
 }
 
 void MediatorLederboard::Backend_OnGetLeaderboardResponse(
     const std::optional<ResponseContentGetLeaderboardData>& response) {
-    if (!response) return;
+    // A failure ends the wait as an answer does, and says so.
+    if (!response) {
+        hasFailed = true;
+        if (!responseCaching) ShowFailure();
+        return;
+    }
     shared->analyticsController->LogUILeaderboard(levelID, currentPositionAsPercent, source,
                                                   "ResponseReceived");
     if (responseCaching) {
@@ -90,6 +97,13 @@ void MediatorLederboard::SetUIData(const ResponseContentGetLeaderboardData& resp
     if (!leaderboardPercent) return;
     leaderboardPercent->SetLoading(false);
     leaderboardPercent->SetPercent(leaderboardUI->currentLeaderboardData.userPercent);
+}
+
+void MediatorLederboard::ShowFailure() {
+    leaderboardUI->SetFailed();
+    if (!leaderboardPercent) return;
+    leaderboardPercent->SetLoading(false);
+    leaderboardPercent->SetPercent(-1.0f);
 }
 
 void MediatorLederboard::OnUIWatchRace(std::int64_t raceID) {
@@ -110,6 +124,7 @@ void MediatorLederboard::OnUIWatchRace(std::int64_t raceID) {
 
 void MediatorLederboard::GetRace() {
     if (getRaceID == 0) return;
+    if (!shared->backend) return OnGetRaceResponse(std::nullopt);
     const auto onResponse = [this, requested =
                                        getRaceID](const std::optional<ResponseContentGetRaceData>& response) {
         if (requested == getRaceID) OnGetRaceResponse(response);

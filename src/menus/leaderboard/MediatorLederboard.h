@@ -41,6 +41,7 @@ private:
     void GetLeaderboard(int positionAsPercent, bool showMe);
     void Backend_OnGetLeaderboardResponse(const std::optional<ResponseContentGetLeaderboardData>& response);
     void SetUIData(const ResponseContentGetLeaderboardData& response);
+    void ShowFailure();
     void OnUISelectPercent(int percent) { GetLeaderboard(percent, true); }
 
     void OnUIWatchRace(std::int64_t raceID);
@@ -62,6 +63,8 @@ private:
     std::int64_t getRaceID = 0;
     Tween getRaceDelay;
     std::optional<ResponseContentGetLeaderboardData> cachedResponse;
+    /// The latest request failed; while caching, that too waits to be shown.
+    bool hasFailed = false;
 };
 
 }  // namespace Brimo
