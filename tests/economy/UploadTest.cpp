@@ -45,6 +45,13 @@ protected:
         return earned;
     }
 
+    /// The next `count` reads of the file fail for that reason.
+    static void FailReadsOf(const std::filesystem::path& file, std::errc reason, int count) {
+        Files::SetReadFault([=, left = count](const std::filesystem::path& read) mutable {
+            return read == file && left-- > 0 ? std::optional(reason) : std::nullopt;
+        });
+    }
+
     int CoinsOnServer() { return UserInventory::CreateInstance(CheckConflict().Inventory, true).GetCoins(); }
 
     /// Boots a device, and gives it and the server that many coins.
@@ -235,26 +242,119 @@ TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept)
     }
 }
 
-TEST_F(UploadTest, AnUploadWhoseFileCannotBeWrittenWaitsInThePreferencesAndGoesLater) {
+TEST_F(UploadTest, ADamagedPreferencesFileCostsOnlyItselfAndTheQueuedUploadsGoToTheSameAccount) {
+    const struct {
+        const char* name;
+        std::function<std::string(std::string)> damage;
+    } cases[] = {
+        {"a quote changed", [](std::string text) { return text.replace(text.find('"'), 1, "x"); }},
+        {"cut in half", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto [times, coins, stars, levels] = EarnTwoBests(each.name);
+        const std::string guid = backend->GetLoginData().GUID;
+        ASSERT_FALSE(guid.empty());
+        const std::filesystem::path file = Application::DataFolder() / "preferences.json";
+        ASSERT_TRUE(Files::Write(file, each.damage(Files::Read(file).value())));
+        const int races = Leaderboard().RaceCount;
+        const int fallbacks = CountLogged("as it was one save earlier");
+        const int uncounted = CountLogged("did not count it");
+
+        Reboot();
+        EXPECT_EQ(CountLogged("as it was one save earlier"), fallbacks + 1);
+        // One save earlier, the second best was not yet counted: its file brings it back.
+        EXPECT_EQ(CountLogged("did not count it"), uncounted + 1);
+        EXPECT_EQ(economy->GetCoins(), coins);
+        EXPECT_EQ(economy->GetTotalNumberOfStars(), stars);
+        EXPECT_EQ(economy->GetUnlockedLevelsCount(), levels);
+        EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, times[1]);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
+        ShowMap(1);
+        EXPECT_EQ(backend->GetLoginData().GUID, guid);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+        EXPECT_EQ(Leaderboard().RaceCount, races + 1);
+        EXPECT_EQ(Leaderboard().UserTime, times[1]);
+        EXPECT_EQ(CoinsOnServer(), coins);
+    }
+}
+
+TEST_F(UploadTest, AnUploadWhoseFileCannotBeWrittenWaitsInThePreferencesAndGoesFromThere) {
     AllowError("Could not save");
     Establish("phone", "", 100);
     ASSERT_TRUE(Files::Write(BackendProgressManager::filePath(), "in the way"));
     const std::vector<int> times = QueueTwoBests();
-    const int coins = economy->GetCoins();
-    for (int start = 0; start < 2; ++start) {
-        Reboot();
-        EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, times[1]);
-        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
-        ShowMap(1);
-    }
-    EXPECT_EQ(Leaderboard().RaceCount, 0);
-
-    ASSERT_TRUE(Files::Remove(BackendProgressManager::filePath()));
+    int coins = economy->GetCoins();
     Reboot();
+    EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, times[1]);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
     ShowMap(1);
     EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
     EXPECT_EQ(Leaderboard().UserTime, times[1]);
     EXPECT_EQ(CoinsOnServer(), coins) << "in order, the newest last";
+    Reboot();
+    EXPECT_FALSE(UserPrefs::HasKey(BackendProgressManager::ppKeyPending)) << "nor do they stay in the file";
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+
+    // The numbers that they would have had are spent, as those of sent files are.
+    ASSERT_TRUE(Files::Remove(BackendProgressManager::filePath()));
+    economy->AddCoins(1);
+    ASSERT_TRUE(Queue(times[1]));
+    EXPECT_TRUE(Files::Exists(BackendProgressManager::filePath() / "3"));
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+    EXPECT_EQ(CoinsOnServer(), ++coins);
+    economy->AddCoins(1);
+    uploads->SaveInventory(economy->GetUserInventoryJson());
+    Settle();
+    EXPECT_EQ(CoinsOnServer(), ++coins) << "the inventory goes once nothing waits";
+}
+
+TEST_F(UploadTest, AnUploadThatCannotBeReadForAMomentIsSentAtTheNextTry) {
+    using Path = std::filesystem::path;
+    std::string text;
+    const struct {
+        const char* name;
+        std::function<void(const Path& file)> fail;
+        std::function<void(const Path& file)> mend;
+        const char* reason;
+    } cases[] = {
+        {"EIO once", [](const Path& file) { FailReadsOf(file, std::errc::io_error, 1); }, [](const Path&) {},
+         "Input/output error"},
+        {"EMFILE once", [](const Path& file) { FailReadsOf(file, std::errc::too_many_files_open, 1); },
+         [](const Path&) {}, "Too many open files"},
+        {"a folder in its place",
+         [&](const Path& file) {
+             text = Files::Read(file).value();
+             ASSERT_TRUE(Files::Remove(file) && Files::CreateFolder(file));
+         },
+         [&](const Path& file) {
+             std::filesystem::remove(file);
+             ASSERT_TRUE(Files::Write(file, text));
+         },
+         "Invalid argument"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto [times, coins, stars, levels] = EarnTwoBests(each.name);
+        const int races = Leaderboard().RaceCount;
+        Reboot();
+        const Path file = BackendProgressManager::filePath() / "1";
+        each.fail(file);
+        ShowMap(1);
+        EXPECT_EQ(CountLogged(fmt::format("{} cannot be read: {}: it is tried again in 30 s", file.string(),
+                                          each.reason)),
+                  1);
+        EXPECT_EQ(CountLogged("never to be sent"), 0);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
+        each.mend(file);
+        RunSeconds(BackendProgressManager::retryInterval);
+        ShowMap(1);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+        EXPECT_EQ(Leaderboard().RaceCount, races + 1);
+        EXPECT_EQ(Leaderboard().UserTime, times[1]);
+        EXPECT_EQ(CoinsOnServer(), coins);
+    }
 }
 
 TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
@@ -279,11 +379,6 @@ TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
         {"cut", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest", 1},
         {"cut while running", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest", 1,
          true},
-        {"unreadable",
-         [](const auto& queue) {
-             ASSERT_TRUE(Files::Remove(queue / "2") && Files::CreateFolder(queue / "2"));
-         },
-         "Progress/2 cannot be read: Invalid argument", 0},
         {"removed while running", [](const auto& queue) { ASSERT_TRUE(Files::Remove(queue / "1")); },
          "Progress/1 cannot be read: No such file or directory", 1, true},
         {"index", damageIndex("0"), "the index \"ProgressQueue\" is damaged", std::nullopt},
