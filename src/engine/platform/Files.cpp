@@ -119,9 +119,10 @@ bool KeepCopy(const fs::path& file, const fs::path& copy) {
             return false;
         }
     }
-    if (Rename(temporary, copy)) return true;
+    const bool isKept = Rename(temporary, copy);
+    // Where the copy was that file already, the renaming leaves both names.
     unlink(temporary.c_str());
-    return false;
+    return isKept;
 }
 
 bool Exists(const fs::path& path) {
