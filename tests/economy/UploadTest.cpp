@@ -1,6 +1,7 @@
 #include "economy/EconomyTest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "support/Damage.h"
 
 namespace Brimo {
 namespace {
@@ -243,20 +244,13 @@ TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept)
 }
 
 TEST_F(UploadTest, ADamagedPreferencesFileCostsOnlyItselfAndTheQueuedUploadsGoToTheSameAccount) {
-    const struct {
-        const char* name;
-        std::function<std::string(std::string)> damage;
-    } cases[] = {
-        {"a quote changed", [](std::string text) { return text.replace(text.find('"'), 1, "x"); }},
-        {"cut in half", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.name);
-        const auto [times, coins, stars, levels] = EarnTwoBests(each.name);
+    for (const Damage& damage : textDamages) {
+        SCOPED_TRACE(damage.name);
+        const auto [times, coins, stars, levels] = EarnTwoBests(damage.name);
         const std::string guid = backend->GetLoginData().GUID;
         ASSERT_FALSE(guid.empty());
         const std::filesystem::path file = Application::DataFolder() / "preferences.json";
-        ASSERT_TRUE(Files::Write(file, each.damage(Files::Read(file).value())));
+        ASSERT_TRUE(Files::Write(file, damage.apply(Files::Read(file).value())));
         const int races = Leaderboard().RaceCount;
         const int fallbacks = CountLogged("as it was one save earlier");
         const int uncounted = CountLogged("did not count it");

@@ -2,6 +2,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "support/Damage.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
@@ -83,21 +84,14 @@ TEST_F(StorageTest, EachDamagedStoreIsSetAside) {
 
 TEST_F(StorageTest, ADamagedStoreGivesWayToItselfAsItWasOneSaveEarlier) {
     const fs::path previous = dataFolder / "preferences.json.previous";
-    const struct {
-        const char* name;
-        std::function<std::string(std::string)> damage;
-    } cases[] = {
-        {"a quote changed", [](std::string text) { return text.replace(text.find('"'), 1, "x"); }},
-        {"cut in half", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
-    };
     int asides = 0;
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.name);
+    for (const Damage& damage : textDamages) {
+        SCOPED_TRACE(damage.name);
         for (const int count : {1, 2}) {
             Preferences::SetInt("count", count);
             ASSERT_TRUE(Preferences::Save());
         }
-        const std::string damaged = each.damage(Files::Read(store).value());
+        const std::string damaged = damage.apply(Files::Read(store).value());
         ASSERT_TRUE(Files::Write(store, damaged));
         // Until the next save, a kill finds the damaged file where it was, and the start does the same again.
         for (int start = 0; start < 2; ++start) {
