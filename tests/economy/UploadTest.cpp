@@ -273,6 +273,35 @@ TEST_F(UploadTest, ADamagedPreferencesFileCostsOnlyItselfAndTheQueuedUploadsGoTo
     }
 }
 
+TEST_F(UploadTest, WithThePreferencesLostTheQueuedUploadsKeepTheProgress) {
+    AllowError("is damaged");
+    for (const Damage& damage : textDamages) {
+        SCOPED_TRACE(damage.name);
+        const auto [times, coins, stars, levels] = EarnTwoBests(damage.name);
+        for (const char* name : {"preferences.json", "preferences.json.previous"}) {
+            const std::filesystem::path file = Application::DataFolder() / name;
+            ASSERT_TRUE(Files::Write(file, damage.apply(Files::Read(file).value())));
+        }
+        const int races = Leaderboard().RaceCount;
+
+        Reboot();
+        EXPECT_EQ(CountLogged("counted anew"), &damage == &textDamages[0] ? 1 : 2);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
+        EXPECT_EQ(economy->GetCoins(), coins);
+        EXPECT_EQ(economy->GetTotalNumberOfStars(), stars);
+        EXPECT_EQ(economy->GetUnlockedLevelsCount(), levels);
+        // As after a damaged inventory, the server's copy is offered first; with the ids gone, a new
+        // account's.
+        EXPECT_TRUE(UserDataHandler::IsAwaitingServerCopy());
+        UserDataHandler::KeepDeviceProgress();
+        ShowMap(1);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+        EXPECT_EQ(Leaderboard().RaceCount, races + 1);
+        EXPECT_EQ(Leaderboard().UserTime, times[1]);
+        EXPECT_EQ(CoinsOnServer(), coins);
+    }
+}
+
 TEST_F(UploadTest, AnUploadWhoseFileCannotBeWrittenWaitsInThePreferencesAndGoesFromThere) {
     AllowError("Could not save");
     Establish("phone", "", 100);

@@ -1,11 +1,13 @@
 #include "economy/backend/BackendProgressManager.h"
 
 #include <array>
+#include <climits>
 
 #include "economy/backend/Backend.h"
 #include "economy/save/Crypto.h"
 #include "economy/save/UserDataHandler.h"
 #include "economy/save/UserInventory.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "foundation/storage/FileHandler.h"
@@ -102,14 +104,33 @@ std::optional<std::string> BackendProgressManager::NewestWaitingInventory(int fi
     return std::nullopt;
 }
 
-int BackendProgressManager::CountFiles() {
+namespace {
+
+/// The numbers of the queue's files, in no order.
+std::vector<int> FileNumbers() {
     std::error_code error;
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(filePath(), error)) {
+    std::vector<int> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(BackendProgressManager::filePath(), error)) {
         const std::string name = entry.path().filename().string();
-        count += !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+        if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) continue;
+        numbers.push_back(Strings::ParseInt(name).value_or(INT_MAX));
     }
-    return count;
+    return numbers;
+}
+
+}  // namespace
+
+int BackendProgressManager::CountFiles() {
+    return static_cast<int>(FileNumbers().size());
+}
+
+bool BackendProgressManager::IndexFiles() {
+    const std::vector<int> numbers = FileNumbers();
+    if (numbers.empty()) return false;
+    BackendProgressQueue queue;
+    queue.lastProcessedFile = std::ranges::min(numbers) - 1;
+    queue.Save();
+    return CountUncountedFiles().has_value();
 }
 
 std::optional<int> BackendProgressManager::CountUncountedFiles() {

@@ -58,6 +58,9 @@ public:
     /// reached the disk, as a kill or a failed write of the preferences leaves them. They are newer than
     /// anything else stored. It answers the number of the first, if there was any.
     static std::optional<int> CountUncountedFiles();
+    /// Stores a new index that counts the whole files from the lowest number on, as when the preferences that
+    /// held the old one are lost. False when there are none.
+    static bool IndexFiles();
 
     void Init(Backend& backend);
     void SetQueueProcessingEnabled(bool state) { isQueueProcessingEnabled = initialized && state; }

@@ -100,20 +100,27 @@ void CheckUserData() {
     // Each holds its run's finish and the inventory as of then, which the stored one is older than.
     const std::optional<int> firstUncounted = BackendProgressManager::CountUncountedFiles();
     const QueueInspection queue = InspectQueue();
-    corruptedInventoryFound = !IsValidInventory();
+    // Without the preferences, the queued uploads are the newest progress there is, and keep the player's.
+    const bool isRestoredFromQueue = queue.health == QueueHealth::IndexLost && UserPrefs::WasLost() &&
+                                     BackendProgressManager::IndexFiles();
+    corruptedInventoryFound = isRestoredFromQueue || !IsValidInventory();
     corruptedDataFound = corruptedInventoryFound || queue.health == QueueHealth::FileDamaged ||
                          queue.health == QueueHealth::IndexDamaged;
     // A file that cannot be sent is dropped by the manager when its turn comes, with a word in the log.
-    if (queue.health == QueueHealth::IndexDamaged || queue.health == QueueHealth::IndexLost) {
+    if (isRestoredFromQueue) {
+        Log::Warning("The preferences are lost, and the queue is counted anew from its files: {}",
+                     queue.finding);
+    } else if (queue.health == QueueHealth::IndexDamaged || queue.health == QueueHealth::IndexLost) {
         Log::Warning("The queued uploads are dropped, never to be sent: {}", queue.finding);
     }
     // The uploads that wait to join the queue take their numbers from a damaged index, so they go with it; a
-    // missing index leaves only strays in the folder.
+    // missing index that the preferences still held a place for leaves only strays in the folder.
     if (queue.health == QueueHealth::IndexDamaged) BackendProgressManager::ClearProgressQueue();
-    if (queue.health == QueueHealth::IndexLost) FileHandler::ClearFolder(BackendProgressManager::filePath());
+    if (queue.health == QueueHealth::IndexLost && !isRestoredFromQueue)
+        FileHandler::ClearFolder(BackendProgressManager::filePath());
     if (corruptedInventoryFound) {
         Log::Warning("The stored inventory \"{}\" is damaged, and is set aside", UserInventory::ppKey);
-        if (firstUncounted) UserPrefs::Save();
+        if (firstUncounted || isRestoredFromQueue) UserPrefs::Save();
         return;
     }
 

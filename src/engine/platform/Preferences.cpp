@@ -29,6 +29,8 @@ struct Store {
     bool isFileInTheWay = false;
     /// The file is one that was read whole or written here, and may stand in for a damaged successor.
     bool isFileWhole = false;
+    /// Neither the file nor the previous one parsed.
+    bool isLost = false;
 };
 
 Store store;
@@ -135,6 +137,7 @@ void Open(const std::filesystem::path& file) {
                 file.string(), error.what(), PreviousFile().string());
         } else {
             Log::Error("{} is damaged and is set aside: {}", file.string(), error.what());
+            store.isLost = true;
         }
         store.isFileInTheWay = store.hasChanged = true;
     }
@@ -155,6 +158,10 @@ bool Save() {
     if (store.hasChanged) Log::Error("Could not save {}: {}", store.file.string(), Files::LastError());
     store.isFileWhole |= !store.hasChanged;
     return !store.hasChanged;
+}
+
+bool WasLost() {
+    return store.isLost;
 }
 
 bool HasKey(const std::string& key) {

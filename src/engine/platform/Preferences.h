@@ -16,6 +16,9 @@ void Open(const std::filesystem::path& file);
 /// error and its reason logged, when that fails.
 bool Save();
 
+/// The file was there, but neither it nor the previous one parsed, so the store started empty.
+bool WasLost();
+
 bool HasKey(const std::string& key);
 /// Whether the file held an entry under the key that was skipped, and nothing has been stored there since.
 bool IsUnreadable(const std::string& key);
