@@ -53,6 +53,23 @@ protected:
         });
     }
 
+    /// The device still has what it earned, and both its uploads wait.
+    void ExpectKept(const Earned& earned) {
+        EXPECT_EQ(economy->GetCoins(), earned.coins);
+        EXPECT_EQ(economy->GetTotalNumberOfStars(), earned.stars);
+        EXPECT_EQ(economy->GetUnlockedLevelsCount(), earned.levels);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
+    }
+
+    /// Once the map has been shown, both uploads have reached the server, one more player's, the best last.
+    void ExpectSentOnMap(const Earned& earned, int racesBefore) {
+        ShowMap(1);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+        EXPECT_EQ(Leaderboard().RaceCount, racesBefore + 1);
+        EXPECT_EQ(Leaderboard().UserTime, earned.times[1]);
+        EXPECT_EQ(CoinsOnServer(), earned.coins);
+    }
+
     int CoinsOnServer() { return UserInventory::CreateInstance(CheckConflict().Inventory, true).GetCoins(); }
 
     /// Boots a device, and gives it and the server that many coins.
@@ -246,7 +263,7 @@ TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept)
 TEST_F(UploadTest, ADamagedPreferencesFileCostsOnlyItselfAndTheQueuedUploadsGoToTheSameAccount) {
     for (const Damage& damage : textDamages) {
         SCOPED_TRACE(damage.name);
-        const auto [times, coins, stars, levels] = EarnTwoBests(damage.name);
+        const Earned earned = EarnTwoBests(damage.name);
         const std::string guid = backend->GetLoginData().GUID;
         ASSERT_FALSE(guid.empty());
         const std::filesystem::path file = Application::DataFolder() / "preferences.json";
@@ -259,17 +276,10 @@ TEST_F(UploadTest, ADamagedPreferencesFileCostsOnlyItselfAndTheQueuedUploadsGoTo
         EXPECT_EQ(CountLogged("as it was one save earlier"), fallbacks + 1);
         // One save earlier, the second best was not yet counted: its file brings it back.
         EXPECT_EQ(CountLogged("did not count it"), uncounted + 1);
-        EXPECT_EQ(economy->GetCoins(), coins);
-        EXPECT_EQ(economy->GetTotalNumberOfStars(), stars);
-        EXPECT_EQ(economy->GetUnlockedLevelsCount(), levels);
-        EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, times[1]);
-        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
-        ShowMap(1);
+        ExpectKept(earned);
+        EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, earned.times[1]);
+        ExpectSentOnMap(earned, races);
         EXPECT_EQ(backend->GetLoginData().GUID, guid);
-        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
-        EXPECT_EQ(Leaderboard().RaceCount, races + 1);
-        EXPECT_EQ(Leaderboard().UserTime, times[1]);
-        EXPECT_EQ(CoinsOnServer(), coins);
     }
 }
 
@@ -277,7 +287,7 @@ TEST_F(UploadTest, WithThePreferencesLostTheQueuedUploadsKeepTheProgress) {
     AllowError("is damaged");
     for (const Damage& damage : textDamages) {
         SCOPED_TRACE(damage.name);
-        const auto [times, coins, stars, levels] = EarnTwoBests(damage.name);
+        const Earned earned = EarnTwoBests(damage.name);
         for (const char* name : {"preferences.json", "preferences.json.previous"}) {
             const std::filesystem::path file = Application::DataFolder() / name;
             ASSERT_TRUE(Files::Write(file, damage.apply(Files::Read(file).value())));
@@ -286,19 +296,12 @@ TEST_F(UploadTest, WithThePreferencesLostTheQueuedUploadsKeepTheProgress) {
 
         Reboot();
         EXPECT_EQ(CountLogged("counted anew"), &damage == &textDamages[0] ? 1 : 2);
-        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
-        EXPECT_EQ(economy->GetCoins(), coins);
-        EXPECT_EQ(economy->GetTotalNumberOfStars(), stars);
-        EXPECT_EQ(economy->GetUnlockedLevelsCount(), levels);
+        ExpectKept(earned);
         // As after a damaged inventory, the server's copy is offered first; with the ids gone, a new
         // account's.
         EXPECT_TRUE(UserDataHandler::IsAwaitingServerCopy());
         UserDataHandler::KeepDeviceProgress();
-        ShowMap(1);
-        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
-        EXPECT_EQ(Leaderboard().RaceCount, races + 1);
-        EXPECT_EQ(Leaderboard().UserTime, times[1]);
-        EXPECT_EQ(CoinsOnServer(), coins);
+        ExpectSentOnMap(earned, races);
     }
 }
 
@@ -359,7 +362,7 @@ TEST_F(UploadTest, AnUploadThatCannotBeReadForAMomentIsSentAtTheNextTry) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        const auto [times, coins, stars, levels] = EarnTwoBests(each.name);
+        const Earned earned = EarnTwoBests(each.name);
         const int races = Leaderboard().RaceCount;
         Reboot();
         const Path file = BackendProgressManager::filePath() / "1";
@@ -372,11 +375,7 @@ TEST_F(UploadTest, AnUploadThatCannotBeReadForAMomentIsSentAtTheNextTry) {
         EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
         each.mend(file);
         RunSeconds(BackendProgressManager::retryInterval);
-        ShowMap(1);
-        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
-        EXPECT_EQ(Leaderboard().RaceCount, races + 1);
-        EXPECT_EQ(Leaderboard().UserTime, times[1]);
-        EXPECT_EQ(CoinsOnServer(), coins);
+        ExpectSentOnMap(earned, races);
     }
 }
 
