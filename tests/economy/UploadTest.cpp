@@ -1,6 +1,7 @@
 #include "economy/EconomyTest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "support/Damage.h"
 
 namespace Brimo {
 namespace {
@@ -43,6 +44,30 @@ protected:
         earned.levels = economy->GetUnlockedLevelsCount();
         EXPECT_GT(earned.stars, 0);
         return earned;
+    }
+
+    /// The next `count` reads of the file fail for that reason.
+    static void FailReadsOf(const std::filesystem::path& file, std::errc reason, int count) {
+        Files::SetReadFault([=, left = count](const std::filesystem::path& read) mutable {
+            return read == file && left-- > 0 ? std::optional(reason) : std::nullopt;
+        });
+    }
+
+    /// The device still has what it earned, and both its uploads wait.
+    void ExpectKept(const Earned& earned) {
+        EXPECT_EQ(economy->GetCoins(), earned.coins);
+        EXPECT_EQ(economy->GetTotalNumberOfStars(), earned.stars);
+        EXPECT_EQ(economy->GetUnlockedLevelsCount(), earned.levels);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
+    }
+
+    /// Once the map has been shown, both uploads have reached the server, one more player's, the best last.
+    void ExpectSentOnMap(const Earned& earned, int racesBefore) {
+        ShowMap(1);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+        EXPECT_EQ(Leaderboard().RaceCount, racesBefore + 1);
+        EXPECT_EQ(Leaderboard().UserTime, earned.times[1]);
+        EXPECT_EQ(CoinsOnServer(), earned.coins);
     }
 
     int CoinsOnServer() { return UserInventory::CreateInstance(CheckConflict().Inventory, true).GetCoins(); }
@@ -235,26 +260,123 @@ TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept)
     }
 }
 
-TEST_F(UploadTest, AnUploadWhoseFileCannotBeWrittenWaitsInThePreferencesAndGoesLater) {
+TEST_F(UploadTest, ADamagedPreferencesFileCostsOnlyItselfAndTheQueuedUploadsGoToTheSameAccount) {
+    for (const Damage& damage : textDamages) {
+        SCOPED_TRACE(damage.name);
+        const Earned earned = EarnTwoBests(damage.name);
+        const std::string guid = backend->GetLoginData().GUID;
+        ASSERT_FALSE(guid.empty());
+        const std::filesystem::path file = Application::DataFolder() / "preferences.json";
+        ASSERT_TRUE(Files::Write(file, damage.apply(Files::Read(file).value())));
+        const int races = Leaderboard().RaceCount;
+        const int fallbacks = CountLogged("as it was one save earlier");
+        const int uncounted = CountLogged("did not count it");
+
+        Reboot();
+        EXPECT_EQ(CountLogged("as it was one save earlier"), fallbacks + 1);
+        // One save earlier, the second best was not yet counted: its file brings it back.
+        EXPECT_EQ(CountLogged("did not count it"), uncounted + 1);
+        ExpectKept(earned);
+        EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, earned.times[1]);
+        ExpectSentOnMap(earned, races);
+        EXPECT_EQ(backend->GetLoginData().GUID, guid);
+    }
+}
+
+TEST_F(UploadTest, WithThePreferencesLostTheQueuedUploadsKeepTheProgress) {
+    AllowError("is damaged");
+    for (const Damage& damage : textDamages) {
+        SCOPED_TRACE(damage.name);
+        const Earned earned = EarnTwoBests(damage.name);
+        for (const char* name : {"preferences.json", "preferences.json.previous"}) {
+            const std::filesystem::path file = Application::DataFolder() / name;
+            ASSERT_TRUE(Files::Write(file, damage.apply(Files::Read(file).value())));
+        }
+        const int races = Leaderboard().RaceCount;
+
+        Reboot();
+        EXPECT_EQ(CountLogged("counted anew"), &damage == &textDamages[0] ? 1 : 2);
+        ExpectKept(earned);
+        // As after a damaged inventory, the server's copy is offered first; with the ids gone, a new
+        // account's.
+        EXPECT_TRUE(UserDataHandler::IsAwaitingServerCopy());
+        UserDataHandler::KeepDeviceProgress();
+        ExpectSentOnMap(earned, races);
+    }
+}
+
+TEST_F(UploadTest, AnUploadWhoseFileCannotBeWrittenWaitsInThePreferencesAndGoesFromThere) {
     AllowError("Could not save");
     Establish("phone", "", 100);
     ASSERT_TRUE(Files::Write(BackendProgressManager::filePath(), "in the way"));
     const std::vector<int> times = QueueTwoBests();
-    const int coins = economy->GetCoins();
-    for (int start = 0; start < 2; ++start) {
-        Reboot();
-        EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, times[1]);
-        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
-        ShowMap(1);
-    }
-    EXPECT_EQ(Leaderboard().RaceCount, 0);
-
-    ASSERT_TRUE(Files::Remove(BackendProgressManager::filePath()));
+    int coins = economy->GetCoins();
     Reboot();
+    EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, times[1]);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
     ShowMap(1);
     EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
     EXPECT_EQ(Leaderboard().UserTime, times[1]);
     EXPECT_EQ(CoinsOnServer(), coins) << "in order, the newest last";
+    Reboot();
+    EXPECT_FALSE(UserPrefs::HasKey(BackendProgressManager::ppKeyPending)) << "nor do they stay in the file";
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+
+    // The numbers that they would have had are spent, as those of sent files are.
+    ASSERT_TRUE(Files::Remove(BackendProgressManager::filePath()));
+    economy->AddCoins(1);
+    ASSERT_TRUE(Queue(times[1]));
+    EXPECT_TRUE(Files::Exists(BackendProgressManager::filePath() / "3"));
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+    EXPECT_EQ(CoinsOnServer(), ++coins);
+    economy->AddCoins(1);
+    uploads->SaveInventory(economy->GetUserInventoryJson());
+    Settle();
+    EXPECT_EQ(CoinsOnServer(), ++coins) << "the inventory goes once nothing waits";
+}
+
+TEST_F(UploadTest, AnUploadThatCannotBeReadForAMomentIsSentAtTheNextTry) {
+    using Path = std::filesystem::path;
+    std::string text;
+    const struct {
+        const char* name;
+        std::function<void(const Path& file)> fail;
+        std::function<void(const Path& file)> mend;
+        const char* reason;
+    } cases[] = {
+        {"EIO once", [](const Path& file) { FailReadsOf(file, std::errc::io_error, 1); }, [](const Path&) {},
+         "Input/output error"},
+        {"EMFILE once", [](const Path& file) { FailReadsOf(file, std::errc::too_many_files_open, 1); },
+         [](const Path&) {}, "Too many open files"},
+        {"a folder in its place",
+         [&](const Path& file) {
+             text = Files::Read(file).value();
+             ASSERT_TRUE(Files::Remove(file) && Files::CreateFolder(file));
+         },
+         [&](const Path& file) {
+             std::filesystem::remove(file);
+             ASSERT_TRUE(Files::Write(file, text));
+         },
+         "Invalid argument"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Earned earned = EarnTwoBests(each.name);
+        const int races = Leaderboard().RaceCount;
+        Reboot();
+        const Path file = BackendProgressManager::filePath() / "1";
+        each.fail(file);
+        ShowMap(1);
+        EXPECT_EQ(CountLogged(fmt::format("{} cannot be read: {}: it is tried again in 30 s", file.string(),
+                                          each.reason)),
+                  1);
+        EXPECT_EQ(CountLogged("never to be sent"), 0);
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 2);
+        each.mend(file);
+        RunSeconds(BackendProgressManager::retryInterval);
+        ExpectSentOnMap(earned, races);
+    }
 }
 
 TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
@@ -279,11 +401,6 @@ TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
         {"cut", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest", 1},
         {"cut while running", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest", 1,
          true},
-        {"unreadable",
-         [](const auto& queue) {
-             ASSERT_TRUE(Files::Remove(queue / "2") && Files::CreateFolder(queue / "2"));
-         },
-         "Progress/2 cannot be read: Invalid argument", 0},
         {"removed while running", [](const auto& queue) { ASSERT_TRUE(Files::Remove(queue / "1")); },
          "Progress/1 cannot be read: No such file or directory", 1, true},
         {"index", damageIndex("0"), "the index \"ProgressQueue\" is damaged", std::nullopt},

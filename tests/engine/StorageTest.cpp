@@ -2,6 +2,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "support/Damage.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
@@ -79,6 +80,37 @@ TEST_F(StorageTest, EachDamagedStoreIsSetAside) {
     }
     EXPECT_EQ(Files::Read(dataFolder / "preferences.json.damaged-1"), "{\"cut");
     EXPECT_EQ(Files::Read(dataFolder / "preferences.json.damaged-2"), "[1]");
+}
+
+TEST_F(StorageTest, ADamagedStoreGivesWayToItselfAsItWasOneSaveEarlier) {
+    const fs::path previous = dataFolder / "preferences.json.previous";
+    int asides = 0;
+    for (const Damage& damage : textDamages) {
+        SCOPED_TRACE(damage.name);
+        for (const int count : {1, 2}) {
+            Preferences::SetInt("count", count);
+            ASSERT_TRUE(Preferences::Save());
+        }
+        const std::string damaged = damage.apply(Files::Read(store).value());
+        ASSERT_TRUE(Files::Write(store, damaged));
+        // Until the next save, a kill finds the damaged file where it was, and the start does the same again.
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EXPECT_EQ(Preferences::GetInt("count"), 1);
+            EXPECT_EQ(Files::Read(store), damaged);
+        }
+        EXPECT_EQ(CountLogged("as it was one save earlier"), 2 * ++asides);
+        ASSERT_TRUE(Preferences::Save());
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("count"), 1);
+        EXPECT_EQ(Files::Read(dataFolder / fmt::format("preferences.json.damaged-{}", asides)), damaged);
+    }
+
+    ASSERT_TRUE(Files::Write(store, "{\"cut"));
+    ASSERT_TRUE(Files::Remove(previous) && Files::CreateFolder(previous));
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                                        fmt::format("Cannot read {}: Invalid argument", previous.string()))));
+    EXPECT_EQ(Files::Read(store), "{\"cut");
 }
 
 TEST_F(StorageTest, AStoreThatCannotBeReadStopsTheStartAndIsLeftAlone) {

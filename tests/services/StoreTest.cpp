@@ -50,11 +50,13 @@ TEST_F(StoreTest, APackIsPaidExactlyOnceWhereverThePowerIsCut) {
     ExpectError("Cannot write");
     ExpectError("Could not save");
     Load();
-    // The writes of a purchase: the store's note of it, the game's grant, the store's confirmation.
+    // The writes of a purchase: the store's note of it, the game's grant (after keeping the preferences that
+    // it replaces), the store's confirmation.
     for (const auto& [writesBeforeCut, gain, outcome] : {std::tuple{0, 0, "PurchaseFailed"},
                                                          {1, 1000, "NotGranted"},
-                                                         {2, 1000, "Completed"},
-                                                         {3, 1000, "Completed"}}) {
+                                                         {2, 1000, "NotGranted"},
+                                                         {3, 1000, "Completed"},
+                                                         {4, 1000, "Completed"}}) {
         const int before = Coins();
         outcomes.clear();
         Purchase(CoinsPack1);

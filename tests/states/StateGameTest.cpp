@@ -159,16 +159,53 @@ TEST_F(StateGameTest, AResultWhoseUploadCannotBeWrittenIsKeptWithItsUpload) {
     EXPECT_EQ(upload->race.Track, 2);
 }
 
-TEST_F(StateGameTest, AFinishOnAFullDiskSaysWhichWriteFailedAndWhy) {
+TEST_F(StateGameTest, AFinishOnAFullDiskSaysWhichWriteFailedAndWhyAndIsNotShown) {
     game.AllowError("Could not save");
     StartRun();
     UserPrefs::Save();
     const std::string expected =
         fmt::format("!!!! finish fail: could not save {}: {}",
                     (BackendProgressManager::filePath() / "1").string(), FullDisk::reason);
-    const FullDisk disk;
+    {
+        const FullDisk disk;
+        Finish();
+        EXPECT_TRUE(game.RunUntil([&] { return game.TakeLogLine(expected); }, 5.0));
+        EXPECT_FALSE(game.RunUntil([&] { return game.TakeLogLine("!!!! finish success"); }, 3.0));
+        game.Kill();
+    }
+    game.Start(mainScene);
+    EXPECT_EQ(Economy().GetUserLevelData(2)->bestTime, 0);
+}
+
+TEST_F(StateGameTest, WhilePreferencesCannotBeSavedAFinishIsShownOnlyIfItsUploadKeepsIt) {
+    game.AllowError("Could not save");
+    const auto fillPreferences = [] {
+        Files::SetGate([](Files::Operation operation, const std::filesystem::path& file) {
+            return operation != Files::Operation::WriteTemporary || file.filename() != "preferences.json";
+        });
+    };
+    StartRun();
+    UserPrefs::Save();
+    fillPreferences();
     Finish();
-    EXPECT_TRUE(game.RunUntil([&] { return game.TakeLogLine(expected); }, 5.0));
+    ASSERT_TRUE(WaitFor("LevelFinishWindowNew"));
+    const int shownTime = Economy().GetUserLevelData(2)->bestTime;
+    const int shownCoins = Economy().GetCoins();
+    game.Kill();
+    fillPreferences();
+    game.SetServerRunning(false);
+    game.Start(mainScene);
+    EXPECT_EQ(Economy().GetUserLevelData(2)->bestTime, shownTime) << "the upload's file brings the best back";
+    EXPECT_EQ(Economy().GetCoins(), shownCoins);
+    EXPECT_EQ(game.Shared()->progressManager->GetProgressQueueLength(), 1);
+
+    // A run that is no new best has no upload, and its coins only the preferences can keep.
+    Enter();
+    ASSERT_TRUE(game.RunUntil([&] { return Economy().GetGameTime() > shownTime + 500; }, 10.0));
+    Finish();
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return game.TakeLogLine("!!!! finish fail: could not save the preferences"); }, 5.0));
+    EXPECT_FALSE(game.RunUntil([&] { return game.TakeLogLine("!!!! finish success"); }, 3.0));
 }
 
 TEST_F(StateGameTest, AKillAtAnyStepOfAFinishKeepsANewBestAndItsUploadTogether) {

@@ -1,11 +1,13 @@
 #include "economy/backend/BackendProgressManager.h"
 
 #include <array>
+#include <climits>
 
 #include "economy/backend/Backend.h"
 #include "economy/save/Crypto.h"
 #include "economy/save/UserDataHandler.h"
 #include "economy/save/UserInventory.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "foundation/storage/FileHandler.h"
@@ -59,9 +61,13 @@ std::optional<BackendProgress> BackendProgressManager::ParseQueuedFile(std::stri
 }
 
 BackendProgressManager::QueuedFile BackendProgressManager::ReadQueuedFile(int number) {
-    const std::string file = (filePath() / std::to_string(number)).string();
+    const std::filesystem::path path = filePath() / std::to_string(number);
+    const std::string file = path.string();
     const std::optional<std::string> text = LoadQueuedFile(number);
-    if (!text) return {.fault = fmt::format("{} cannot be read: {}", file, Files::LastError())};
+    if (!text) {
+        const std::string fault = fmt::format("{} cannot be read: {}", file, Files::LastError());
+        return {.fault = fault, .isUnreadable = !Files::IsMissing(path)};
+    }
     if (!Crypto::ConvertFromSecuredText(*text))
         return {.fault = fmt::format("{} fails its digest", file), .isDamaged = true};
     std::optional<BackendProgress> progress = ParseQueuedFile(*text);
@@ -76,12 +82,12 @@ void BackendProgressManager::ClearProgressQueue() {
     if (UserPrefs::Save()) FileHandler::ClearFolder(filePath());
 }
 
-std::optional<std::string> BackendProgressManager::NewestWaitingInventory() {
+std::optional<std::string> BackendProgressManager::NewestWaitingInventory(int first) {
     BackendProgressQueue queue;
     queue.Load();
     const int supersededUpTo = UserPrefs::GetInt(ppKeySuperseded);
     const auto isRestorable = [&](int number, const std::optional<BackendProgress>& progress) {
-        if (!progress || number <= supersededUpTo) return false;
+        if (!progress || number < first || number <= supersededUpTo) return false;
         const UserInventory inventory = UserInventory::CreateInstance(progress->userInventory, true);
         return !inventory.corrupted && !inventory.nonconvertible;
     };
@@ -98,10 +104,66 @@ std::optional<std::string> BackendProgressManager::NewestWaitingInventory() {
     return std::nullopt;
 }
 
+namespace {
+
+/// The numbers of the queue's files, in no order.
+std::vector<int> FileNumbers() {
+    std::error_code error;
+    std::vector<int> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(BackendProgressManager::filePath(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) continue;
+        numbers.push_back(Strings::ParseInt(name).value_or(INT_MAX));
+    }
+    return numbers;
+}
+
+}  // namespace
+
+int BackendProgressManager::CountFiles() {
+    return static_cast<int>(FileNumbers().size());
+}
+
+bool BackendProgressManager::IndexFiles() {
+    const std::vector<int> numbers = FileNumbers();
+    if (numbers.empty()) return false;
+    BackendProgressQueue queue;
+    queue.lastProcessedFile = std::ranges::min(numbers) - 1;
+    queue.Save();
+    return CountUncountedFiles().has_value();
+}
+
+std::optional<int> BackendProgressManager::CountUncountedFiles() {
+    BackendProgressQueue queue;
+    queue.Load();
+    if (!queue.isValid || !UserPrefs::HasKey(queue.ppKey) || UserPrefs::IsUnreadable(queue.ppKey))
+        return std::nullopt;
+    const int first = queue.GetNextToEnqueue();
+    std::vector<std::string> pending = LoadPending();
+    int count = 0;
+    for (;; ++count) {
+        const int number = queue.GetNextToEnqueue();
+        const std::optional<std::string> text = LoadQueuedFile(number);
+        if (!text || !ParseQueuedFile(*text)) break;
+        Log::Warning("{} was written, but the index on the disk did not count it: it joins the queue",
+                     (filePath() / std::to_string(number)).string());
+        queue.EnqueueOne();
+        // It was written from the oldest upload that waited in the preferences, and took its number.
+        if (!pending.empty() && pending.front() == *text) pending.erase(pending.begin());
+    }
+    if (count == 0) return std::nullopt;
+    queue.Save();
+    StorePending(std::move(pending));
+    return first;
+}
+
 void BackendProgressManager::Init(Backend& client) {
     backend = client;
     progressQueue = {};
     progressQueue.Load();
+    // Stored from the first start on, so that a file beyond its count is known for one that a finish wrote.
+    // Files without an index are what a clearing left, and the next start-up check sees to them.
+    if (!UserPrefs::HasKey(BackendProgressQueue::ppKey) && CountFiles() == 0) progressQueue.Save();
     pendingCount = static_cast<int>(LoadPending().size());
     if (MovePendingIntoQueue()) UserPrefs::Save();
     initialized = true;
@@ -169,7 +231,8 @@ bool BackendProgressManager::MovePendingIntoQueue() {
 
 void BackendProgressManager::OnLateUpdate() {
     const int frame = Time::FrameCount();
-    if (!isQueueProcessingEnabled || progressQueue.IsEmpty() || frame % frameRate != 0 || frame == skipFrame)
+    if (!isQueueProcessingEnabled || GetProgressQueueLength() == 0 || frame % frameRate != 0 ||
+        frame == skipFrame)
         return;
     if (processingQueueItem && Time::UnscaledNow() - processingStartedAt <= retryInterval) return;
     if (!IsHeldBack()) ProcessNextItem();
@@ -179,9 +242,25 @@ bool BackendProgressManager::IsHeldBack() const {
     return backend->HaveUserConflict() || UserDataHandler::IsAwaitingServerCopy();
 }
 
+BackendProgressManager::QueuedFile BackendProgressManager::ReadHead() const {
+    if (!progressQueue.IsEmpty()) return ReadQueuedFile(progressQueue.GetNextToDequeue());
+    const std::vector<std::string> pending = LoadPending();
+    std::optional<BackendProgress> progress =
+        pending.empty() ? std::nullopt : ParseQueuedFile(pending.front());
+    if (progress) return {.progress = std::move(progress)};
+    return {.fault = fmt::format("The oldest upload in \"{}\" is damaged", ppKeyPending), .isDamaged = true};
+}
+
 void BackendProgressManager::ProcessNextItem() {
-    const int number = progressQueue.GetNextToDequeue();
-    QueuedFile queued = ReadQueuedFile(number);
+    // The number that the head has, or will have once it is written.
+    const int number = progressQueue.lastProcessedFile + 1;
+    QueuedFile queued = ReadHead();
+    processingQueueItem = true;
+    processingStartedAt = Time::UnscaledNow();
+    if (queued.isUnreadable) {
+        Log::Warning("{}: it is tried again in {} s", queued.fault, retryInterval);
+        return;
+    }
     if (!queued.progress) {
         Log::Warning("{}: its upload is dropped, never to be sent", queued.fault);
         return DropHead();
@@ -190,8 +269,6 @@ void BackendProgressManager::ProcessNextItem() {
     if (number <= UserPrefs::GetInt(ppKeySuperseded)) {
         progress.userInventory = UserPrefs::GetString(UserInventory::ppKey);
     }
-    processingQueueItem = true;
-    processingStartedAt = Time::UnscaledNow();
     processingRun = fmt::format("the run of level {} in {} ms", progress.race.Track, progress.race.Time);
     backend->UploadProgress(progress, {this, &BackendProgressManager::OnSaveProgressResponse},
                             {this, &BackendProgressManager::OnSaveProgressRefused});
@@ -214,7 +291,16 @@ void BackendProgressManager::OnSaveProgressRefused(const BackendRefusal& refusal
 
 void BackendProgressManager::DropHead() {
     processingQueueItem = false;
-    progressQueue.DequeueOne();
+    if (progressQueue.IsEmpty()) {
+        // The number that it would have had is spent, as a file's is.
+        ++progressQueue.lastProcessedFile;
+        std::vector<std::string> pending = LoadPending();
+        if (!pending.empty()) pending.erase(pending.begin());
+        pendingCount = static_cast<int>(pending.size());
+        StorePending(std::move(pending));
+    } else {
+        progressQueue.DequeueOne();
+    }
     progressQueue.Save();
     if (!UserPrefs::Save()) return;
     // Going down also sweeps up the files that a kill or a failed flush left behind.

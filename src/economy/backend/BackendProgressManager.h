@@ -14,9 +14,11 @@ class Backend;
 /// Keeps new best runs as files and uploads them in order, one at a time, until the server confirms each.
 ///
 /// A file is written before the index on the disk counts it, and deleted only after the index has let go of
-/// it, so a kill at any instant leaves a queue that passes the start-up check. An upload whose file cannot be
-/// written waits in the preferences, in the same write as the run's best, and joins the queue later. A file
-/// that cannot be read, or an upload that the server refuses, costs only its own upload.
+/// it, so a kill at any instant leaves a queue that passes the start-up check; a file that the index on the
+/// disk does not yet count joins the queue at the next start. An upload whose file cannot be written waits in
+/// the preferences, in the same write as the run's best, and goes from there. A file that is missing or
+/// damaged, or an upload that the server refuses, costs only its own upload; one that cannot be read for a
+/// moment is sent at the next try.
 class BackendProgressManager : public Component {
 public:
     /// The queue is looked at once in this many frames.
@@ -33,6 +35,8 @@ public:
         std::string fault;
         /// It is there, but fails its digest.
         bool isDamaged = false;
+        /// It may be there and whole, but could not be read this time.
+        bool isUnreadable = false;
     };
 
     /// The queue's folder.
@@ -45,9 +49,18 @@ public:
     /// Deletes the index and the uploads that wait to join it, flushes the preferences and empties the
     /// folder. A live manager is not told.
     static void ClearProgressQueue();
-    /// The inventory of the newest upload that waits, is whole, and carries an inventory that the player has
-    /// not given up for the server's.
-    static std::optional<std::string> NewestWaitingInventory();
+    /// The inventory of the newest upload from number `first` on that waits, is whole, and carries an
+    /// inventory that the player has not given up for the server's.
+    static std::optional<std::string> NewestWaitingInventory(int first = 0);
+    /// The numbered files in the folder, waiting or not.
+    static int CountFiles();
+    /// Counts the whole files that follow the stored index's last, which a finish wrote and whose count never
+    /// reached the disk, as a kill or a failed write of the preferences leaves them. They are newer than
+    /// anything else stored. It answers the number of the first, if there was any.
+    static std::optional<int> CountUncountedFiles();
+    /// Stores a new index that counts the whole files from the lowest number on, as when the preferences that
+    /// held the old one are lost. False when there are none.
+    static bool IndexFiles();
 
     void Init(Backend& backend);
     void SetQueueProcessingEnabled(bool state) { isQueueProcessingEnabled = initialized && state; }
@@ -73,6 +86,8 @@ private:
     void ProcessNextItem();
     void OnSaveProgressResponse(const std::optional<ResponseContentSaveProgressData>& response);
     void OnSaveProgressRefused(const BackendRefusal& refusal);
+    /// The upload to send next: the queue's head, or else the oldest that waits in the preferences.
+    QueuedFile ReadHead() const;
     /// Lets go of the upload at the head, sent or not.
     void DropHead();
     /// Writes the text as the next file of the queue and counts it. False, with an error logged, when the

@@ -29,24 +29,13 @@ struct QueueInspection {
     std::string finding;
 };
 
-/// The numbered files in the queue's folder.
-int CountQueueFiles() {
-    std::error_code error;
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(BackendProgressManager::filePath(), error)) {
-        const std::string name = entry.path().filename().string();
-        count += !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
-    }
-    return count;
-}
-
 QueueInspection InspectQueue() {
     BackendProgressQueue queue;
     queue.Load();
     if (!queue.isValid || UserPrefs::IsUnreadable(queue.ppKey))
         return {QueueHealth::IndexDamaged, fmt::format("the index \"{}\" is damaged", queue.ppKey)};
     if (!UserPrefs::HasKey(queue.ppKey)) {
-        const int count = CountQueueFiles();
+        const int count = BackendProgressManager::CountFiles();
         if (count == 0) return {};
         return {QueueHealth::IndexLost,
                 fmt::format("the index \"{}\" is missing, and {} has {} files", queue.ppKey,
@@ -95,30 +84,52 @@ bool MarkWrongStars(UserInventory& inventory, const UserLevelData& level, const 
     return true;
 }
 
+/// Keeps the stored inventory as a backup, and puts the newest waiting upload's from number `first` on in its
+/// place. False when no such upload carries one.
+bool TakeNewestWaitingInventory(int first = 0) {
+    const std::optional<std::string> newest = BackendProgressManager::NewestWaitingInventory(first);
+    if (!newest) return false;
+    UserInventory::BackUpStored();
+    UserPrefs::SetString(UserInventory::ppKey, *newest);
+    return true;
+}
+
 }  // namespace
 
 void CheckUserData() {
+    // Each holds its run's finish and the inventory as of then, which the stored one is older than.
+    const std::optional<int> firstUncounted = BackendProgressManager::CountUncountedFiles();
     const QueueInspection queue = InspectQueue();
-    corruptedInventoryFound = !IsValidInventory();
+    // Without the preferences, the queued uploads are the newest progress there is, and keep the player's.
+    const bool isRestoredFromQueue = queue.health == QueueHealth::IndexLost && UserPrefs::WasLost() &&
+                                     BackendProgressManager::IndexFiles();
+    corruptedInventoryFound = isRestoredFromQueue || !IsValidInventory();
     corruptedDataFound = corruptedInventoryFound || queue.health == QueueHealth::FileDamaged ||
                          queue.health == QueueHealth::IndexDamaged;
     // A file that cannot be sent is dropped by the manager when its turn comes, with a word in the log.
-    if (queue.health == QueueHealth::IndexDamaged || queue.health == QueueHealth::IndexLost) {
+    if (isRestoredFromQueue) {
+        Log::Warning("The preferences are lost, and the queue is counted anew from its files: {}",
+                     queue.finding);
+    } else if (queue.health == QueueHealth::IndexDamaged || queue.health == QueueHealth::IndexLost) {
         Log::Warning("The queued uploads are dropped, never to be sent: {}", queue.finding);
     }
     // The uploads that wait to join the queue take their numbers from a damaged index, so they go with it; a
-    // missing index leaves only strays in the folder.
+    // missing index that the preferences still held a place for leaves only strays in the folder.
     if (queue.health == QueueHealth::IndexDamaged) BackendProgressManager::ClearProgressQueue();
-    if (queue.health == QueueHealth::IndexLost) FileHandler::ClearFolder(BackendProgressManager::filePath());
+    if (queue.health == QueueHealth::IndexLost && !isRestoredFromQueue)
+        FileHandler::ClearFolder(BackendProgressManager::filePath());
     if (corruptedInventoryFound) {
         Log::Warning("The stored inventory \"{}\" is damaged, and is set aside", UserInventory::ppKey);
+        if (firstUncounted || isRestoredFromQueue) UserPrefs::Save();
         return;
     }
 
+    if (firstUncounted && TakeNewestWaitingInventory(*firstUncounted))
+        Log::Info("The inventory of the newest waiting upload takes the stored one's place");
     const bool converted = ConvertUserInventory(GetInventoryVersion());
     const bool levels = CheckLevelVersion();
     const bool stars = CheckStars();
-    if (converted || levels || stars) UserPrefs::Save();
+    if (firstUncounted || converted || levels || stars) UserPrefs::Save();
 }
 
 bool IsValidInventory() {
@@ -148,12 +159,12 @@ bool CheckStars() {
 }
 
 void DiscardInventory() {
-    UserInventory::BackUpStored();
-    UserPrefs::DeleteKey(UserInventory::ppKey);
     // Each upload carries the whole inventory as of its run's finish.
-    if (const std::optional<std::string> restored = BackendProgressManager::NewestWaitingInventory()) {
-        UserPrefs::SetString(UserInventory::ppKey, *restored);
+    if (TakeNewestWaitingInventory()) {
         Log::Info("The inventory of the newest waiting upload takes the damaged one's place");
+    } else {
+        UserInventory::BackUpStored();
+        UserPrefs::DeleteKey(UserInventory::ppKey);
     }
     UserPrefs::SetBool(ppKeyAwaitingServerCopy, true);
 }

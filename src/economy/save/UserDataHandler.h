@@ -14,8 +14,8 @@ namespace UserDataHandler {
 
 /// The latest check found the inventory or the upload queue damaged.
 inline constinit bool corruptedDataFound = false;
-/// The latest check found the inventory damaged; the loaders then discard it and the upload queue. A damaged
-/// queue costs only itself, and the check has dropped it already.
+/// The latest check found the inventory damaged, or lost with the preferences while uploads wait; the loaders
+/// then discard it. A damaged queue costs only itself, and the check has dropped it already.
 inline constinit bool corruptedInventoryFound = false;
 
 /// Decides whether the stored progress can be trusted and, if so, brings it up to date.

@@ -14,7 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 Gate gate;
-const StaticReset reset(gate);
+ReadFault readFault;
+const StaticReset reset(gate, readFault);
 thread_local std::error_code lastError;
 
 /// Keeps the reason of a step that has just failed, before anything else can change `errno`.
@@ -65,6 +66,8 @@ fs::path FolderOf(const fs::path& file) {
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& file) {
+    if (const std::optional<std::errc> fault = readFault ? readFault(file) : std::nullopt)
+        return Unreadable(std::make_error_code(*fault));
     const Descriptor in(file, O_RDONLY);
     struct stat status;
     if (in.number < 0 || fstat(in.number, &status) != 0) return Unreadable();
@@ -103,9 +106,33 @@ bool Rename(const fs::path& from, const fs::path& to) {
     return true;
 }
 
+bool KeepCopy(const fs::path& file, const fs::path& copy) {
+    const fs::path temporary = fs::path(copy) += ".tmp";
+    if (!IsAllowed(Operation::WriteTemporary, copy)) return false;
+    unlink(temporary.c_str());
+    if (link(file.c_str(), temporary.c_str()) != 0) {
+        if (errno == ENOENT) return Fail();
+        // Some file systems give a file no second name.
+        const std::optional<std::string> content = Read(file);
+        if (!content || !WriteAndSync(temporary, *content, Access::OwnerOnly)) {
+            unlink(temporary.c_str());
+            return false;
+        }
+    }
+    const bool isKept = Rename(temporary, copy);
+    // Where the copy was that file already, the renaming leaves both names.
+    unlink(temporary.c_str());
+    return isKept;
+}
+
 bool Exists(const fs::path& path) {
     std::error_code error;
     return fs::exists(path, error);
+}
+
+bool IsMissing(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::not_found;
 }
 
 bool CreateFolder(const fs::path& folder, Access access) {
@@ -134,6 +161,10 @@ std::string LastError() {
 
 void SetGate(Gate newGate) {
     gate = std::move(newGate);
+}
+
+void SetReadFault(ReadFault fault) {
+    readFault = std::move(fault);
 }
 
 }  // namespace Brimo::Files

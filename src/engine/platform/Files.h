@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Whole files. Nothing here throws; every failure is in the result.
 namespace Brimo::Files {
@@ -20,7 +21,12 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// True only if the file was there and is gone.
 bool Remove(const std::filesystem::path& file);
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Makes `copy` hold what `file` holds, without writing it again where the system can give the file a second
+/// name. An earlier `copy` stays whole until the new one takes its place.
+bool KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy);
 bool Exists(const std::filesystem::path& path);
+/// True only when the system says that nothing is there, not when it cannot tell.
+bool IsMissing(const std::filesystem::path& path);
 /// Creates the folder, and those above it, when missing.
 bool CreateFolder(const std::filesystem::path& folder, Access access = Access::OwnerOnly);
 /// Removes all that is in a folder. A link is removed, never followed.
@@ -35,5 +41,9 @@ enum class Operation { WriteTemporary, Rename, Remove };
 /// power. It is forgotten when the engine ends.
 using Gate = std::function<bool(Operation, const std::filesystem::path&)>;
 void SetGate(Gate gate);
+/// Asked before each read, which fails for the reason that it gives, if any. This is how tests make a read
+/// fail for a moment. It is forgotten when the engine ends.
+using ReadFault = std::function<std::optional<std::errc>(const std::filesystem::path&)>;
+void SetReadFault(ReadFault fault);
 
 }  // namespace Brimo::Files

@@ -25,8 +25,12 @@ struct Store {
     /// Keys whose entries in the file are of a type that the store does not hold.
     std::set<std::string> unreadable;
     bool hasChanged = false;
-    /// The file holds something unread, which must be moved away before anything is written there.
+    /// The file holds something unread, which must be copied aside before anything is written over it.
     bool isFileInTheWay = false;
+    /// The file is one that was read whole or written here, and may stand in for a damaged successor.
+    bool isFileWhole = false;
+    /// Neither the file nor the previous one parsed.
+    bool isLost = false;
 };
 
 Store store;
@@ -56,10 +60,42 @@ void ReadValues(const std::filesystem::path& file, const std::string& text) {
     }
 }
 
+/// The file as it was before the latest save, which a start falls back on when the file does not parse.
+std::filesystem::path PreviousFile() {
+    return std::filesystem::path(store.file) += ".previous";
+}
+
+/// Nothing when there is none; throws, as for the file itself, when it is there but cannot be read.
+std::optional<std::string> ReadPrevious() {
+    const std::filesystem::path previous = PreviousFile();
+    std::optional<std::string> text = Files::Read(previous);
+    if (!text && Files::Exists(previous)) {
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", previous.string(), Files::LastError()));
+    }
+    return text;
+}
+
+/// Starts the store from the file as it was one save before. False, with the store empty, when there is no
+/// such file or it does not parse either.
+bool OpenPrevious() {
+    const std::optional<std::string> text = ReadPrevious();
+    if (!text) return false;
+    try {
+        ReadValues(PreviousFile(), *text);
+        return true;
+    } catch (const DataError& error) {
+        Log::Error("{} is damaged too: {}", PreviousFile().string(), error.what());
+        store.values.clear();
+        store.unreadable.clear();
+        return false;
+    }
+}
+
+/// Until the next save replaces it, the file stays where it is, so that a kill before then finds it again.
 bool SetFileAside() {
     for (int number = 1;; ++number) {
         const auto aside = std::filesystem::path(store.file) += fmt::format(".damaged-{}", number);
-        if (!Files::Exists(aside)) return Files::Rename(store.file, aside);
+        if (!Files::Exists(aside)) return Files::KeepCopy(store.file, aside);
     }
 }
 
@@ -90,11 +126,20 @@ void Open(const std::filesystem::path& file) {
     }
     try {
         ReadValues(file, *text);
+        store.isFileWhole = true;
     } catch (const DataError& error) {
-        Log::Error("{} is damaged and is set aside: {}", file.string(), error.what());
         store.values.clear();
         store.unreadable.clear();
-        store.isFileInTheWay = !SetFileAside();
+        if (OpenPrevious()) {
+            Log::Warning(
+                "{} is damaged and is set aside: {}; the game goes on from {}, as it was one save "
+                "earlier",
+                file.string(), error.what(), PreviousFile().string());
+        } else {
+            Log::Error("{} is damaged and is set aside: {}", file.string(), error.what());
+            store.isLost = true;
+        }
+        store.isFileInTheWay = store.hasChanged = true;
     }
 }
 
@@ -105,10 +150,18 @@ bool Save() {
         std::visit([&](const auto& held) { json[key] = held; }, value);
 
     if (store.isFileInTheWay) store.isFileInTheWay = !SetFileAside();
+    // Should the new file be damaged later, the start falls back on this one. Failing, it leaves an older
+    // one.
+    if (!store.isFileInTheWay && store.isFileWhole) Files::KeepCopy(store.file, PreviousFile());
     store.hasChanged =
         store.isFileInTheWay || !Files::Write(store.file, Json::Print(json, Json::Layout::Indented));
     if (store.hasChanged) Log::Error("Could not save {}: {}", store.file.string(), Files::LastError());
+    store.isFileWhole |= !store.hasChanged;
     return !store.hasChanged;
+}
+
+bool WasLost() {
+    return store.isLost;
 }
 
 bool HasKey(const std::string& key) {

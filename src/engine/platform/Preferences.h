@@ -7,12 +7,17 @@
 /// A key that is absent, or holds another type, reads as the fallback.
 namespace Brimo::Preferences {
 
-/// Reads the store from a file. A file that does not parse is set aside under another name, and the store
-/// starts empty; an entry of a type that the store does not hold is skipped. Throws `std::runtime_error`,
-/// touching nothing, for a file that is there but cannot be read.
+/// Reads the store from a file. A file that does not parse is set aside under another name by the next save,
+/// and the store starts from the file as it was one save before (kept beside it with ".previous" added), or
+/// else empty; an entry of a type that the store does not hold is skipped. Throws `std::runtime_error`,
+/// touching nothing, for a file that is there but cannot be read, or whose previous one cannot be.
 void Open(const std::filesystem::path& file);
-/// Writes the store if it has changed. False, with an error and its reason logged, when that fails.
+/// Writes the store if it has changed, keeping the file that it replaces as the previous one. False, with an
+/// error and its reason logged, when that fails.
 bool Save();
+
+/// The file was there, but neither it nor the previous one parsed, so the store started empty.
+bool WasLost();
 
 bool HasKey(const std::string& key);
 /// Whether the file held an entry under the key that was skipped, and nothing has been stored there since.

@@ -26,6 +26,9 @@ void Init() {
               Application::Version(), FlagText(isNewInstall), FlagText(isNewVersion), previousAppVersion);
 }
 
+bool WasLost() {
+    return Preferences::WasLost();
+}
 bool HasKey(const std::string& key) {
     return Preferences::HasKey(key);
 }

@@ -18,6 +18,8 @@ inline std::string previousAppVersion;
 /// Records the running version.
 void Init();
 
+/// The stored file was there, but damaged, and nothing whole stood in for it: every key is gone.
+bool WasLost();
 bool HasKey(const std::string& key);
 /// The key's entry was there, of a type that the store does not hold, and reads as absent.
 bool IsUnreadable(const std::string& key);

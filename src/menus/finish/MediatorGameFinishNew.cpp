@@ -3,6 +3,7 @@
 #include "economy/IEconomy.h"
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/backend/BackendUtils.h"
+#include "engine/platform/Files.h"
 #include "foundation/Cheats.h"
 #include "foundation/SharedData.h"
 #include "foundation/TamselUtilsTools.h"
@@ -80,12 +81,19 @@ void MediatorGameFinishNew::OnEconomyRunFinished(const RunFinishInfo& info) {
     finishInfo = info;
     shared->economy->Save();
     // A new best reaches the disk in one write with the index that counts its upload, so that a kill keeps
-    // both or neither. If its upload cannot be queued, the best is saved all the same.
-    const bool isQueued = !finishInfo.IsNewBestTime() || Cheats::cheatingUsed || QueueUpload();
-    UserPrefs::Save();
-    if (!isQueued) {
+    // both or neither; its file alone keeps both too, as the next start counts it. The window shows only what
+    // is on the disk.
+    const bool isUploaded = finishInfo.IsNewBestTime() && !Cheats::cheatingUsed;
+    const bool isKept = isUploaded ? QueueUpload() : UserPrefs::Save();
+    if (!isKept) {
+        const std::string reason =
+            isUploaded && shared->progressManager
+                ? shared->progressManager->LastFailure()
+                : fmt::format("could not save the preferences: {}", Files::LastError());
+        // Should the upload have been refused before the disk was tried, the best is saved all the same.
+        UserPrefs::Save();
         Scene::Reload();
-        Log::Info("!!!! finish fail: {}", shared->progressManager->LastFailure());
+        Log::Info("!!!! finish fail: {}", reason);
         return;
     }
 
@@ -103,7 +111,7 @@ void MediatorGameFinishNew::OnEconomyRunFinished(const RunFinishInfo& info) {
 
 bool MediatorGameFinishNew::QueueUpload() const {
     // A game without a server client has no queue, and loses nothing by it.
-    if (!shared->progressManager) return true;
+    if (!shared->progressManager) return UserPrefs::Save();
     const auto status =
         allCheckpointsActivated ? BackendRaceStatus::Finished : BackendRaceStatus::FinishedFail;
     return shared->progressManager->AddProgress(
