@@ -11,6 +11,7 @@
 #include "foundation/GameConfig.h"
 #include "gameplay/record/GameRecorder.h"
 #include "gameplay/sphere/PhysicalSphere.h"
+#include "level/items/LevelFinish.h"
 
 namespace Brimo::RaceCheck {
 namespace {
@@ -27,8 +28,6 @@ constexpr std::size_t longestHeader = 256;
 /// For what the speed leaves out: a knock by a moving body, and the solver pushing a sphere out of what it
 /// has sunk into, may hurry it for a step.
 constexpr float speedMargin = 1.5f;
-/// The finish gate's half width: its trigger is 7.2 wide.
-constexpr float finishHalfWidth = 3.6f;
 /// The recorder stops in the frame after the one in which the economy has stopped the run's clock.
 constexpr int framesToStopRecording = 2;
 
@@ -42,7 +41,7 @@ float Reach() {
 /// How far the last sample of a finished run may lie from the finish point: anywhere in the gate, and what
 /// the sphere rolls on before the recorder stops.
 float FinishReach() {
-    return finishHalfWidth + Reach() +
+    return LevelFinish::width / 2.0f + Reach() +
            FastestSphere() * static_cast<float>(framesToStopRecording * Time::maxFrameDelta);
 }
 
