@@ -637,6 +637,20 @@ TEST_F(ServerTest, TheGameRunsItsOwnWhenNoneIsSet) {
     }
 }
 
+TEST_F(ServerTest, AServerThatCannotTellEveryLevelsCourseDoesNotStart) {
+    CourseOutline::Catalogue courses = StandingCourses();
+    courses.erase({7, 1});
+    EXPECT_THAT([&] { GameServer unsure(dataFolder / "unsure.db", courses); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("level 7 has no course")));
+
+    const std::filesystem::path folder = dataFolder / "LevelBundles";
+    EXPECT_THAT([&] { CourseOutline::LoadAll(folder); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(folder.string())));
+    ASSERT_TRUE(Files::Write(folder / "007_v01.course", R"({"id":7,"version":1,"start":{"x":)"));
+    EXPECT_THAT([&] { CourseOutline::LoadAll(folder); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("007_v01.course")));
+}
+
 TEST_F(ServerTest, ADamagedLocalDatabaseIsSetAsideForANewOne) {
     const std::filesystem::path file = dataFolder / "desktop" / "server.db";
     const std::string damaged(4096, 'x');
