@@ -233,9 +233,9 @@ TEST_F(BackendTest, AServerThatNeverAnswersHoldsOneRequestASlotEachForALimitedTi
 TEST_F(BackendTest, AReplyTooLongIsCutOffAndAFailedOneIsLoggedInBrief) {
     Boot();
     economy->StartSession(1, {MissionTypes::Finish});
-    // A race of ten minutes whose every number takes the most digits.
-    GameRecord record = RecordOf(600'000);
-    std::ranges::fill(record.positions, Vec3(-5.7e8f));
+    // A race of ten minutes far out and back, whose every other number takes the most digits.
+    constexpr Vec3 farthest{-9999.999f, -999.999f, -9999.999f};
+    GameRecord record = RecordAlong(600'000, {{Vec3(), farthest}, {farthest, Vec3()}});
     std::ranges::fill(record.angularVelocities, Vec3(-5.7e8f));
     std::ranges::fill(record.groundNormals, Vec3(-5.7e8f));
     const BackendRace race =

@@ -17,6 +17,7 @@
 namespace Brimo {
 
 /// The game's stored data and services, over 48 levels of version 1 whose stars take 1, 2 and 3 seconds.
+/// Their courses, as the fixture's server knows them, start and finish where the records of `RecordOf` stand.
 class EconomyTest : public GameTest {
 protected:
     EconomyTest() { SetUpEngine(); }
@@ -35,8 +36,16 @@ protected:
     RunFinishInfo Play(double seconds, bool allCheckpoints = true);
     /// Saves and queues a finished run, as the finish flow does.
     bool Queue(int time);
-    /// A record as the recorder leaves it after a run that long.
+    /// A record as the recorder leaves it after a run that long, standing still.
     static GameRecord RecordOf(int milliseconds);
+    /// The same, going along each stretch in turn, straight from its first place to its second at an even
+    /// pace, and jumping to the next.
+    static GameRecord RecordAlong(int milliseconds, const std::vector<std::pair<Vec3, Vec3>>& stretches);
+    /// A level as the build has baked it.
+    static CourseOutline BakedCourse(int levelID);
+    /// Courses on which a sphere that stands still at the origin finishes: those of the fixture's levels, and
+    /// of level 1 in version 2 as well.
+    static CourseOutline::Catalogue StandingCourses();
 
     std::unique_ptr<SharedData> shared;
     Ref<IEconomy> economy;
@@ -81,7 +90,7 @@ protected:
     void AnswerWith(LoopbackListener::Answer answer);
     std::vector<Received> Requests();
 
-    GameServer server{dataFolder / "server.db"};
+    GameServer server{dataFolder / "server.db", StandingCourses()};
     std::atomic<bool> isSilent = false;
 
 private:

@@ -3,6 +3,7 @@
 #include "economy/backend/BackendUtils.h"
 #include "economy/social/SocialManager.h"
 #include "engine/assets/Resources.h"
+#include "foundation/resources/ResourceHandler.h"
 #include "foundation/shell/StoredDataLoaders.h"
 #include "gameplay/record/GameRecorder.h"
 #include "standins/LocalSignIn.h"
@@ -83,6 +84,34 @@ GameRecord EconomyTest::RecordOf(int milliseconds) {
     record.groundNormalRezolution = GameRecorder::groundNormalRezolution;
     record.groundNormals = samples(record.groundNormalRezolution, Dir::up);
     return record;
+}
+
+GameRecord EconomyTest::RecordAlong(int milliseconds, const std::vector<std::pair<Vec3, Vec3>>& stretches) {
+    GameRecord record = RecordOf(milliseconds);
+    std::vector<Vec3>& positions = record.positions;
+    const std::size_t each = positions.size() / stretches.size();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const std::size_t stretch = std::min(i / each, stretches.size() - 1);
+        const std::size_t first = stretch * each;
+        const std::size_t last = stretch + 1 == stretches.size() ? positions.size() - 1 : first + each - 1;
+        positions[i] = Math::Lerp(stretches[stretch].first, stretches[stretch].second,
+                                  static_cast<float>(i - first) / static_cast<float>(last - first));
+    }
+    return record;
+}
+
+CourseOutline EconomyTest::BakedCourse(int levelID) {
+    return CourseOutline::Load(
+        CourseOutline::FileOf(AssetBundlesHandler::GetStreamingAssetsLevelBundlesPath() /
+                              ResourceHandler::GetLevelResourceName(levelID, 1)));
+}
+
+CourseOutline::Catalogue EconomyTest::StandingCourses() {
+    CourseOutline::Catalogue courses;
+    for (int id = 1; id <= EconomyConfig::levelsCount; ++id)
+        courses[{id, 1}] = {.id = id, .version = 1, .spawns = {Vec3()}};
+    courses[{1, 2}] = {.id = 1, .version = 2, .spawns = {Vec3()}};
+    return courses;
 }
 
 OnlineTest::OnlineTest() {

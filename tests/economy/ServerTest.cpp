@@ -4,9 +4,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fmt/ranges.h>
+
 #include "app/LocalServer.h"
 #include "economy/EconomyTest.h"
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "gameplay/record/GameRecorder.h"
 
@@ -16,7 +19,7 @@ namespace {
 class ServerTest : public OnlineTest {
 protected:
     void Upload(const std::string& player, int time, BackendRaceStatus status = BackendRaceStatus::Finished,
-                int version = 1) {
+                int version = 1, const std::optional<GameRecord>& record = {}) {
         backend->SetGUID("");
         // The game takes back only ids of the shape that the server gives.
         backend->Debug_SetInstallID(fmt::format("id-{:x}", std::hash<std::string>()(player)));
@@ -25,9 +28,15 @@ protected:
                                         .TrackVersion = version,
                                         .Time = time,
                                         .RaceStatus = status,
-                                        .RaceData = RecordOf(time).Encode()},
+                                        .RaceData = record.value_or(RecordOf(time)).Encode()},
                                        player};
         EXPECT_TRUE(Ask<ResponseContentSaveProgressData>(&Backend::SaveProgress, progress).value().Success);
+    }
+
+    /// 20 s on level 1 as the game's own server knows it.
+    static GameRecord RunOfLevel1() {
+        const CourseOutline course = BakedCourse(1);
+        return RecordAlong(20'000, {{course.start, course.finish}});
     }
 
     /// The reply's status; 0 when there was none.
@@ -336,6 +345,81 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
               16'250);
 }
 
+TEST_F(ServerTest, OnlyARaceThatASphereCouldHaveRunOnItsLevelIsTaken) {
+    // A server that knows the game's own courses, as the build has baked them.
+    GameServer real(dataFolder / "real.db");
+    const CourseOutline course = BakedCourse(1);
+    const auto refusal = [&](const BackendRace& race) {
+        BackendPayload<RequestSaveRaceData> request;
+        request.UserData = BackendLoginData{.InstallID = "ada"};
+        request.OperationData = RequestSaveRaceData{race};
+        const LoopbackListener::Answer answer =
+            real.Handle(BackendConfig::urlSaveRace, Json::ToText(request));
+        return answer.status == 200 ? "" : Json::FromText<BackendResponseBase>(answer.body).Message;
+    };
+    const auto raceOf = [](int time, std::string text,
+                           BackendRaceStatus status = BackendRaceStatus::Finished) {
+        return BackendRace{
+            .Track = 1, .TrackVersion = 1, .Time = time, .RaceStatus = status, .RaceData = text};
+    };
+    // Straight, which no sphere keeps to, but no faster than one rolls.
+    const auto path = [](int time, const std::vector<std::pair<Vec3, Vec3>>& stretches) {
+        return RecordAlong(time, stretches).Encode();
+    };
+    const auto withField = [](const std::string& text, std::size_t index, const std::string& value) {
+        std::vector<std::string_view> fields = Strings::Split(text, GameRecord::delimiterProps);
+        fields.at(index) = value;
+        return fmt::format("{}", fmt::join(fields, std::string(1, GameRecord::delimiterProps)));
+    };
+    constexpr int time = 20'000;
+    const Vec3 start = course.start;
+    const Vec3 finish = course.finish;
+    const std::string run = path(time, {{start, finish}});
+    const std::string normals(Strings::Split(run, GameRecord::delimiterProps).back());
+
+    const struct {
+        const char* forgery;
+        BackendRace race;
+        const char* refusal;
+    } forgeries[]{
+        {"a single sample at the origin", raceOf(1, RecordOf(1).Encode()), "ends"},
+        {"standing still at the start", raceOf(5'000, path(5'000, {{start, start}})), "ends"},
+        {"the whole way in 3 s", raceOf(3'000, path(3'000, {{start, finish}})), "faster than any sphere"},
+        {"about 1,000,000 km/h", raceOf(5'000, path(5'000, {{start, start + Vec3(0, 0, 1'388'889)}})),
+         "faster than any sphere"},
+        {"a jump to where no sphere respawns",
+         raceOf(time, path(time, {{start, Math::Lerp(start, finish, 0.5f)},
+                                  {Math::Lerp(start, finish, 0.5f) + Vec3(0, 0, 100), finish}})),
+         "not to a spawnpoint"},
+        {"somewhere else to the finish", raceOf(time, path(time, {{start + Vec3(30, 0, 0), finish}})),
+         "from the start"},
+        {"most of the way", raceOf(time, path(time, {{start, Math::Lerp(start, finish, 0.8f)}})), "ends"},
+        {"angular velocities to -30 decimals", raceOf(time, withField(run, 9, "-30")), "no record"},
+        {"ground normals to 60 decimals", raceOf(time, withField(run, 12, "60")), "no record"},
+        {"a field after the last", raceOf(time, run + "#more"), "holds more"},
+        {"a fourth component", raceOf(time, withField(run, 13, normals + ",7")), "holds more"},
+        {"megabytes after the last field", raceOf(time, run + "#" + std::string(3'500'000, 'x')),
+         "longer than any record"},
+    };
+    for (const auto& [forgery, race, expected] : forgeries) {
+        SCOPED_TRACE(forgery);
+        EXPECT_THAT(refusal(race),
+                    testing::AllOf(testing::HasSubstr("OperationData.Race."), testing::HasSubstr(expected)));
+    }
+    BackendRace otherVersion = raceOf(time, run);
+    otherVersion.TrackVersion = 2;
+    EXPECT_THAT(refusal(otherVersion), testing::HasSubstr("OperationData.Race.TrackVersion"));
+
+    // A respawn, or a skip, puts the sphere on a spawnpoint; a run that was left need not reach the finish.
+    for (const Vec3& spawn : course.spawns) {
+        EXPECT_EQ(refusal(raceOf(time, path(time, {{start, start + Vec3(-50, 0, 0)}, {spawn, finish}}))), "");
+    }
+    EXPECT_EQ(refusal(raceOf(time, path(time, {{start, Math::Lerp(start, finish, 0.5f)}}),
+                             BackendRaceStatus::Quit)),
+              "");
+    EXPECT_EQ(refusal(raceOf(time, run)), "");
+}
+
 TEST_F(ServerTest, ClientsThatTrickleAreDroppedAndOthersStillServed) {
     Boot();
     constexpr std::chrono::milliseconds deadline{500};
@@ -434,10 +518,11 @@ TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
     for (auto& client : largeClients) EXPECT_EQ(client->Status(), 408);
     EXPECT_EQ(larger.Status(), 200);
 
-    // The largest request that the game sends, a ten-minute run far from the origin, is far below the limit.
+    // The largest request that the game sends, a ten-minute run far out from the origin and back, is far
+    // below the limit.
     constexpr int longestRun = 600'000;
-    GameRecord record = RecordOf(longestRun);
-    for (Vec3& position : record.positions) position = {-12345.678f, -1234.567f, -12345.678f};
+    constexpr Vec3 farthest{-9999.999f, -999.999f, -9999.999f};
+    GameRecord record = RecordAlong(longestRun, {{Vec3(), farthest}, {farthest, Vec3()}});
     for (Vec3& velocity : record.angularVelocities) velocity = {-12.345f, -12.345f, -12.345f};
     for (Vec3& normal : record.groundNormals) normal = {-0.577f, -0.577f, -0.577f};
     const BackendRace race{.UserName = Repeated("Å", 15),
@@ -546,10 +631,24 @@ TEST_F(ServerTest, TheGameRunsItsOwnWhenNoneIsSet) {
             LocalServer local;
             local.AwaitAddress();
             EXPECT_EQ(Leaderboard().RaceCount, expectedRaces);
-            Upload("ada", 900);
+            Upload("ada", 20'000, BackendRaceStatus::Finished, 1, RunOfLevel1());
         }
         EXPECT_EQ(Post(BackendConfig::urlBase(), "{}"), 0);
     }
+}
+
+TEST_F(ServerTest, AServerThatCannotTellEveryLevelsCourseDoesNotStart) {
+    CourseOutline::Catalogue courses = StandingCourses();
+    courses.erase({7, 1});
+    EXPECT_THAT([&] { GameServer unsure(dataFolder / "unsure.db", courses); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("level 7 has no course")));
+
+    const std::filesystem::path folder = dataFolder / "LevelBundles";
+    EXPECT_THAT([&] { CourseOutline::LoadAll(folder); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr(folder.string())));
+    ASSERT_TRUE(Files::Write(folder / "007_v01.course", R"({"id":7,"version":1,"start":{"x":)"));
+    EXPECT_THAT([&] { CourseOutline::LoadAll(folder); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("007_v01.course")));
 }
 
 TEST_F(ServerTest, ADamagedLocalDatabaseIsSetAsideForANewOne) {
@@ -565,7 +664,7 @@ TEST_F(ServerTest, ADamagedLocalDatabaseIsSetAsideForANewOne) {
     LocalServer local;
     local.AwaitAddress();
     EXPECT_EQ(Leaderboard().RaceCount, 0);
-    Upload("ada", 900);
+    Upload("ada", 20'000, BackendRaceStatus::Finished, 1, RunOfLevel1());
     EXPECT_EQ(Leaderboard().RaceCount, 1);
     EXPECT_EQ(Files::Read(dataFolder / "desktop" / "server.db.damaged-1"), damaged);
 }

@@ -14,6 +14,7 @@
 #include "level/Environment.h"
 #include "level/Level.h"
 #include "level/LevelController.h"
+#include "level/files/CourseOutline.h"
 #include "level/items/SelectParent.h"
 
 namespace Brimo {
@@ -106,6 +107,20 @@ TEST_F(LevelRunTest, PosesStandOnTheTrackAndLookDownIt) {
     EXPECT_EQ(TriggerAt(0, 40).GetGameObject().tag, "Checkpoint");
     EXPECT_EQ(TriggerAt(0, 50).GetGameObject().tag, "CheckpointV2");
     EXPECT_EQ(TriggerAt(0, 130).GetGameObject().tag, "Finish");
+}
+
+TEST_F(LevelRunTest, TheBakeOutlinesWhereRunsStartRespawnAndEndForTheServer) {
+    const Ref<Level> level = LoadBaked(points);
+    const CourseOutline outline =
+        CourseOutline::Load(CourseOutline::FileOf(AssetBundlesHandler::GetStreamingAssetsLevelBundlesPath() /
+                                                  ResourceHandler::GetLevelResourceName(7, 1)));
+    EXPECT_EQ(std::pair(outline.id, outline.version), std::pair(7, 1));
+    EXPECT_THAT(outline.start, IsNear(level->GetStartSpawnPoint().position));
+    EXPECT_THAT(outline.finish, IsNear(level->GetFinishPoint().position));
+    // The start, the two spawnpoints, and the gate, which is one too.
+    EXPECT_THAT(outline.spawns,
+                ElementsAre(IsNear(Vec3(0, 0.5f, 10), 0.01f), IsNear(Vec3(0, 0.5f, 30), 0.01f),
+                            IsNear(Vec3(1.8f, 0.5f, 60), 0.01f), IsNear(Vec3(0, 0.5f, 50), 0.01f)));
 }
 
 TEST_F(LevelRunTest, TheFinishOpensOnceEveryCheckpointIsPassed) {

@@ -37,6 +37,7 @@ public:
     explicit Circuit(const std::filesystem::path& levelFile);
 
     int LevelID() const { return id; }
+    const std::filesystem::path& BundleFile() const { return bundleFile; }
     const Course& GetCourse() const { return course; }
     int SpawnpointCount() const { return spawnpointCount; }
     /// For the lowest tier of sphere that the level allows.

@@ -3,14 +3,15 @@
 #include <CLI/CLI.hpp>
 
 #include "economy/EconomyConfig.h"
+#include "engine/core/DataError.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
-#include "gameplay/record/GameRecorder.h"
 #include "pilot/Practice.h"
 #include "pilot/Rules.h"
 #include "pilot/StarTimes.h"
+#include "server/RaceCheck.h"
 
 namespace Brimo::Pilot {
 namespace {
@@ -88,7 +89,8 @@ void Report(const Circuit& circuit, int spawnpoint, const Practised& practised, 
                    circuit.LevelID(), spawnpoint > 0 ? fmt::format(R"("spawnpoint":{},)", spawnpoint) : "",
                    run.finished, run.timeMs, run.deaths, run.stateHash);
     } else if (run.finished) {
-        fmt::print("{}: finished in {:.2f} s, attempt {}\n", name, run.timeMs / 1000.0, practised.attempts);
+        fmt::print("{}: finished in {:.2f} s, attempt {}, at most {:.1f} units/s\n", name,
+                   run.timeMs / 1000.0, practised.attempts, RaceCheck::FastestStretch(run.record));
         for (const Adjustment& adjustment : practised.adjustments)
             fmt::print("  {}\n", Describe(adjustment, course));
     }
@@ -119,12 +121,18 @@ bool Prove(const Circuit& circuit, const Options& options) {
     if (!whole.outcome.finished) return false;
 
     bool isProven = !options.checksRules || KeepsRules(circuit, whole.outcome);
-    // The game server ranks a run only with a record that the game's recorder writes and that spans its time.
-    const GameRecord& record = whole.outcome.record;
-    if (!record.IsPlayable() || !GameRecorder::CouldHaveWritten(record) ||
-        !record.AgreesWithTime(static_cast<float>(timeMs) / 1000.0f)) {
-        fmt::print(stderr, "level {}: FAILED: the game server would refuse the record of this run\n",
-                   circuit.LevelID());
+    // The game server takes only a race that the game could have run on the level, and must take this one.
+    try {
+        const CourseOutline course = CourseOutline::Load(CourseOutline::FileOf(circuit.BundleFile()));
+        RaceCheck::Check({.Track = course.id,
+                          .TrackVersion = course.version,
+                          .Time = timeMs,
+                          .RaceStatus = BackendRaceStatus::Finished,
+                          .RaceData = whole.outcome.record.Encode()},
+                         course);
+    } catch (const DataError& error) {
+        fmt::print(stderr, "level {}: FAILED: the game server would refuse the record of this run: {}\n",
+                   circuit.LevelID(), error.what());
         isProven = false;
     }
     if (options.writesStars) StarTimes::Write(circuit.LevelID(), timeMs);

@@ -14,9 +14,9 @@
 #include "engine/platform/Cipher.h"
 #include "engine/platform/DateTime.h"
 #include "foundation/GameCommon.h"
-#include "gameplay/record/GameRecord.h"
-#include "gameplay/record/GameRecorder.h"
+#include "foundation/resources/AssetBundlesHandler.h"
 #include "level/LevelSettingsData.h"
+#include "server/RaceCheck.h"
 
 namespace Brimo {
 namespace {
@@ -25,7 +25,6 @@ using Answer = LoopbackListener::Answer;
 
 constexpr int rowsEitherSide = 10;
 constexpr std::size_t guidBytes = 16;
-constexpr float millisecondsPerSecond = 1000.0f;
 
 constexpr std::array schema{
     R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -108,7 +107,17 @@ std::set<int> LevelsOfTheGame() {
 }  // namespace
 
 GameServer::GameServer(const std::filesystem::path& databaseFile)
-    : database(databaseFile), levels(LevelsOfTheGame()) {
+    : GameServer(databaseFile,
+                 CourseOutline::LoadAll(AssetBundlesHandler::GetStreamingAssetsLevelBundlesPath())) {}
+
+GameServer::GameServer(const std::filesystem::path& databaseFile, CourseOutline::Catalogue courses)
+    : database(databaseFile), levels(LevelsOfTheGame()), courses(std::move(courses)) {
+    for (const int level : levels) {
+        if (!std::ranges::any_of(this->courses,
+                                 [level](const auto& course) { return course.first.first == level; }))
+            throw std::runtime_error(
+                fmt::format("level {} has no course outline among the baked levels", level));
+    }
     database.Transact([this] {
         for (const char* statement : schema) database.Run(statement);
     });
@@ -215,22 +224,17 @@ void GameServer::Claim(Login& login) {
 void GameServer::CheckRace(const BackendRace& race) const {
     if (!levels.contains(race.Track))
         throw DataError(fmt::format("OperationData.Race.Track: the game has no level {}", race.Track));
+    const auto course = courses.find({race.Track, race.TrackVersion});
+    if (course == courses.end()) {
+        throw DataError(
+            fmt::format("OperationData.Race.TrackVersion: the server has no version {} of level {}",
+                        race.TrackVersion, race.Track));
+    }
     CheckName("OperationData.Race.UserName", race.UserName);
     CheckEnum("OperationData.Race.RaceType", race.RaceType);
     CheckEnum("OperationData.Race.SphereModel", race.SphereModel);
     CheckEnum("OperationData.Race.RaceStatus", race.RaceStatus);
-    if (race.Time <= 0 || race.Time > BackendConfig::longestRaceTime)
-        throw DataError(fmt::format("OperationData.Race.Time: no run lasts {} ms", race.Time));
-
-    // A ghost and its time on the leaderboard come from the same race, so they must tell the same story.
-    const GameRecord record(race.RaceData);
-    if (!record.IsPlayable() || !GameRecorder::CouldHaveWritten(record))
-        throw DataError("OperationData.Race.RaceData is no record that the game writes");
-    const float seconds = static_cast<float>(race.Time) / millisecondsPerSecond;
-    if (!record.AgreesWithTime(seconds)) {
-        throw DataError(fmt::format("OperationData.Race.Time: {:.3f} s, but the record spans {:.3f} s",
-                                    seconds, record.RecordingTime()));
-    }
+    RaceCheck::Check(race, course->second);
 }
 
 void GameServer::StoreInventory(const Login& login, const std::string& inventory) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "economy/backend/BackendRecords.h"
+#include "level/files/CourseOutline.h"
 #include "server/Database.h"
 #include "server/LoopbackListener.h"
 
@@ -11,7 +12,7 @@ namespace Brimo {
 
 /// The game server's nine operations: accounts and their conflicts, inventories, races and leaderboards.
 /// Inventories are kept as they come, unread. A race is taken only if the game could have run it: on one of
-/// its levels, in a time that its own record bears out.
+/// its levels, along a path and in a time that its own record bears out (`RaceCheck`).
 class GameServer {
 public:
     /// brimo-server's exit status when its database file is damaged. The game's own sets the file aside.
@@ -21,8 +22,10 @@ public:
     static constexpr std::size_t largeRequestBytes = 1 << 20;
 
     /// Throws when the file cannot be opened, `DamagedDatabase` when it is no database, or when the game's
-    /// levels cannot be read.
+    /// levels cannot be read: their settings, and the outlines of their courses that the bake leaves.
     explicit GameServer(const std::filesystem::path& databaseFile);
+    /// With the courses of those levels given.
+    GameServer(const std::filesystem::path& databaseFile, CourseOutline::Catalogue courses);
 
     /// Answers one request, from any thread. One that is refused changes nothing.
     LoopbackListener::Answer Handle(const std::string& path, const std::string& body);
@@ -79,7 +82,8 @@ private:
     std::mutex mutex;         ///< Held for the transaction of each request, not while it is read.
     std::mutex largeReading;  ///< Held for the whole of a request larger than `largeRequestBytes`.
     Database database;
-    const std::set<int> levels;          ///< The ids of the game's levels.
+    const std::set<int> levels;  ///< The ids of the game's levels.
+    const CourseOutline::Catalogue courses;
     std::set<std::int64_t> loggedRaces;  ///< Those left off their leaderboards, which were logged.
 };
 

@@ -22,6 +22,8 @@ enum class QueryTriggers { Ignore, Include };
 class Physics {
 public:
     static constexpr float unlimited = 1e5f;
+    /// Units a second squared, down, until something sets another.
+    static constexpr float standardGravity = 9.81f;
 
     static Vec3 Gravity();
     static void SetGravity(Vec3 gravity);

@@ -21,7 +21,10 @@ std::size_t GameRecorder::SampleCount(std::size_t steps, int resolution) {
 bool GameRecorder::CouldHaveWritten(const GameRecord& record) {
     if (record.positionRezolution != positionRezolution ||
         record.angularVelocityRezolution != angularVelocityRezolution ||
-        record.groundNormalRezolution != groundNormalRezolution || record.positions.empty())
+        record.groundNormalRezolution != groundNormalRezolution ||
+        record.positionPrecision != positionPrecision ||
+        record.angularVelocityPrecision != angularVelocityPrecision ||
+        record.groundNormalPrecision != groundNormalPrecision || record.positions.empty())
         return false;
     // Each step in the last position sample's span could have been the last one recorded.
     const std::size_t lastSpan = record.positions.size() * positionRezolution;

@@ -19,8 +19,8 @@ public:
     static GameRecorder& Init();
     /// The samples that `steps` recorded steps leave on a track of this resolution.
     static std::size_t SampleCount(std::size_t steps, int resolution);
-    /// Whether a recorder left this record: its resolutions, and on each track as many samples as the steps
-    /// that its positions span.
+    /// Whether a recorder left this record: its resolutions and precisions, and on each track as many samples
+    /// as the steps that its positions span.
     static bool CouldHaveWritten(const GameRecord& record);
 
     void SetBrimoTarget(Ref<BrimoTarget> target) { brimoTarget = target; }

@@ -1,6 +1,7 @@
 #include "gameplay/sphere/PhysicalSphere.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/GameConfig.h"
 #include "foundation/Layers.h"
@@ -89,6 +90,12 @@ void PhysicalSphere::Reset() {
     brimoTarget->stateAir = BrimoTarget::StatesAir::GROUND;
     forceLimitAir =
         GameConfig::FORCE_LIMIT_GROUND * (GameConfig::FORCE_POWER_AIR / GameConfig::FORCE_POWER_GROUND);
+}
+
+float PhysicalSphere::GreatestGainInAStep() {
+    const float greatestPush = GameConfig::FORCE_LIMIT_GROUND / GameConfig::BALL_MASS;
+    return (Physics::standardGravity + fullDownforceSpeed * downforcePerSpeed + greatestPush) *
+           Time::FixedStep();
 }
 
 void PhysicalSphere::SetActive(bool active) {

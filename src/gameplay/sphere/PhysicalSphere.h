@@ -53,6 +53,10 @@ public:
     DPadTuning slipperyTuning{{80, 120}, {8, 12}, {200, 200}};
     DPadTuning airTuning{{10, 20}, {20, 40}, {25, 50}};
 
+    /// Units a second that one step can add to a sphere whose speed was cut to `VELOCITY_LIMIT` as the step
+    /// began: gravity, the press of the ground and the greatest push, all at once.
+    static float GreatestGainInAStep();
+
     /// Puts it there at rest, heading along the pose's forward.
     void SetToPositionAndOrientation(const OrientedPoint& pose);
     /// Forgets steering and contacts, and waits for a first touch again.

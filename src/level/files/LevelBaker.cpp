@@ -8,6 +8,7 @@
 #include "gameplay/objects/FinishPlatform.h"
 #include "level/Level.h"
 #include "level/LevelController.h"
+#include "level/files/CourseOutline.h"
 #include "level/files/ErrorTrap.h"
 #include "level/files/LevelFile.h"
 #include "level/items/LevelCheckpoint.h"
@@ -108,6 +109,7 @@ Baked BakeAuthored(const AuthoredLevel& level, const GameObject& root, const std
     bundle.AddTemplate(name, root);
     errors.Rethrow();
     baked.bundleFile = Write(bundle, folder, name);
+    CourseOutline::Of(*root.GetComponent<Level>(), level.version).Write(baked.bundleFile);
     return baked;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <list>
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/private/Broadphase.h"
 #include "engine/physics/private/Contacts.h"
 #include "engine/physics/private/Hinge.h"
@@ -41,7 +42,7 @@ public:
     std::span<Collider* const> OverlapSphere(Vec3 center, float radius, LayerMask layers,
                                              QueryTriggers triggers);
 
-    Vec3 gravity{0.0f, -9.81f, 0.0f};
+    Vec3 gravity{0.0f, -Physics::standardGravity, 0.0f};
     std::array<LayerMask, layerCount> layerMatrix;
 
 private:
