@@ -9,6 +9,7 @@
 #include "engine/core/Json.h"
 #include "engine/platform/Files.h"
 #include "gameplay/record/GameRecorder.h"
+#include "server/RequestHead.h"
 
 namespace Brimo {
 namespace {
@@ -75,8 +76,8 @@ public:
         pollfd answer{.fd = descriptor, .events = POLLIN};
         return poll(&answer, 1, 0) != 0;
     }
-    /// The status of the reply, read until the server hangs up; 0 for none within 10 s.
-    int Status() {
+    /// The whole reply, read until the server hangs up or is silent for 10 s.
+    std::string Reply() {
         std::string reply;
         std::array<char, 4096> bytes;
         pollfd answer{.fd = descriptor, .events = POLLIN};
@@ -84,7 +85,12 @@ public:
             count = recv(descriptor, bytes.data(), bytes.size(), 0);
             reply.append(bytes.data(), std::max<ssize_t>(count, 0));
         }
-        return reply.starts_with("HTTP/1.1 ") ? std::stoi(reply.substr(9, 3)) : 0;
+        return reply;
+    }
+    /// The status of the reply; 0 for none.
+    int Status() { return StatusOf(Reply()); }
+    static int StatusOf(std::string_view reply) {
+        return reply.starts_with("HTTP/1.1 ") ? std::stoi(std::string(reply.substr(9, 3))) : 0;
     }
 
 private:
@@ -451,6 +457,69 @@ TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
     const std::string body = Json::ToText(request);
     EXPECT_EQ(Post(serverAddress + BackendConfig::urlSaveProgress, body), 200);
     EXPECT_LT(body.size() * 10, LoopbackListener::maxRequestBytes) << body.size();
+}
+
+TEST_F(ServerTest, TheGateTellsEachRequestsLengthOrRefusesItAtOnce) {
+    Boot();
+    const int port = PortOf(serverAddress);
+    const std::string getTime = R"({"UserData":{"InstallID":"ada"}})";
+    const std::string longLine = "X-Long: " + std::string(RequestHead::maxLineBytes, 'a') + "\r\n";
+    // Header lines after the request line and the content type, each head sent with a byte of body and then
+    // nothing, as a client that means to hold a worker would. Whatever the library might read otherwise is
+    // refused before a worker sees it.
+    const struct {
+        std::string lines;
+        int status;
+    } cases[]{
+        {"", 411},
+        {"Content-Length : 100\r\n", 400},
+        {"Content-Length\t: 100\r\n", 400},
+        {"Content-Length: -1\r\n", 400},
+        {"Content-Length: 100abc\r\n", 400},
+        {"Content-Length: +33\r\n", 400},
+        {"Content-Length: %31%30\r\n", 400},
+        {"Content-Length: \r\n", 400},
+        {"Content-Length: 18446744073709551621\r\n", 413},
+        {"Content-Length: 5\r\nContent-Length: 5\r\n", 400},
+        {"Content-Length: 1\r\nContent-Length: 100\r\n", 400},
+        {"Content-Length: 1\r\n 00\r\n", 400},
+        {"X-Before: 1\nContent-Length: 100\r\n", 400},
+        {"Content-Length: 100\rX-After: 1\r\n", 400},
+        {"Transfer-Encoding : chunked\r\n", 411},
+        {"transfer-encoding: CHUNKED\r\nContent-Length: 100\r\n", 411},
+        {longLine, 431},
+    };
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (const auto& each : cases) {
+        clients.push_back(std::make_unique<RawClient>(port));
+        clients.back()->Send(
+            fmt::format("{}Content-Type: application/json\r\n{}\r\n{{", requestStart, each.lines));
+    }
+    const double seconds = SecondsOf([&] {
+        RawClient ordinary(port);
+        ordinary.Send(GetTimeWith(""));
+        EXPECT_EQ(ordinary.Status(), 200);
+    });
+    EXPECT_LT(seconds, 2.0);
+    // Cases, blanks and tabs around a length are read alike by both.
+    RawClient spelled(port);
+    spelled.Send(fmt::format("{}Content-Type: application/json\r\ncontent-LENGTH:\t {} \t\r\n\r\n{}",
+                             requestStart, getTime.size(), getTime));
+    EXPECT_EQ(spelled.Status(), 200);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string reply = clients[i]->Reply();
+        EXPECT_EQ(RawClient::StatusOf(reply), cases[i].status) << cases[i].lines.substr(0, 60);
+        // Every refusal is the server's own, in its envelope.
+        const std::string_view body =
+            std::string_view(reply).substr(std::min(reply.find("\r\n\r\n"), reply.size()));
+        EXPECT_THAT(body, testing::HasSubstr(fmt::format(R"({{"Status":{},)", cases[i].status)))
+            << cases[i].lines.substr(0, 60);
+    }
+
+    // A request that has no body to read need not say how long it is.
+    RawClient bodiless(port);
+    bodiless.Send("GET /api/gettime HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_EQ(bodiless.Status(), 404);
 }
 
 TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
