@@ -1,12 +1,17 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "app/LocalServer.h"
 #include "economy/EconomyTest.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "gameplay/record/GameRecorder.h"
 #include "server/RequestHead.h"
@@ -60,7 +65,10 @@ protected:
 /// A connection of this test's own, which speaks HTTP as a client that has something in mind might.
 class RawClient {
 public:
-    explicit RawClient(int port) {
+    /// A receive buffer of `receiveBytes` keeps the system from taking in much of a reply that is not read.
+    explicit RawClient(int port, int receiveBytes = 0) {
+        if (receiveBytes > 0)
+            setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -142,6 +150,72 @@ private:
 
     RawClient client;
     std::string piece;
+};
+
+/// brimo-server in a process of its own, as the game starts it, with a limit on the descriptors that it may
+/// have; it ends with the test.
+class ServerProgram {
+public:
+    ServerProgram(const std::filesystem::path& database, rlim_t softDescriptors, rlim_t hardDescriptors) {
+        std::array<int, 2> ends;
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()), 0);
+        line = ends[0];
+        std::string program = Application::ProgramFolder() / "brimo-server";
+        std::string databaseOption = "--db=" + database.string();
+        std::string endWithInput = "--end-with-input";
+        const std::array<char*, 4> arguments{program.data(), databaseOption.data(), endWithInput.data(),
+                                             nullptr};
+        const rlimit descriptors{softDescriptors, hardDescriptors};
+        process = fork();
+        if (process == 0) {
+            dup2(ends[1], STDIN_FILENO);
+            dup2(ends[1], STDOUT_FILENO);
+            setrlimit(RLIMIT_NOFILE, &descriptors);
+            execv(program.c_str(), arguments.data());
+            _exit(127);
+        }
+        close(ends[1]);
+        std::string address;
+        pollfd said{.fd = line, .events = POLLIN};
+        for (char byte = 0; byte != '\n' && poll(&said, 1, 10'000) == 1 && read(line, &byte, 1) == 1;)
+            address += byte;
+        EXPECT_THAT(address, testing::StartsWith("http://"));
+        port = address.empty() ? 0 : PortOf(address);
+    }
+    ServerProgram(const ServerProgram&) = delete;
+    ~ServerProgram() {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+        close(line);
+    }
+
+    int Port() const { return port; }
+    /// The memory that it takes up, in megabytes.
+    double ResidentMegabytes() const {
+        return std::stod(Field(fmt::format("/proc/{}/status", process), "VmRSS:", 1)) / 1024.0;
+    }
+    /// How many descriptors it may have, as it has set its own limit.
+    int DescriptorLimit() const {
+        return std::stoi(Field(fmt::format("/proc/{}/limits", process), "Max open files", 3));
+    }
+
+private:
+    /// The word of the line that starts with `start`, counting the words from 0.
+    static std::string Field(const std::string& file, std::string_view start, int index) {
+        std::ifstream lines(file);
+        for (std::string text; std::getline(lines, text);) {
+            if (!text.starts_with(start)) continue;
+            std::istringstream words(text);
+            std::string word;
+            for (int i = 0; i <= index; ++i) words >> word;
+            return word;
+        }
+        return "0";
+    }
+
+    pid_t process = 0;
+    int line = -1;
+    int port = 0;
 };
 
 /// Seconds on the wall clock that `work` takes.
@@ -563,6 +637,102 @@ TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
     for (int i = 0; i < 2000; ++i)
         burst.emplace_back(std::make_unique<RawClient>(port))->Send(GetTimeWith(""));
     EXPECT_EQ(std::ranges::count_if(burst, [](auto& client) { return client->Status() == 200; }), 2000);
+}
+
+TEST_F(ServerTest, TheBytesThatWaitKeepWithinOneBudgetAndAreGivenBackAfter) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory and quarantine hide what the server itself holds";
+#endif
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    const ServerProgram program(dataFolder / "flooded.db", descriptors.rlim_cur, descriptors.rlim_cur);
+    const double before = program.ResidentMegabytes();
+    // Each sends all but the last byte of a body of 64 KB, the largest that never waits for large ones, and
+    // falls silent; together they send some 100 MB.
+    constexpr int floodCount = 1500;
+    const std::string request = RequestOf(BackendConfig::urlGetTime, "", std::string(64 << 10, ' '));
+    std::vector<std::unique_ptr<RawClient>> flood;
+    double peak = before;
+    for (int i = 0; i < floodCount; ++i) {
+        flood.push_back(std::make_unique<RawClient>(program.Port()));
+        EXPECT_TRUE(flood.back()->Send(std::string_view(request).substr(0, request.size() - 1)));
+        if (i % 50 == 0) peak = std::max(peak, program.ResidentMegabytes());
+    }
+    for (int sample = 0; sample < 100; ++sample) {
+        peak = std::max(peak, program.ResidentMegabytes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    RawClient ordinary(program.Port());
+    ordinary.Send(GetTimeWith(""));
+    EXPECT_EQ(ordinary.Status(), 200);
+    EXPECT_LT(peak - before, 100.0) << before << " MB at first";
+
+    // Past the budget, those that fell silent first were told why they were cut.
+    std::vector<int> cutStatuses;
+    for (auto& client : flood)
+        if (client->IsAnswered()) cutStatuses.push_back(client->Status());
+    EXPECT_GT(std::ssize(cutStatuses), floodCount / 4);
+    EXPECT_EQ(std::ranges::count(cutStatuses, 503), std::ssize(cutStatuses));
+
+    flood.clear();
+    double after = 0;
+    for (int sample = 0; sample < 200 && (after = program.ResidentMegabytes()) > before + 16; ++sample)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LT(after, before + 16) << "after a peak of " << peak << " MB";
+}
+
+TEST_F(ServerTest, IdleClientsLeaveTheDatabaseTheDescriptorsThatItNeeds) {
+    // It raises its limit to the hard one, and keeps some of it for the database.
+    const ServerProgram program(dataFolder / "crowded.db", 128, 256);
+    EXPECT_EQ(program.DescriptorLimit(), 256);
+
+    // Far more idle clients than it may have, each of which connects again once it is cut.
+    std::vector<std::unique_ptr<RawClient>> idle(600);
+    std::atomic<bool> isDone = false;
+    std::thread crowding([&] {
+        while (!isDone) {
+            for (auto& client : idle)
+                if (!client || client->IsAnswered()) client = std::make_unique<RawClient>(program.Port());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    // New players, each of whom the server writes down.
+    for (int request = 0; request < 10; ++request) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        RawClient client(program.Port());
+        client.Send(RequestOf(BackendConfig::urlGetTime, "",
+                              fmt::format(R"({{"UserData":{{"InstallID":"player-{}"}}}})", request)));
+        const std::string reply = client.Reply();
+        EXPECT_EQ(RawClient::StatusOf(reply), 200) << reply.substr(reply.find("\r\n\r\n") + 4);
+    }
+    isDone = true;
+    crowding.join();
+}
+
+TEST_F(ServerTest, AClientThatReadsNoReplyHoldsAWorkerOnlyUntilTheDeadline) {
+    constexpr std::chrono::milliseconds deadline{500};
+    // Larger than the system takes in for a client that does not read.
+    const std::string large(6 << 20, ' ');
+    const LoopbackListener listener(
+        0,
+        [&](const std::string& path, const std::string&) {
+            return LoopbackListener::Answer{.body = path == "large" ? large : "{}"};
+        },
+        deadline);
+    const int port = PortOf(listener.Address());
+    // As many as there are workers.
+    std::vector<std::unique_ptr<RawClient>> deaf;
+    for (int i = 0; i < 8; ++i) {
+        deaf.push_back(std::make_unique<RawClient>(port, 4096));
+        deaf.back()->Send(RequestOf("large", "", "{}"));
+    }
+    std::this_thread::sleep_for(deadline / 5);
+    const double seconds = SecondsOf([&] {
+        RawClient ordinary(port);
+        ordinary.Send(RequestOf("small", "", "{}"));
+        EXPECT_EQ(ordinary.Status(), 200);
+    });
+    EXPECT_LT(seconds, 4 * std::chrono::duration<double>(deadline).count());
 }
 
 TEST_F(ServerTest, ARequestThatTakesLongToReadHoldsUpNoOther) {
