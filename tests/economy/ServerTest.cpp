@@ -689,10 +689,15 @@ TEST_F(ServerTest, IdleClientsLeaveTheDatabaseTheDescriptorsThatItNeeds) {
     // Far more idle clients than it may have, each of which connects again once it is cut.
     std::vector<std::unique_ptr<RawClient>> idle(600);
     std::atomic<bool> isDone = false;
+    int cutCount = 0;
     std::thread crowding([&] {
         while (!isDone) {
-            for (auto& client : idle)
-                if (!client || client->IsAnswered()) client = std::make_unique<RawClient>(program.Port());
+            for (auto& client : idle) {
+                if (client && !client->IsAnswered()) continue;
+                // Those cut to let others in are told why.
+                if (client && client->Status() == 503) ++cutCount;
+                client = std::make_unique<RawClient>(program.Port());
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
@@ -707,6 +712,7 @@ TEST_F(ServerTest, IdleClientsLeaveTheDatabaseTheDescriptorsThatItNeeds) {
     }
     isDone = true;
     crowding.join();
+    EXPECT_GT(cutCount, 0);
 }
 
 TEST_F(ServerTest, AClientThatReadsNoReplyHoldsAWorkerOnlyUntilTheDeadline) {
