@@ -159,13 +159,16 @@ public:
     /// Gets what has come of the request, and how much of it counts in `bytesInHand` until it is served.
     using Handover = std::function<void(socket_t, std::string received, std::size_t heldBytes)>;
 
-    /// `bytesInHand` counts the bytes held for requests not yet served, and outlives the gate.
+    /// `bytesInHand` counts the bytes held for requests not yet served, and `openConnections` the connections
+    /// admitted and not yet closed, by the gate or by a worker; both outlive the gate.
     RequestGate(Milliseconds headerPatience, Milliseconds requestPatience, std::size_t maxConnections,
-                std::atomic<std::size_t>& bytesInHand, Handover handover)
+                std::atomic<std::size_t>& bytesInHand, std::atomic<std::size_t>& openConnections,
+                Handover handover)
         : headerPatience(headerPatience),
           requestPatience(requestPatience),
           maxConnections(maxConnections),
           bytesInHand(bytesInHand),
+          openConnections(openConnections),
           handover(std::move(handover)) {
         if (pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
         thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
@@ -183,7 +186,7 @@ public:
     }
 
     /// Takes a connection that has just been accepted. At the limit it first waits for the gate to cut its
-    /// idlest connection, or for a worker to finish one, so that idle clients cannot keep others out.
+    /// idlest connections, or for workers to finish some, so that idle clients cannot keep others out.
     void Admit(socket_t socket) {
         {
             std::unique_lock lock(mutex);
@@ -197,9 +200,6 @@ public:
         }
         Wake();
     }
-
-    /// A connection that a worker has served and closed.
-    void Release() { Closed(1); }
 
     /// Lets a waiting `Admit` go on, so that the library's accept loop can end.
     void Stop() {
@@ -473,13 +473,13 @@ private:
     Milliseconds requestPatience;
     std::size_t maxConnections;
     std::atomic<std::size_t>& bytesInHand;
+    std::atomic<std::size_t>& openConnections;
     Handover handover;
     std::array<int, 2> wake{-1, -1};
     std::mutex mutex;
-    std::condition_variable room;  ///< Told when a connection closes, or the gate stops.
+    std::condition_variable room;  ///< Told when the gate closes connections, or stops.
     // Guarded by `mutex`; the rest belongs to the thread.
     std::vector<socket_t> admitted;
-    std::size_t openConnections = 0;  ///< Those admitted and not yet closed, by the gate or a worker.
     bool isRoomWanted = false;
     bool isStopping = false;
     std::vector<Pending> pending;
@@ -512,12 +512,13 @@ public:
     DeadlineServer(Milliseconds requestDeadline)
         : requestDeadline(requestDeadline),
           gate(std::min(requestDeadline, LoopbackListener::headerDeadline), requestDeadline,
-               ConnectionLimit(), bytesInHand,
+               ConnectionLimit(), bytesInHand, openConnections,
                [this](socket_t socket, std::string received, std::size_t heldBytes) {
                    workers->enqueue([this, socket, heldBytes, received = std::move(received)]() mutable {
                        Serve(socket, std::move(received));
                        bytesInHand -= heldBytes;
-                       gate.Release();
+                       // The gate sees it when it next looks, and may be gone by now.
+                       --openConnections;
                    });
                }) {
         new_task_queue = [] { return std::make_unique<InlineQueue>().release(); };
@@ -561,6 +562,7 @@ private:
 
     Milliseconds requestDeadline;
     std::atomic<std::size_t> bytesInHand = 0;
+    std::atomic<std::size_t> openConnections = 0;
     // The gate hands over to the workers, so it stops first; they finish or drop what they were given.
     std::unique_ptr<httplib::ThreadPool, Shutdown> workers{
         std::make_unique<httplib::ThreadPool>(workerCount).release()};
