@@ -1,17 +1,22 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fmt/ranges.h>
+#include <fstream>
 
 #include "app/LocalServer.h"
 #include "economy/EconomyTest.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "gameplay/record/GameRecorder.h"
+#include "server/RequestHead.h"
 
 namespace Brimo {
 namespace {
@@ -68,7 +73,10 @@ protected:
 /// A connection of this test's own, which speaks HTTP as a client that has something in mind might.
 class RawClient {
 public:
-    explicit RawClient(int port) {
+    /// A receive buffer of `receiveBytes` keeps the system from taking in much of a reply that is not read.
+    explicit RawClient(int port, int receiveBytes = 0) {
+        if (receiveBytes > 0)
+            setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -84,8 +92,8 @@ public:
         pollfd answer{.fd = descriptor, .events = POLLIN};
         return poll(&answer, 1, 0) != 0;
     }
-    /// The status of the reply, read until the server hangs up; 0 for none within 10 s.
-    int Status() {
+    /// The whole reply, read until the server hangs up or is silent for 10 s.
+    std::string Reply() {
         std::string reply;
         std::array<char, 4096> bytes;
         pollfd answer{.fd = descriptor, .events = POLLIN};
@@ -93,7 +101,12 @@ public:
             count = recv(descriptor, bytes.data(), bytes.size(), 0);
             reply.append(bytes.data(), std::max<ssize_t>(count, 0));
         }
-        return reply.starts_with("HTTP/1.1 ") ? std::stoi(reply.substr(9, 3)) : 0;
+        return reply;
+    }
+    /// The status of the reply; 0 for none.
+    int Status() { return StatusOf(Reply()); }
+    static int StatusOf(std::string_view reply) {
+        return reply.starts_with("HTTP/1.1 ") ? std::stoi(std::string(reply.substr(9, 3))) : 0;
     }
 
 private:
@@ -145,6 +158,72 @@ private:
 
     RawClient client;
     std::string piece;
+};
+
+/// brimo-server in a process of its own, as the game starts it, with a limit on the descriptors that it may
+/// have; it ends with the test.
+class ServerProgram {
+public:
+    ServerProgram(const std::filesystem::path& database, rlim_t softDescriptors, rlim_t hardDescriptors) {
+        std::array<int, 2> ends;
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()), 0);
+        line = ends[0];
+        std::string program = Application::ProgramFolder() / "brimo-server";
+        std::string databaseOption = "--db=" + database.string();
+        std::string endWithInput = "--end-with-input";
+        const std::array<char*, 4> arguments{program.data(), databaseOption.data(), endWithInput.data(),
+                                             nullptr};
+        const rlimit descriptors{softDescriptors, hardDescriptors};
+        process = fork();
+        if (process == 0) {
+            dup2(ends[1], STDIN_FILENO);
+            dup2(ends[1], STDOUT_FILENO);
+            setrlimit(RLIMIT_NOFILE, &descriptors);
+            execv(program.c_str(), arguments.data());
+            _exit(127);
+        }
+        close(ends[1]);
+        std::string address;
+        pollfd said{.fd = line, .events = POLLIN};
+        for (char byte = 0; byte != '\n' && poll(&said, 1, 10'000) == 1 && read(line, &byte, 1) == 1;)
+            address += byte;
+        EXPECT_THAT(address, testing::StartsWith("http://"));
+        port = address.empty() ? 0 : PortOf(address);
+    }
+    ServerProgram(const ServerProgram&) = delete;
+    ~ServerProgram() {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+        close(line);
+    }
+
+    int Port() const { return port; }
+    /// The memory that it takes up, in megabytes.
+    double ResidentMegabytes() const {
+        return std::stod(Field(fmt::format("/proc/{}/status", process), "VmRSS:", 1)) / 1024.0;
+    }
+    /// How many descriptors it may have, as it has set its own limit.
+    int DescriptorLimit() const {
+        return std::stoi(Field(fmt::format("/proc/{}/limits", process), "Max open files", 3));
+    }
+
+private:
+    /// The word of the line that starts with `start`, counting the words from 0.
+    static std::string Field(const std::string& file, std::string_view start, int index) {
+        std::ifstream lines(file);
+        for (std::string text; std::getline(lines, text);) {
+            if (!text.starts_with(start)) continue;
+            std::istringstream words(text);
+            std::string word;
+            for (int i = 0; i <= index; ++i) words >> word;
+            return word;
+        }
+        return "0";
+    }
+
+    pid_t process = 0;
+    int line = -1;
+    int port = 0;
 };
 
 /// Seconds on the wall clock that `work` takes.
@@ -538,6 +617,69 @@ TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
     EXPECT_LT(body.size() * 10, LoopbackListener::maxRequestBytes) << body.size();
 }
 
+TEST_F(ServerTest, TheGateTellsEachRequestsLengthOrRefusesItAtOnce) {
+    Boot();
+    const int port = PortOf(serverAddress);
+    const std::string getTime = R"({"UserData":{"InstallID":"ada"}})";
+    const std::string longLine = "X-Long: " + std::string(RequestHead::maxLineBytes, 'a') + "\r\n";
+    // Header lines after the request line and the content type, each head sent with a byte of body and then
+    // nothing, as a client that means to hold a worker would. Whatever the library might read otherwise is
+    // refused before a worker sees it.
+    const struct {
+        std::string lines;
+        int status;
+    } cases[]{
+        {"", 411},
+        {"Content-Length : 100\r\n", 400},
+        {"Content-Length\t: 100\r\n", 400},
+        {"Content-Length: -1\r\n", 400},
+        {"Content-Length: 100abc\r\n", 400},
+        {"Content-Length: +33\r\n", 400},
+        {"Content-Length: %31%30\r\n", 400},
+        {"Content-Length: \r\n", 400},
+        {"Content-Length: 18446744073709551621\r\n", 413},
+        {"Content-Length: 5\r\nContent-Length: 5\r\n", 400},
+        {"Content-Length: 1\r\nContent-Length: 100\r\n", 400},
+        {"Content-Length: 1\r\n 00\r\n", 400},
+        {"X-Before: 1\nContent-Length: 100\r\n", 400},
+        {"Content-Length: 100\rX-After: 1\r\n", 400},
+        {"Transfer-Encoding : chunked\r\n", 411},
+        {"transfer-encoding: CHUNKED\r\nContent-Length: 100\r\n", 411},
+        {longLine, 431},
+    };
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (const auto& each : cases) {
+        clients.push_back(std::make_unique<RawClient>(port));
+        clients.back()->Send(
+            fmt::format("{}Content-Type: application/json\r\n{}\r\n{{", requestStart, each.lines));
+    }
+    const double seconds = SecondsOf([&] {
+        RawClient ordinary(port);
+        ordinary.Send(GetTimeWith(""));
+        EXPECT_EQ(ordinary.Status(), 200);
+    });
+    EXPECT_LT(seconds, 2.0);
+    // Cases, blanks and tabs around a length are read alike by both.
+    RawClient spelled(port);
+    spelled.Send(fmt::format("{}Content-Type: application/json\r\ncontent-LENGTH:\t {} \t\r\n\r\n{}",
+                             requestStart, getTime.size(), getTime));
+    EXPECT_EQ(spelled.Status(), 200);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string reply = clients[i]->Reply();
+        EXPECT_EQ(RawClient::StatusOf(reply), cases[i].status) << cases[i].lines.substr(0, 60);
+        // Every refusal is the server's own, in its envelope.
+        const std::string_view body =
+            std::string_view(reply).substr(std::min(reply.find("\r\n\r\n"), reply.size()));
+        EXPECT_THAT(body, testing::HasSubstr(fmt::format(R"({{"Status":{},)", cases[i].status)))
+            << cases[i].lines.substr(0, 60);
+    }
+
+    // A request that has no body to read need not say how long it is.
+    RawClient bodiless(port);
+    bodiless.Send("GET /api/gettime HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_EQ(bodiless.Status(), 404);
+}
+
 TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
     Boot();
     const int port = PortOf(serverAddress);
@@ -579,6 +721,108 @@ TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
     for (int i = 0; i < 2000; ++i)
         burst.emplace_back(std::make_unique<RawClient>(port))->Send(GetTimeWith(""));
     EXPECT_EQ(std::ranges::count_if(burst, [](auto& client) { return client->Status() == 200; }), 2000);
+}
+
+TEST_F(ServerTest, TheBytesThatWaitKeepWithinOneBudgetAndAreGivenBackAfter) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory and quarantine hide what the server itself holds";
+#endif
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    const ServerProgram program(dataFolder / "flooded.db", descriptors.rlim_cur, descriptors.rlim_cur);
+    const double before = program.ResidentMegabytes();
+    // Each sends all but the last byte of a body of 64 KB, the largest that never waits for large ones, and
+    // falls silent; together they send some 100 MB.
+    constexpr int floodCount = 1500;
+    const std::string request = RequestOf(BackendConfig::urlGetTime, "", std::string(64 << 10, ' '));
+    std::vector<std::unique_ptr<RawClient>> flood;
+    double peak = before;
+    for (int i = 0; i < floodCount; ++i) {
+        flood.push_back(std::make_unique<RawClient>(program.Port()));
+        EXPECT_TRUE(flood.back()->Send(std::string_view(request).substr(0, request.size() - 1)));
+        if (i % 50 == 0) peak = std::max(peak, program.ResidentMegabytes());
+    }
+    for (int sample = 0; sample < 100; ++sample) {
+        peak = std::max(peak, program.ResidentMegabytes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    RawClient ordinary(program.Port());
+    ordinary.Send(GetTimeWith(""));
+    EXPECT_EQ(ordinary.Status(), 200);
+    EXPECT_LT(peak - before, 100.0) << before << " MB at first";
+
+    // Past the budget, those that fell silent first were told why they were cut.
+    std::vector<int> cutStatuses;
+    for (auto& client : flood)
+        if (client->IsAnswered()) cutStatuses.push_back(client->Status());
+    EXPECT_GT(std::ssize(cutStatuses), floodCount / 4);
+    EXPECT_EQ(std::ranges::count(cutStatuses, 503), std::ssize(cutStatuses));
+
+    flood.clear();
+    double after = 0;
+    for (int sample = 0; sample < 200 && (after = program.ResidentMegabytes()) > before + 16; ++sample)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LT(after, before + 16) << "after a peak of " << peak << " MB";
+}
+
+TEST_F(ServerTest, IdleClientsLeaveTheDatabaseTheDescriptorsThatItNeeds) {
+    // It raises its limit to the hard one, and keeps some of it for the database.
+    const ServerProgram program(dataFolder / "crowded.db", 128, 256);
+    EXPECT_EQ(program.DescriptorLimit(), 256);
+
+    // Far more idle clients than it may have, each of which connects again once it is cut.
+    std::vector<std::unique_ptr<RawClient>> idle(600);
+    std::atomic<bool> isDone = false;
+    int cutCount = 0;
+    std::thread crowding([&] {
+        while (!isDone) {
+            for (auto& client : idle) {
+                if (client && !client->IsAnswered()) continue;
+                // Those cut to let others in are told why.
+                if (client && client->Status() == 503) ++cutCount;
+                client = std::make_unique<RawClient>(program.Port());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    // New players, each of whom the server writes down.
+    for (int request = 0; request < 10; ++request) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        RawClient client(program.Port());
+        client.Send(RequestOf(BackendConfig::urlGetTime, "",
+                              fmt::format(R"({{"UserData":{{"InstallID":"player-{}"}}}})", request)));
+        const std::string reply = client.Reply();
+        EXPECT_EQ(RawClient::StatusOf(reply), 200) << reply.substr(reply.find("\r\n\r\n") + 4);
+    }
+    isDone = true;
+    crowding.join();
+    EXPECT_GT(cutCount, 0);
+}
+
+TEST_F(ServerTest, AClientThatReadsNoReplyHoldsAWorkerOnlyUntilTheDeadline) {
+    constexpr std::chrono::milliseconds deadline{500};
+    // Larger than the system takes in for a client that does not read.
+    const std::string large(6 << 20, ' ');
+    const LoopbackListener listener(
+        0,
+        [&](const std::string& path, const std::string&) {
+            return LoopbackListener::Answer{.body = path == "large" ? large : "{}"};
+        },
+        deadline);
+    const int port = PortOf(listener.Address());
+    // As many as there are workers.
+    std::vector<std::unique_ptr<RawClient>> deaf;
+    for (int i = 0; i < 8; ++i) {
+        deaf.push_back(std::make_unique<RawClient>(port, 4096));
+        deaf.back()->Send(RequestOf("large", "", "{}"));
+    }
+    std::this_thread::sleep_for(deadline / 5);
+    const double seconds = SecondsOf([&] {
+        RawClient ordinary(port);
+        ordinary.Send(RequestOf("small", "", "{}"));
+        EXPECT_EQ(ordinary.Status(), 200);
+    });
+    EXPECT_LT(seconds, 4 * std::chrono::duration<double>(deadline).count());
 }
 
 TEST_F(ServerTest, ARequestThatTakesLongToReadHoldsUpNoOther) {

@@ -4,13 +4,16 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -19,6 +22,7 @@
 #include "economy/backend/BackendEnvelope.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "server/RequestHead.h"
 
 namespace Brimo {
 namespace {
@@ -81,14 +85,14 @@ public:
     bool is_readable() const override {
         return taken < held.size() || Await(descriptor, POLLIN, ReadPatience());
     }
-    bool is_writable() const override { return Await(descriptor, POLLOUT, writePatience); }
+    bool is_writable() const override {
+        return Await(descriptor, POLLOUT, PatienceUntil(deadline, writePatience));
+    }
 
     ssize_t read(char* bytes, std::size_t size) override {
         if (taken == held.size()) {
             const Milliseconds patience = ReadPatience();
             if (patience.count() == 0 || !Await(descriptor, POLLIN, patience)) return -1;
-            // What came before may have been a whole body.
-            if (held.capacity() > receiveBytes) held = std::string();
             held.resize(receiveBytes);
             const ssize_t count = recv(descriptor, held.data(), held.size(), 0);
             held.resize(std::max<ssize_t>(count, 0));
@@ -98,11 +102,22 @@ public:
         const std::size_t count = std::min(size, held.size() - taken);
         std::memcpy(bytes, held.data() + taken, count);
         taken += count;
+        // What came before may have been a whole body, which the library now holds a copy of.
+        if (taken == held.size() && held.capacity() > receiveBytes) {
+            held = std::string();
+            taken = 0;
+        }
         return static_cast<ssize_t>(count);
     }
 
+    /// A client that does not read its reply holds the worker only until the deadline, however little it
+    /// takes at a time.
     ssize_t write(const char* bytes, std::size_t size) override {
-        return is_writable() ? send(descriptor, bytes, size, MSG_NOSIGNAL) : -1;
+        while (is_writable()) {
+            const ssize_t count = send(descriptor, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count >= 0 || errno != EAGAIN) return count;
+        }
+        return -1;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -133,45 +148,34 @@ private:
     Milliseconds writePatience;
 };
 
-/// Whether the headers leave the body's end to its transfer encoding, as chunks do.
-bool IsLengthLeftToEncoding(std::string_view headers) {
-    return Strings::ToLower(headers).find("\r\ntransfer-encoding:") != std::string::npos;
-}
-
-/// The request's body length, as its headers give it: none when they give one that is no length, which the
-/// library then refuses.
-std::optional<std::size_t> DeclaredLength(std::string_view headers) {
-    const std::string lower = Strings::ToLower(headers);
-    constexpr std::string_view name = "\r\ncontent-length:";
-    const std::size_t start = lower.find(name);
-    if (start == std::string::npos) return 0;
-    const std::string_view rest = std::string_view(lower).substr(start + name.size());
-    const auto length = Strings::ParseInt64(rest.substr(0, rest.find("\r\n")));
-    if (!length || *length < 0) return std::nullopt;
-    return static_cast<std::size_t>(*length);
-}
-
 /// Reads the start of every new connection on one thread: the request line and headers, then the body whose
-/// length they give; a large body is read on only while the bodies in hand stay within a budget. It hands on
-/// each request once the whole of it is in. One that is slow, silent or too large is answered and dropped
-/// here, having held no worker.
+/// length they give. Every byte held counts in one budget until its request is served; a large body is read
+/// on only while the bodies in hand stay within a share of it, and past the whole of it the connections that
+/// have gone longest without a byte are cut. It hands on each request once the whole of it is in. One that is
+/// slow, silent, too large or unreadable is answered and dropped here, having held no worker. It keeps the
+/// connections open at once within a limit, so that the server keeps the descriptors that it needs.
 class RequestGate {
 public:
-    /// Gets what has come of the request, and how much of it counts in `bodiesInHand` until it is served.
-    using Handover = std::function<void(socket_t, std::string received, std::size_t bodyBytes)>;
+    /// Gets what has come of the request, and how much of it counts in `bytesInHand` until it is served.
+    using Handover = std::function<void(socket_t, std::string received, std::size_t heldBytes)>;
 
-    /// `bodiesInHand` counts the bodies gathered and not yet served, and outlives the gate.
-    RequestGate(Milliseconds headerPatience, Milliseconds requestPatience,
-                std::atomic<std::size_t>& bodiesInHand, Handover handover)
+    /// `bytesInHand` counts the bytes held for requests not yet served, and `openConnections` the connections
+    /// admitted and not yet closed, by the gate or by a worker; both outlive the gate.
+    RequestGate(Milliseconds headerPatience, Milliseconds requestPatience, std::size_t maxConnections,
+                std::atomic<std::size_t>& bytesInHand, std::atomic<std::size_t>& openConnections,
+                Handover handover)
         : headerPatience(headerPatience),
           requestPatience(requestPatience),
-          bodiesInHand(bodiesInHand),
+          maxConnections(maxConnections),
+          bytesInHand(bytesInHand),
+          openConnections(openConnections),
           handover(std::move(handover)) {
         if (pipe2(wake.data(), O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot make a pipe");
         thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
     RequestGate(const RequestGate&) = delete;
     ~RequestGate() {
+        Stop();
         thread.request_stop();
         Wake();
         thread.join();
@@ -181,20 +185,36 @@ public:
         close(wake[1]);
     }
 
-    /// Takes a connection that has just been accepted.
+    /// Takes a connection that has just been accepted. At the limit it first waits for the gate to cut its
+    /// idlest connections, or for workers to finish some, so that idle clients cannot keep others out.
     void Admit(socket_t socket) {
         {
-            const std::scoped_lock lock(mutex);
+            std::unique_lock lock(mutex);
+            while (openConnections >= maxConnections && !isStopping) {
+                isRoomWanted = true;
+                Wake();
+                room.wait_for(lock, budgetRecheck);
+            }
+            ++openConnections;
             admitted.push_back(socket);
         }
         Wake();
     }
 
+    /// Lets a waiting `Admit` go on, so that the library's accept loop can end.
+    void Stop() {
+        const std::scoped_lock lock(mutex);
+        isStopping = true;
+        room.notify_all();
+    }
+
 private:
-    /// Bytes of bodies gathered and not yet served; past them, large bodies wait to be read on.
-    static constexpr std::size_t bodyBudget = 32 << 20;
-    /// Bodies up to this size, those of the game's everyday requests, are gathered past the budget too, so
-    /// that large ones that stop short cannot hold them up; each takes little.
+    /// Bytes held for requests not yet served, headers and bodies alike; past them, nothing more is read.
+    static constexpr std::size_t budget = 64 << 20;
+    /// The share of the budget that large bodies may take, counted whole, so that some are done soon rather
+    /// than all sharing the room and none being done before its deadline.
+    static constexpr std::size_t largeBodyBudget = 32 << 20;
+    /// Bodies up to this size, those of the game's everyday requests, are read while large ones wait.
     static constexpr std::size_t smallBody = 64 << 10;
     /// How often the budget is looked at again while bodies wait for it.
     static constexpr Milliseconds budgetRecheck{50};
@@ -204,18 +224,26 @@ private:
         socket_t socket;
         Clock::time_point accepted;
         Clock::time_point deadline;
+        Clock::time_point lastHeard;  ///< When a byte last came; its acceptance before any.
         std::string received;
         Phase phase = Phase::Headers;
         std::size_t wanted = 0;      ///< In the body phase, the bytes of the whole request.
         std::size_t bodyLength = 0;  ///< In the body phase, the body's bytes as the headers give them.
-        std::size_t bodyBytes = 0;   ///< What it holds of the budget: the bytes of its body received.
+        std::size_t heldBytes = 0;   ///< What it counts in the budget: the room that its buffer takes.
         bool isReading = true;
+        bool isOver = false;
     };
     enum class Progress { Waiting, Whole, Over };
 
     void Wake() const {
         const char byte = 0;
         [[maybe_unused]] const ssize_t written = ::write(wake[1], &byte, 1);
+    }
+
+    void Closed(std::size_t count) {
+        const std::scoped_lock lock(mutex);
+        openConnections -= count;
+        room.notify_all();
     }
 
     void Run(const std::stop_token& stop) {
@@ -233,10 +261,14 @@ private:
 
             const Clock::time_point now = Clock::now();
             std::vector<Pending> waiting;
+            std::size_t closed = 0;
             for (std::size_t i = 0; i < pending.size(); ++i) {
                 Pending& connection = pending[i];
                 const bool isReadable = (ready[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
-                Progress progress = isReadable ? Take(connection) : Progress::Waiting;
+                // What one connection takes may leave no room for the next.
+                const bool isDraining = connection.phase == Phase::Draining;
+                Progress progress =
+                    isReadable && (isDraining || bytesInHand < budget) ? Take(connection) : Progress::Waiting;
                 if (progress == Progress::Waiting && now >= connection.deadline) {
                     if (connection.phase == Phase::Draining) {
                         Hang(connection.socket);
@@ -246,43 +278,94 @@ private:
                     progress = Progress::Over;
                 }
                 if (progress == Progress::Whole) {
-                    handover(connection.socket, std::move(connection.received), connection.bodyBytes);
+                    handover(connection.socket, std::move(connection.received), connection.heldBytes);
                 } else if (progress == Progress::Over) {
-                    bodiesInHand -= connection.bodyBytes;
+                    bytesInHand -= connection.heldBytes;
+                    ++closed;
                 } else {
                     waiting.push_back(std::move(connection));
                 }
             }
             pending = std::move(waiting);
+            if (closed > 0) Closed(closed);
+            if (pending.empty() && bytesInHand == 0 && IsTrimOwed()) {
+                malloc_trim(0);
+                heldAtMost = 0;
+            }
         }
     }
 
     void TakeAdmitted() {
-        const std::scoped_lock lock(mutex);
-        const Clock::time_point now = Clock::now();
-        for (const socket_t socket : admitted) pending.push_back({socket, now, now + headerPatience, {}});
-        admitted.clear();
+        bool isRoomToMake = false;
+        {
+            const std::scoped_lock lock(mutex);
+            const Clock::time_point now = Clock::now();
+            for (const socket_t socket : admitted)
+                pending.push_back(
+                    {.socket = socket, .accepted = now, .deadline = now + headerPatience, .lastHeard = now});
+            admitted.clear();
+            isRoomToMake = std::exchange(isRoomWanted, false);
+        }
+        // At the limit of connections, the idlest make room for a few more at once; past the budget of
+        // bytes, those that hold any make room down to well within it. Bodies in the workers' hands cannot be
+        // cut, and are waited for.
+        if (isRoomToMake)
+            CutIdlest([](const Pending&) { return true; },
+                      [this](std::size_t cut) { return cut > maxConnections / 16; }, "too many connections");
+        if (bytesInHand >= budget)
+            CutIdlest([](const Pending& each) { return each.heldBytes > receiveBytes; },
+                      [this](std::size_t) { return bytesInHand <= budget - budget / 8; },
+                      "too many requests at once");
+        const std::size_t cut = std::erase_if(pending, &Pending::isOver);
+        if (cut > 0) Closed(cut);
     }
 
-    /// Chooses the connections to read on. Past the budget, the large bodies that fit in what is left of it,
-    /// counted whole and earliest first, read on, so that some are done soon rather than all sharing the room
-    /// and none being done before its deadline; meanwhile what the others send waits in the system's buffers.
+    /// Cuts those that have gone longest without a byte, among those that it may, until it has cut enough.
+    template <class MayCut, class IsEnough>
+    void CutIdlest(const MayCut& mayCut, const IsEnough& isEnough, const char* why) {
+        std::vector<Pending*> idlest;
+        for (Pending& each : pending)
+            if (!each.isOver && mayCut(each)) idlest.push_back(&each);
+        std::ranges::sort(idlest, {}, &Pending::lastHeard);
+        std::size_t cut = 0;
+        for (Pending* each : idlest) {
+            if (isEnough(cut)) break;
+            Cut(*each, why);
+            ++cut;
+        }
+    }
+
+    /// Drops a connection to make room, saying why.
+    void Cut(Pending& connection, std::string_view why) {
+        if (connection.phase == Phase::Draining) {
+            Hang(connection.socket);
+        } else {
+            Refuse(connection.socket, 503, "Service Unavailable", fmt::format("the server has {}", why));
+        }
+        bytesInHand -= connection.heldBytes;
+        connection.heldBytes = 0;
+        connection.isOver = true;
+    }
+
+    /// Chooses the connections to read on. Past the large bodies' share, those that fit in what is left of
+    /// it, counted whole and earliest first, read on; meanwhile what the others send waits in the system's
+    /// buffers.
     void ChooseReaders() {
-        const std::size_t inHand = bodiesInHand;
-        const bool isPastBudget = inHand >= bodyBudget;
+        const std::size_t inHand = bytesInHand;
+        const bool isPastShare = inHand >= largeBodyBudget;
         // Bodies handed on and not yet served hold their room until they are.
         std::size_t taken = inHand;
-        for (const Pending& each : pending) taken -= each.bodyBytes;
+        for (const Pending& each : pending) taken -= each.heldBytes;
         for (Pending& each : pending) {
-            each.isReading = true;
-            if (!isPastBudget || each.phase != Phase::Body || each.bodyLength <= smallBody) continue;
+            each.isReading = inHand < budget || each.phase == Phase::Draining;
+            if (!isPastShare || each.phase != Phase::Body || each.bodyLength <= smallBody) continue;
             taken += each.bodyLength;
-            each.isReading = taken <= bodyBudget;
+            each.isReading = each.isReading && taken <= largeBodyBudget;
         }
     }
 
     int NextTimeout() const {
-        if (pending.empty()) return -1;
+        if (pending.empty()) return IsTrimOwed() ? static_cast<int>(budgetRecheck.count()) : -1;
         // The earliest by reference: a copy would copy what it has received.
         const auto earliest = std::ranges::min_element(pending, {}, &Pending::deadline)->deadline;
         // Workers give back the budget as they serve, without a word to this thread.
@@ -290,36 +373,55 @@ private:
         return static_cast<int>(PatienceUntil(earliest, isWaiting ? budgetRecheck : requestPatience).count());
     }
 
-    /// Counts in the budget what has come of a body.
-    void CountBody(Pending& connection) {
-        const std::size_t held = connection.received.size() - (connection.wanted - connection.bodyLength);
-        bodiesInHand += held - connection.bodyBytes;
-        connection.bodyBytes = held;
+    /// Once a flood has gone, the many small buffers that it took lie freed in between others that live on,
+    /// where the allocator would keep them; they are handed back to the system once all is served.
+    bool IsTrimOwed() const { return heldAtMost >= budget / 8; }
+
+    /// Appends what has come. The room grows by a quarter at a time, and never past the request's end, so
+    /// that a buffer is never much larger than what it holds.
+    void Append(Pending& connection, std::string_view bytes) {
+        std::string& received = connection.received;
+        const std::size_t needed = received.size() + bytes.size();
+        if (needed > received.capacity()) {
+            const std::size_t end = connection.phase == Phase::Body
+                                        ? connection.wanted
+                                        : LoopbackListener::maxHeaderBytes + receiveBytes;
+            std::string larger;
+            larger.reserve(std::max(needed, std::min(end, received.size() + received.size() / 4)));
+            larger.append(received);
+            received = std::move(larger);
+        }
+        received.append(bytes);
+        bytesInHand += received.capacity() - connection.heldBytes;
+        connection.heldBytes = received.capacity();
+        heldAtMost = std::max<std::size_t>(heldAtMost, bytesInHand);
     }
 
     /// Takes what has come; a connection that is over has been answered or closed.
     Progress Take(Pending& connection) {
         if (connection.phase == Phase::Draining) return Drain(connection);
-        const std::size_t before = connection.received.size();
-        connection.received.resize(before + receiveBytes);
-        const ssize_t count = recv(connection.socket, connection.received.data() + before, receiveBytes, 0);
-        connection.received.resize(before + std::max<ssize_t>(count, 0));
+        // A body is read to its end and no further.
+        const std::size_t room = connection.phase == Phase::Body
+                                     ? std::min(receiveBytes, connection.wanted - connection.received.size())
+                                     : receiveBytes;
+        const ssize_t count = recv(connection.socket, incoming.data(), room, 0);
         if (count <= 0) {
             Hang(connection.socket);
             return Progress::Over;
         }
+        connection.lastHeard = Clock::now();
+        const std::size_t before = connection.received.size();
+        Append(connection, {incoming.data(), static_cast<std::size_t>(count)});
         if (connection.phase == Phase::Headers) {
             const std::size_t lookFrom = before < headerEnd.size() ? 0 : before - headerEnd.size();
             const std::size_t end = std::string_view(connection.received).find(headerEnd, lookFrom);
             const Progress progress = TakeHeaders(connection, end);
             if (progress != Progress::Waiting || connection.phase != Phase::Body) return progress;
-        } else {
-            CountBody(connection);
         }
         return connection.received.size() >= connection.wanted ? Progress::Whole : Progress::Waiting;
     }
 
-    /// Checks the headers, and decides whether the body is gathered here.
+    /// Checks the headers, and decides how long the body is.
     Progress TakeHeaders(Pending& connection, std::size_t end) {
         const std::string_view received = connection.received;
         const std::string_view headers = received.substr(0, std::min(end, received.size()));
@@ -332,16 +434,10 @@ private:
         }
         if (end == std::string_view::npos) return Progress::Waiting;
 
-        // A body of chunks could only be read by a worker, for as long as its client liked to take; the
-        // game always says how long its bodies are.
-        if (IsLengthLeftToEncoding(headers)) {
-            Refuse(connection.socket, 411, "Length Required", "the request must say how long its body is");
-            return Progress::Over;
-        }
-        const std::optional<std::size_t> length = DeclaredLength(headers);
-        if (length && *length > LoopbackListener::maxRequestBytes) {
+        RequestHead head = RequestHead::Read(headers, LoopbackListener::maxRequestBytes);
+        if (head.status == 413) {
             // It is told at once, and what it sends meanwhile is read and dropped, so that it hears why.
-            const std::string body = Answer::Refusal(413, "the request is too large").body;
+            const std::string body = Answer::Refusal(413, std::move(head.message)).body;
             const std::string reply = fmt::format(
                 "HTTP/1.1 413 Payload Too Large\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
                 "Connection: close\r\n\r\n{}",
@@ -351,17 +447,18 @@ private:
             connection.phase = Phase::Draining;
             connection.deadline = Clock::now() + headerPatience;
             connection.received = {};
+            bytesInHand -= connection.heldBytes;
+            connection.heldBytes = 0;
             return Progress::Waiting;
         }
-        // The library refuses a length that is no number without reading on.
-        if (!length) return Progress::Whole;
+        if (head.status != 0) {
+            Refuse(connection.socket, head.status, head.reason, std::move(head.message));
+            return Progress::Over;
+        }
         connection.phase = Phase::Body;
-        connection.wanted = end + headerEnd.size() + *length;
-        connection.bodyLength = *length;
+        connection.wanted = end + headerEnd.size() + head.bodyLength;
+        connection.bodyLength = head.bodyLength;
         connection.deadline = connection.accepted + requestPatience;
-        // Only what comes is touched, and counted.
-        connection.received.reserve(connection.wanted);
-        CountBody(connection);
         return Progress::Waiting;
     }
 
@@ -374,14 +471,33 @@ private:
 
     Milliseconds headerPatience;
     Milliseconds requestPatience;
-    std::atomic<std::size_t>& bodiesInHand;
+    std::size_t maxConnections;
+    std::atomic<std::size_t>& bytesInHand;
+    std::atomic<std::size_t>& openConnections;
     Handover handover;
     std::array<int, 2> wake{-1, -1};
     std::mutex mutex;
-    std::vector<socket_t> admitted;  ///< Guarded by `mutex`; the rest belongs to the thread.
+    std::condition_variable room;  ///< Told when the gate closes connections, or stops.
+    // Guarded by `mutex`; the rest belongs to the thread.
+    std::vector<socket_t> admitted;
+    bool isRoomWanted = false;
+    bool isStopping = false;
     std::vector<Pending> pending;
+    std::array<char, receiveBytes> incoming;
+    std::size_t heldAtMost = 0;  ///< The most held since memory was last given back.
     std::jthread thread;
 };
+
+/// The connections that may be open at once: as many as the process may have descriptors, but for those that
+/// the database and the rest of the server need.
+std::size_t ConnectionLimit() {
+    constexpr rlim_t reserved = 64;
+    constexpr rlim_t unlimited = 1 << 20;
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0) return unlimited;
+    const rlim_t limit = std::min(descriptors.rlim_cur, unlimited);
+    return limit > 2 * reserved ? limit - reserved : limit / 2;
+}
 
 /// Runs each task as it is given. The library's accept loop only hands connections to the gate.
 class InlineQueue final : public httplib::TaskQueue {
@@ -395,11 +511,14 @@ class DeadlineServer final : public httplib::Server {
 public:
     DeadlineServer(Milliseconds requestDeadline)
         : requestDeadline(requestDeadline),
-          gate(std::min(requestDeadline, LoopbackListener::headerDeadline), requestDeadline, bodiesInHand,
-               [this](socket_t socket, std::string received, std::size_t bodyBytes) {
-                   workers->enqueue([this, socket, bodyBytes, received = std::move(received)]() mutable {
+          gate(std::min(requestDeadline, LoopbackListener::headerDeadline), requestDeadline,
+               ConnectionLimit(), bytesInHand, openConnections,
+               [this](socket_t socket, std::string received, std::size_t heldBytes) {
+                   workers->enqueue([this, socket, heldBytes, received = std::move(received)]() mutable {
                        Serve(socket, std::move(received));
-                       bodiesInHand -= bodyBytes;
+                       bytesInHand -= heldBytes;
+                       // The gate sees it when it next looks, and may be gone by now.
+                       --openConnections;
                    });
                }) {
         new_task_queue = [] { return std::make_unique<InlineQueue>().release(); };
@@ -408,6 +527,11 @@ public:
     /// A burst of clients would overflow the library's short queue of connections yet to be accepted, and
     /// wait for seconds to try again.
     void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+    void Stop() {
+        gate.Stop();
+        stop();
+    }
 
 private:
     struct Shutdown {
@@ -437,7 +561,8 @@ private:
     }
 
     Milliseconds requestDeadline;
-    std::atomic<std::size_t> bodiesInHand = 0;
+    std::atomic<std::size_t> bytesInHand = 0;
+    std::atomic<std::size_t> openConnections = 0;
     // The gate hands over to the workers, so it stops first; they finish or drop what they were given.
     std::unique_ptr<httplib::ThreadPool, Shutdown> workers{
         std::make_unique<httplib::ThreadPool>(workerCount).release()};
@@ -518,7 +643,7 @@ LoopbackListener::LoopbackListener(int port, Handler handler, std::chrono::milli
 }
 
 LoopbackListener::~LoopbackListener() {
-    server->stop();
+    static_cast<DeadlineServer&>(*server).Stop();
 }
 
 }  // namespace Brimo

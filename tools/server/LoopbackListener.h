@@ -24,9 +24,9 @@ public:
     static constexpr int maxHeaderLines = 64;
     /// How long a client has to send the request line and the headers, counted from its connection.
     static constexpr std::chrono::milliseconds headerDeadline{2'000};
-    /// How long a client has to send the whole of a request. A body whose length the headers give is gathered
-    /// before a worker takes the request up, counted from the connection, so however many clients are slow,
-    /// the others are served; any other is read by the worker, counted from when it takes the request up.
+    /// How long a client has to send the whole of a request, counted from its connection: every body is
+    /// gathered before a worker takes the request up, so however many clients are slow, the others are
+    /// served. A worker has as long again, from when it takes the request up, to write the reply.
     static constexpr std::chrono::milliseconds defaultRequestDeadline{10'000};
 
     struct Answer {

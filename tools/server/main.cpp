@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -26,6 +27,13 @@ int main(int argc, char** argv) {
     // Bodies of megabytes come and go on several threads; kept in each thread's heap once freed, they would
     // add up to far more than is ever in use at once.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // The listener keeps its connections within the descriptors that it may have, less those of the
+    // database, so idle clients cannot take those; it may have as many as the system allows.
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur < descriptors.rlim_max) {
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
     try {
         Brimo::GameServer server(databaseFile);
         const Brimo::LoopbackListener listener(port, std::bind_front(&Brimo::GameServer::Handle, &server));
