@@ -463,6 +463,28 @@ TEST_F(UploadTest, ADeviceChangeCanKeepEitherSide) {
     EXPECT_EQ(CheckConflict().ConflictType, LoginConflictType::None);
 }
 
+TEST_F(UploadTest, TheProgressThatTheServersCopyReplacesIsKeptAsABackup) {
+    Establish("phone", "ada", 1500);
+    economy->AddCoins(economy->GetLevelDetails(2).price);
+    ASSERT_TRUE(economy->BuyLevel(2));
+    // Another device takes the account over with nothing.
+    Establish("laptop", "ada", 0);
+    backend->SolveConflict(LoginConflictType::DeviceChange, true);
+    Settle();
+    uploads->SaveInventory(economy->GetUserInventoryJson());
+    Settle();
+
+    BootDevice("phone");
+    TakeServerProgress(LoginConflictType::Update);
+    EXPECT_EQ(economy->GetCoins(), 0);
+    EXPECT_EQ(economy->GetUnlockedLevelsCount(), 1);
+    const UserInventory backup =
+        UserInventory::CreateInstance(UserPrefs::GetString("UserInventoryBackup"), true);
+    EXPECT_FALSE(backup.corrupted);
+    EXPECT_EQ(backup.GetCoins(), 1500);
+    EXPECT_EQ(backup.GetLevelsCount(), 2);
+}
+
 TEST_F(UploadTest, AUserChangeDropsTheOtherUsersUploads) {
     Establish("phone", "ada", 100);
     Establish("tablet", "bob", 7);
