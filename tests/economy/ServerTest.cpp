@@ -913,6 +913,32 @@ TEST_F(ServerTest, ADamagedLocalDatabaseIsSetAsideForANewOne) {
     EXPECT_EQ(Files::Read(dataFolder / "desktop" / "server.db.damaged-1"), damaged);
 }
 
+TEST_F(ServerTest, ALocalDatabaseDamagedPastItsHeaderIsSetAsideAtTheNextStart) {
+    const std::filesystem::path file = dataFolder / "desktop" / "server.db";
+    serverAddress = "";
+    BootDevice("desktop");
+    {
+        LocalServer local;
+        local.AwaitAddress();
+        Upload("ada", 20'000, BackendRaceStatus::Finished, 1, RunOfLevel1());
+    }
+    // All but the first page, which holds the header and the list of tables, so the file still opens.
+    constexpr std::size_t pageBytes = 4096;
+    std::string damaged = Files::Read(file).value();
+    ASSERT_GT(damaged.size(), pageBytes);
+    std::fill(damaged.begin() + pageBytes, damaged.end(), 'x');
+    ASSERT_TRUE(Files::Write(file, damaged));
+
+    ExpectError("server.db is damaged and is set aside as server.db.damaged-1");
+    BootDevice("desktop");
+    LocalServer local;
+    local.AwaitAddress();
+    EXPECT_EQ(Leaderboard().RaceCount, 0);
+    Upload("ada", 20'000, BackendRaceStatus::Finished, 1, RunOfLevel1());
+    EXPECT_EQ(Leaderboard().RaceCount, 1);
+    EXPECT_EQ(Files::Read(dataFolder / "desktop" / "server.db.damaged-1"), damaged);
+}
+
 TEST_F(EngineTest, TheLocalServerEndsWithAGameThatIsKilled) {
     // The server inherits this pipe, so it reads as ended only when both processes are gone.
     std::array<int, 2> ends;
