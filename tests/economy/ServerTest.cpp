@@ -59,13 +59,14 @@ protected:
 
     /// Why the server refused an operation; empty when it did not.
     template <class Data>
-    std::string RefusalOf(const std::string& operation, const BackendLoginData& user, const Data& data) {
+    std::string RefusalOf(const std::string& operation, const BackendLoginData& user, const Data& data,
+                          int status = 400) {
         BackendPayload<Data> request;
         request.UserData = user;
         request.OperationData = data;
         const Http::Reply reply = Send(serverAddress + operation, Json::ToText(request));
         if (reply.status == 200) return "";
-        EXPECT_EQ(reply.status, 400) << reply.body;
+        EXPECT_EQ(reply.status, status) << reply.body;
         return Json::FromText<BackendResponseBase>(reply.body).Message;
     }
 };
@@ -298,10 +299,11 @@ TEST_F(ServerTest, ABadRequestIsRefusedAndChangesNothing) {
     const std::string valid = request(R"(,"OperationData":{"Inventory":"x"})");
 
     for (const std::string& body :
-         {std::string("{"), std::string("{}"), std::string(100000, '['), request(""),
+         {std::string("{"), std::string(100000, '['), request(""),
           request(R"(,"OperationData":{"Inventory":5})"), std::string("\"\xff\"")}) {
         EXPECT_EQ(Post(url, body), 400) << body.substr(0, 80);
     }
+    EXPECT_EQ(Post(url, "{}"), BackendConfig::accountRefusedStatus) << "it names no account";
     EXPECT_EQ(Post(url, valid + std::string(LoopbackListener::maxRequestBytes, ' ')), 413);
     EXPECT_EQ(Post(url, valid, "text/plain"), 415);
     EXPECT_EQ(Post(serverAddress + "api/unknown", valid), 404);
@@ -371,8 +373,9 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
     }
     BackendLoginData longName = ada;
     longName.PlayerName += "Å";
-    EXPECT_THAT(RefusalOf("api/saverace", longName, RequestSaveRaceData{race}),
-                testing::HasSubstr("UserData.PlayerName"));
+    EXPECT_THAT(
+        RefusalOf("api/saverace", longName, RequestSaveRaceData{race}, BackendConfig::accountRefusedStatus),
+        testing::HasSubstr("UserData.PlayerName"));
     // Names that hide what they hold, or turn the text around them.
     for (const std::string& hiding :
          {std::string("a\0b", 3), std::string("a\nb"), std::string("\x7f"), std::string("a\u0085"),
@@ -380,8 +383,9 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
         SCOPED_TRACE(testing::PrintToString(hiding));
         BackendLoginData hidden = ada;
         hidden.PlayerName = hiding;
-        EXPECT_THAT(RefusalOf("api/saverace", hidden, RequestSaveRaceData{race}),
-                    testing::HasSubstr("UserData.PlayerName"));
+        EXPECT_THAT(
+            RefusalOf("api/saverace", hidden, RequestSaveRaceData{race}, BackendConfig::accountRefusedStatus),
+            testing::HasSubstr("UserData.PlayerName"));
         BackendRace hiddenRace = race;
         hiddenRace.UserName = hiding;
         EXPECT_THAT(RefusalOf("api/saverace", ada, RequestSaveRaceData{hiddenRace}),
@@ -497,6 +501,30 @@ TEST_F(ServerTest, OnlyARaceThatASphereCouldHaveRunOnItsLevelIsTaken) {
                              BackendRaceStatus::Quit)),
               "");
     EXPECT_EQ(refusal(raceOf(time, run)), "");
+}
+
+TEST_F(ServerTest, ANameThatShowsNothingIsRefusedAndARefusedAccountIsToldApart) {
+    Boot();
+    const BackendLoginData ada{.InstallID = "ada", .PlayerName = "Ada"};
+    const BackendRace race{.UserName = "Ada",
+                           .Track = 1,
+                           .TrackVersion = 1,
+                           .Time = 16'400,
+                           .RaceData = RecordOf(16'400).Encode()};
+    for (const std::string& unseen : {std::string("  "), std::string("\u200B\u200D"), std::string("\u3164"),
+                                      std::string("\u2800\u3000\uFE0F")}) {
+        SCOPED_TRACE(testing::PrintToString(unseen));
+        BackendLoginData unseenUser = ada;
+        unseenUser.PlayerName = unseen;
+        EXPECT_THAT(RefusalOf("api/saveprogress", unseenUser, RequestSaveProgressData{race, "inventory"},
+                              BackendConfig::accountRefusedStatus),
+                    testing::HasSubstr("UserData.PlayerName has no visible character"));
+        BackendRace unseenRace = race;
+        unseenRace.UserName = unseen;
+        EXPECT_THAT(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{unseenRace, "inventory"}),
+                    testing::HasSubstr("OperationData.Race.UserName has no visible character"));
+    }
+    EXPECT_EQ(Leaderboard().RaceCount, 0);
 }
 
 TEST_F(ServerTest, ClientsThatTrickleAreDroppedAndOthersStillServed) {

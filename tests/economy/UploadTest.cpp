@@ -210,6 +210,27 @@ TEST_F(UploadTest, AnUploadThatTheServerRefusesIsDroppedAndTheNextOneGoesWithThe
     EXPECT_EQ(CoinsOnServer(), 106) << "the inventory goes once the queue is empty";
 }
 
+TEST_F(UploadTest, ARefusedAccountKeepsTheUploadAndAStoredNameGoesCleaned) {
+    Establish("phone", "", 100);
+    // As an older game let it in, and queued it with the run.
+    static_cast<Economy&>(*economy).Debug_GetUserInvetory().SetPlayerName("Ali\u200F");
+    ASSERT_TRUE(Queue(900));
+    const std::string installID = backend->GetLoginData().InstallID;
+    backend->Debug_SetInstallID("");
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 1) << "the server refuses whoever sends it, not the run";
+
+    RunSeconds(BackendProgressManager::retryInterval);
+    backend->Debug_SetInstallID(installID);
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+    EXPECT_EQ(CountLogged("refuses"), 0);
+    const auto board = Leaderboard();
+    EXPECT_EQ(board.UserTime, 900);
+    EXPECT_EQ(Ask<ResponseContentGetRaceData>(&Backend::GetRace, board.UserRaceId).value().Race->UserName,
+              "Ali");
+}
+
 TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept) {
     // The entry as the file is to hold it; with none, the stored text with its last digit changed.
     const struct {

@@ -7,6 +7,7 @@
 #include "economy/save/UserInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "foundation/GameCommon.h"
 #include "foundation/SharedData.h"
 #include "foundation/storage/FileHandler.h"
 #include "foundation/storage/UserPrefs.h"
@@ -178,6 +179,7 @@ void KeepDeviceProgress() {
 }
 
 void CheckServerInventory(UserInventory& serverInventory) {
+    serverInventory.SetPlayerName(GameCommon::FitPlayerName(serverInventory.PlayerName()));
     serverInventory.DropLevelsNotInGame();
     RepairFinishedLevels(serverInventory, ResetOtherVersion);
     RepairFinishedLevels(serverInventory, MarkWrongStars);
