@@ -231,6 +231,19 @@ TEST_F(UploadTest, ARefusedAccountKeepsTheUploadAndAStoredNameGoesCleaned) {
               "Ali");
 }
 
+TEST_F(UploadTest, AServersCopyWhoseNameHidesACharacterIsTakenCleaned) {
+    Establish("phone", "ada", 100);
+    static_cast<Economy&>(*economy).Debug_GetUserInvetory().SetPlayerName("Bob\u202E");
+    uploads->SaveInventory(economy->GetUserInventoryJson());
+    Settle();
+    Establish("tablet", "ada", 7);
+    TakeServerProgress(LoginConflictType::DeviceChange);
+    EXPECT_EQ(economy->GetPlayerName(), "Bob");
+    ASSERT_TRUE(Queue(900));
+    ShowMap(1);
+    EXPECT_EQ(Leaderboard().UserTime, 900);
+}
+
 TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept) {
     // The entry as the file is to hold it; with none, the stored text with its last digit changed.
     const struct {
