@@ -44,6 +44,20 @@ protected:
         return RecordAlong(20'000, {{course.start, course.finish}});
     }
 
+    /// Starts the game's own server on the desktop's database, which holds `damaged`: it is set aside for a
+    /// new one.
+    void ExpectSetAsideAtStart(const std::string& damaged) {
+        ExpectError("server.db is damaged and is set aside as server.db.damaged-1");
+        serverAddress = "";
+        BootDevice("desktop");
+        LocalServer local;
+        local.AwaitAddress();
+        EXPECT_EQ(Leaderboard().RaceCount, 0);
+        Upload("ada", 20'000, BackendRaceStatus::Finished, 1, RunOfLevel1());
+        EXPECT_EQ(Leaderboard().RaceCount, 1);
+        EXPECT_EQ(Files::Read(dataFolder / "desktop" / "server.db.damaged-1"), damaged);
+    }
+
     /// The reply's status; 0 when there was none.
     int Post(const std::string& url, std::string body, const char* type = "application/json") {
         return Send(url, std::move(body), type).status;
@@ -930,15 +944,7 @@ TEST_F(ServerTest, ADamagedLocalDatabaseIsSetAsideForANewOne) {
     EXPECT_THAT([&] { GameServer named(file); },
                 testing::ThrowsMessage<DamagedDatabase>(testing::HasSubstr(file.string())));
 
-    ExpectError("server.db is damaged and is set aside as server.db.damaged-1");
-    serverAddress = "";
-    BootDevice("desktop");
-    LocalServer local;
-    local.AwaitAddress();
-    EXPECT_EQ(Leaderboard().RaceCount, 0);
-    Upload("ada", 20'000, BackendRaceStatus::Finished, 1, RunOfLevel1());
-    EXPECT_EQ(Leaderboard().RaceCount, 1);
-    EXPECT_EQ(Files::Read(dataFolder / "desktop" / "server.db.damaged-1"), damaged);
+    ExpectSetAsideAtStart(damaged);
 }
 
 TEST_F(ServerTest, ALocalDatabaseDamagedPastItsHeaderIsSetAsideAtTheNextStart) {
@@ -957,14 +963,7 @@ TEST_F(ServerTest, ALocalDatabaseDamagedPastItsHeaderIsSetAsideAtTheNextStart) {
     std::fill(damaged.begin() + pageBytes, damaged.end(), 'x');
     ASSERT_TRUE(Files::Write(file, damaged));
 
-    ExpectError("server.db is damaged and is set aside as server.db.damaged-1");
-    BootDevice("desktop");
-    LocalServer local;
-    local.AwaitAddress();
-    EXPECT_EQ(Leaderboard().RaceCount, 0);
-    Upload("ada", 20'000, BackendRaceStatus::Finished, 1, RunOfLevel1());
-    EXPECT_EQ(Leaderboard().RaceCount, 1);
-    EXPECT_EQ(Files::Read(dataFolder / "desktop" / "server.db.damaged-1"), damaged);
+    ExpectSetAsideAtStart(damaged);
 }
 
 TEST_F(EngineTest, TheLocalServerEndsWithAGameThatIsKilled) {

@@ -83,13 +83,16 @@ protected:
         ASSERT_TRUE(game.RunUntil([&] { return game.StateName() == "StateMenu"; }, 10.0));
         game.RunSeconds(2.0);
     }
-    /// The server's rows of level 2.
-    std::vector<LeaderboardEntry> BoardOfLevel2() {
+    /// Finishes level 2, and finds the run on the server under that name.
+    void ExpectRunOnTheServerAs(const std::string& name) {
+        FinishLevel2();
         std::optional<ResponseContentGetLeaderboardData> board;
         Shared().backend->GetLeaderboard(2, Shared().economy->GetLevelSettings(2)->levelVersion, 0,
                                          {&game, [&](const auto& reply) { board = reply; }});
         game.RunUntil([&] { return board.has_value(); }, 5.0);
-        return board ? board->Races : std::vector<LeaderboardEntry>();
+        ASSERT_TRUE(board && board->Races.size() == 1);
+        EXPECT_EQ(board->Races[0].PlayerName, name);
+        EXPECT_FALSE(game.TakeLogLine("refuses"));
     }
 
     Chauffeur chauffeur;
@@ -116,22 +119,14 @@ TEST_F(NamedRunTest, ATypedNameThatHidesACharacterIsRefusedWithAWordWhyAndTheRun
     Tap("AccountWindow/OK");
     EXPECT_EQ(Shared().economy->GetPlayerName(), "PlayerName");
 
-    FinishLevel2();
-    const std::vector<LeaderboardEntry> board = BoardOfLevel2();
-    ASSERT_EQ(board.size(), 1);
-    EXPECT_EQ(board[0].PlayerName, "PlayerName");
-    EXPECT_FALSE(game.TakeLogLine("refuses"));
+    ExpectRunOnTheServerAs("PlayerName");
 }
 
 TEST_F(NamedRunTest, ASignInNameThatHidesACharacterIsCleanedAndTheRunReachesTheServer) {
     game.settings["signInName"] = "Ann\u202EX";
     StartAs("ann");
     EXPECT_EQ(Shared().economy->GetPlayerName(), "AnnX");
-    FinishLevel2();
-    const std::vector<LeaderboardEntry> board = BoardOfLevel2();
-    ASSERT_EQ(board.size(), 1);
-    EXPECT_EQ(board[0].PlayerName, "AnnX");
-    EXPECT_FALSE(game.TakeLogLine("refuses"));
+    ExpectRunOnTheServerAs("AnnX");
 }
 
 TEST_F(OnlineFlowsTest, ADamagedServerInventoryDoesNotReplaceTheDevices) {
