@@ -11,6 +11,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +30,8 @@ Engine::Engine(const Options& options) {
     Random::Shared() = Random(options.seed);
     Random::Cosmetic() = Random(~options.seed);
     Application::SetDataFolder(options.dataFolder);
+    // First, so that a start that this stops has touched nothing.
+    Settings::Load();
     Preferences::Open(options.dataFolder / "preferences.json");
 }
 

@@ -1,6 +1,8 @@
 #include "foundation/GameCommon.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/Strings.h"
@@ -27,13 +29,69 @@ bool IsEnvironment(int environment) {
     return environment >= 1 && environment <= std::ssize(environmentNames);
 }
 
+using Range = std::pair<char32_t, char32_t>;
+
+bool IsInAny(char32_t character, std::span<const Range> ranges) {
+    return std::ranges::any_of(ranges, [character](const Range& range) {
+        return range.first <= character && character <= range.second;
+    });
+}
+
+/// Control characters, and those that turn the direction of the text around them.
+bool IsHidden(char32_t character) {
+    constexpr Range hidden[]{{0x00, 0x1F},     {0x7F, 0x9F},     {0x061C, 0x061C},
+                             {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}};
+    return IsInAny(character, hidden);
+}
+
+/// Blanks, and the characters that Unicode has drawn as nothing unless a font knows them: zero-width ones,
+/// fillers, variation selectors and tags. A braille cell without dots shows nothing either.
+bool ShowsNothing(char32_t character) {
+    constexpr Range nothing[]{
+        {0x0020, 0x0020},   {0x00A0, 0x00A0},   {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x115F, 0x1160},
+        {0x1680, 0x1680},   {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x2000, 0x200D}, {0x2028, 0x2029},
+        {0x202F, 0x202F},   {0x205F, 0x206F},   {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164},
+        {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    return IsHidden(character) || IsInAny(character, nothing);
+}
+
+std::string WithoutHidden(std::string_view name) {
+    std::string shown;
+    for (std::string_view rest = name; !rest.empty();) {
+        const char32_t character = Strings::TakeCharacter(rest);
+        if (!IsHidden(character)) Strings::AppendCharacter(shown, character);
+    }
+    return shown;
+}
+
 }  // namespace
 
+PlayerNameFault FindPlayerNameFault(std::string_view name) {
+    bool showsSomething = name.empty();
+    for (std::string_view rest = name; !rest.empty();) {
+        const char32_t character = Strings::TakeCharacter(rest);
+        if (IsHidden(character)) return PlayerNameFault::HiddenCharacter;
+        showsSomething |= !ShowsNothing(character);
+    }
+    if (Strings::CharacterCount(name) > playerNameMaxLength) return PlayerNameFault::TooLong;
+    return showsSomething ? PlayerNameFault::None : PlayerNameFault::NothingVisible;
+}
+
+std::string FitPlayerName(std::string_view name) {
+    std::string fitted(Strings::Left(WithoutHidden(name), playerNameMaxLength));
+    return FindPlayerNameFault(fitted) == PlayerNameFault::None ? fitted : std::string(playerNameDefault);
+}
+
 std::string CheckPlayerName(std::string_view currentPlayerName) {
-    std::string name(Strings::Trim(currentPlayerName));
+    std::string name = FitPlayerName(Strings::Trim(WithoutHidden(currentPlayerName)));
     if (name.empty() || name == defaultLocalUserName) name = playerNameDefault;
-    if (name == playerNameDefault && signedInUserName) name = signedInUserName().value_or(name);
-    return std::string(Strings::Left(name, playerNameMaxLength));
+    if (name == playerNameDefault && signedInUserName) {
+        const std::string signedIn = FitPlayerName(signedInUserName().value_or(""));
+        if (!signedIn.empty()) name = signedIn;
+    }
+    return name;
 }
 
 std::string GetCurrencySymbol(std::string_view isoCurrencyCode) {

@@ -26,7 +26,17 @@ inline constexpr std::string_view codeJPY = "JPY", symbolJPY = "¥";
 /// Set by the platform sign-in: gives the user's name, or nothing while nobody is signed in.
 inline std::function<std::optional<std::string>()> signedInUserName;
 
-/// A name fit to show: trimmed, at most 15 characters, the signed-in user's in place of none.
+/// What keeps a name from being shown as it stands, wherever it goes.
+enum class PlayerNameFault { None, HiddenCharacter, TooLong, NothingVisible };
+/// The one rule for names, which the game server holds them to too. Leaderboards and ghosts show a name
+/// whole, so one must fit where the game shows it, and say only what it seems to: at most 15 characters, none
+/// of them a control or text direction character, and one at least that shows. An empty name names no one,
+/// and passes.
+PlayerNameFault FindPlayerNameFault(std::string_view name);
+/// For a name that no one can be asked about: without its hidden characters and cut to 15 characters, or the
+/// default name when no character of what is left shows. It passes the rule.
+std::string FitPlayerName(std::string_view name);
+/// A name fit to show: the name trimmed and fitted, the signed-in user's in place of none.
 std::string CheckPlayerName(std::string_view currentPlayerName);
 /// Empty for an unknown code.
 std::string GetCurrencySymbol(std::string_view isoCurrencyCode);

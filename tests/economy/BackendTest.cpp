@@ -159,7 +159,7 @@ TEST_F(BackendTest, SilenceHoldsUpNoFrameAndEndsOnlyWithATimeOut) {
     isSilent = false;
     isSilent.notify_all();
     Settle();
-    EXPECT_EQ(replies.at(1).status, 400);
+    EXPECT_EQ(replies.at(1).status, BackendConfig::accountRefusedStatus) << "it names no account";
 }
 
 TEST_F(BackendTest, OnlyIdsOfTheServersShapeAreTaken) {

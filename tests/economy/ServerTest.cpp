@@ -44,6 +44,20 @@ protected:
         return RecordAlong(20'000, {{course.start, course.finish}});
     }
 
+    /// Starts the game's own server on the desktop's database, which holds `damaged`: it is set aside for a
+    /// new one.
+    void ExpectSetAsideAtStart(const std::string& damaged) {
+        ExpectError("server.db is damaged and is set aside as server.db.damaged-1");
+        serverAddress = "";
+        BootDevice("desktop");
+        LocalServer local;
+        local.AwaitAddress();
+        EXPECT_EQ(Leaderboard().RaceCount, 0);
+        Upload("ada", 20'000, BackendRaceStatus::Finished, 1, RunOfLevel1());
+        EXPECT_EQ(Leaderboard().RaceCount, 1);
+        EXPECT_EQ(Files::Read(dataFolder / "desktop" / "server.db.damaged-1"), damaged);
+    }
+
     /// The reply's status; 0 when there was none.
     int Post(const std::string& url, std::string body, const char* type = "application/json") {
         return Send(url, std::move(body), type).status;
@@ -59,13 +73,14 @@ protected:
 
     /// Why the server refused an operation; empty when it did not.
     template <class Data>
-    std::string RefusalOf(const std::string& operation, const BackendLoginData& user, const Data& data) {
+    std::string RefusalOf(const std::string& operation, const BackendLoginData& user, const Data& data,
+                          int status = 400) {
         BackendPayload<Data> request;
         request.UserData = user;
         request.OperationData = data;
         const Http::Reply reply = Send(serverAddress + operation, Json::ToText(request));
         if (reply.status == 200) return "";
-        EXPECT_EQ(reply.status, 400) << reply.body;
+        EXPECT_EQ(reply.status, status) << reply.body;
         return Json::FromText<BackendResponseBase>(reply.body).Message;
     }
 };
@@ -298,10 +313,11 @@ TEST_F(ServerTest, ABadRequestIsRefusedAndChangesNothing) {
     const std::string valid = request(R"(,"OperationData":{"Inventory":"x"})");
 
     for (const std::string& body :
-         {std::string("{"), std::string("{}"), std::string(100000, '['), request(""),
+         {std::string("{"), std::string(100000, '['), request(""),
           request(R"(,"OperationData":{"Inventory":5})"), std::string("\"\xff\"")}) {
         EXPECT_EQ(Post(url, body), 400) << body.substr(0, 80);
     }
+    EXPECT_EQ(Post(url, "{}"), BackendConfig::accountRefusedStatus) << "it names no account";
     EXPECT_EQ(Post(url, valid + std::string(LoopbackListener::maxRequestBytes, ' ')), 413);
     EXPECT_EQ(Post(url, valid, "text/plain"), 415);
     EXPECT_EQ(Post(serverAddress + "api/unknown", valid), 404);
@@ -371,8 +387,9 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
     }
     BackendLoginData longName = ada;
     longName.PlayerName += "Å";
-    EXPECT_THAT(RefusalOf("api/saverace", longName, RequestSaveRaceData{race}),
-                testing::HasSubstr("UserData.PlayerName"));
+    EXPECT_THAT(
+        RefusalOf("api/saverace", longName, RequestSaveRaceData{race}, BackendConfig::accountRefusedStatus),
+        testing::HasSubstr("UserData.PlayerName"));
     // Names that hide what they hold, or turn the text around them.
     for (const std::string& hiding :
          {std::string("a\0b", 3), std::string("a\nb"), std::string("\x7f"), std::string("a\u0085"),
@@ -380,8 +397,9 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
         SCOPED_TRACE(testing::PrintToString(hiding));
         BackendLoginData hidden = ada;
         hidden.PlayerName = hiding;
-        EXPECT_THAT(RefusalOf("api/saverace", hidden, RequestSaveRaceData{race}),
-                    testing::HasSubstr("UserData.PlayerName"));
+        EXPECT_THAT(
+            RefusalOf("api/saverace", hidden, RequestSaveRaceData{race}, BackendConfig::accountRefusedStatus),
+            testing::HasSubstr("UserData.PlayerName"));
         BackendRace hiddenRace = race;
         hiddenRace.UserName = hiding;
         EXPECT_THAT(RefusalOf("api/saverace", ada, RequestSaveRaceData{hiddenRace}),
@@ -497,6 +515,30 @@ TEST_F(ServerTest, OnlyARaceThatASphereCouldHaveRunOnItsLevelIsTaken) {
                              BackendRaceStatus::Quit)),
               "");
     EXPECT_EQ(refusal(raceOf(time, run)), "");
+}
+
+TEST_F(ServerTest, ANameThatShowsNothingIsRefusedAndARefusedAccountIsToldApart) {
+    Boot();
+    const BackendLoginData ada{.InstallID = "ada", .PlayerName = "Ada"};
+    const BackendRace race{.UserName = "Ada",
+                           .Track = 1,
+                           .TrackVersion = 1,
+                           .Time = 16'400,
+                           .RaceData = RecordOf(16'400).Encode()};
+    for (const std::string& unseen : {std::string("  "), std::string("\u200B\u200D"), std::string("\u3164"),
+                                      std::string("\u2800\u3000\uFE0F")}) {
+        SCOPED_TRACE(testing::PrintToString(unseen));
+        BackendLoginData unseenUser = ada;
+        unseenUser.PlayerName = unseen;
+        EXPECT_THAT(RefusalOf("api/saveprogress", unseenUser, RequestSaveProgressData{race, "inventory"},
+                              BackendConfig::accountRefusedStatus),
+                    testing::HasSubstr("UserData.PlayerName has no visible character"));
+        BackendRace unseenRace = race;
+        unseenRace.UserName = unseen;
+        EXPECT_THAT(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{unseenRace, "inventory"}),
+                    testing::HasSubstr("OperationData.Race.UserName has no visible character"));
+    }
+    EXPECT_EQ(Leaderboard().RaceCount, 0);
 }
 
 TEST_F(ServerTest, ClientsThatTrickleAreDroppedAndOthersStillServed) {
@@ -902,15 +944,26 @@ TEST_F(ServerTest, ADamagedLocalDatabaseIsSetAsideForANewOne) {
     EXPECT_THAT([&] { GameServer named(file); },
                 testing::ThrowsMessage<DamagedDatabase>(testing::HasSubstr(file.string())));
 
-    ExpectError("server.db is damaged and is set aside as server.db.damaged-1");
+    ExpectSetAsideAtStart(damaged);
+}
+
+TEST_F(ServerTest, ALocalDatabaseDamagedPastItsHeaderIsSetAsideAtTheNextStart) {
+    const std::filesystem::path file = dataFolder / "desktop" / "server.db";
     serverAddress = "";
     BootDevice("desktop");
-    LocalServer local;
-    local.AwaitAddress();
-    EXPECT_EQ(Leaderboard().RaceCount, 0);
-    Upload("ada", 20'000, BackendRaceStatus::Finished, 1, RunOfLevel1());
-    EXPECT_EQ(Leaderboard().RaceCount, 1);
-    EXPECT_EQ(Files::Read(dataFolder / "desktop" / "server.db.damaged-1"), damaged);
+    {
+        LocalServer local;
+        local.AwaitAddress();
+        Upload("ada", 20'000, BackendRaceStatus::Finished, 1, RunOfLevel1());
+    }
+    // All but the first page, which holds the header and the list of tables, so the file still opens.
+    constexpr std::size_t pageBytes = 4096;
+    std::string damaged = Files::Read(file).value();
+    ASSERT_GT(damaged.size(), pageBytes);
+    std::fill(damaged.begin() + pageBytes, damaged.end(), 'x');
+    ASSERT_TRUE(Files::Write(file, damaged));
+
+    ExpectSetAsideAtStart(damaged);
 }
 
 TEST_F(EngineTest, TheLocalServerEndsWithAGameThatIsKilled) {

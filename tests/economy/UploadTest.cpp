@@ -210,6 +210,40 @@ TEST_F(UploadTest, AnUploadThatTheServerRefusesIsDroppedAndTheNextOneGoesWithThe
     EXPECT_EQ(CoinsOnServer(), 106) << "the inventory goes once the queue is empty";
 }
 
+TEST_F(UploadTest, ARefusedAccountKeepsTheUploadAndAStoredNameGoesCleaned) {
+    Establish("phone", "", 100);
+    // As an older game let it in, and queued it with the run.
+    static_cast<Economy&>(*economy).Debug_GetUserInvetory().SetPlayerName("Ali\u200F");
+    ASSERT_TRUE(Queue(900));
+    const std::string installID = backend->GetLoginData().InstallID;
+    backend->Debug_SetInstallID("");
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 1) << "the server refuses whoever sends it, not the run";
+
+    RunSeconds(BackendProgressManager::retryInterval);
+    backend->Debug_SetInstallID(installID);
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+    EXPECT_EQ(CountLogged("refuses"), 0);
+    const auto board = Leaderboard();
+    EXPECT_EQ(board.UserTime, 900);
+    EXPECT_EQ(Ask<ResponseContentGetRaceData>(&Backend::GetRace, board.UserRaceId).value().Race->UserName,
+              "Ali");
+}
+
+TEST_F(UploadTest, AServersCopyWhoseNameHidesACharacterIsTakenCleaned) {
+    Establish("phone", "ada", 100);
+    static_cast<Economy&>(*economy).Debug_GetUserInvetory().SetPlayerName("Bob\u202E");
+    uploads->SaveInventory(economy->GetUserInventoryJson());
+    Settle();
+    Establish("tablet", "ada", 7);
+    TakeServerProgress(LoginConflictType::DeviceChange);
+    EXPECT_EQ(economy->GetPlayerName(), "Bob");
+    ASSERT_TRUE(Queue(900));
+    ShowMap(1);
+    EXPECT_EQ(Leaderboard().UserTime, 900);
+}
+
 TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept) {
     // The entry as the file is to hold it; with none, the stored text with its last digit changed.
     const struct {
@@ -461,6 +495,28 @@ TEST_F(UploadTest, ADeviceChangeCanKeepEitherSide) {
     TakeServerProgress(LoginConflictType::Update);
     EXPECT_EQ(economy->GetCoins(), 9);
     EXPECT_EQ(CheckConflict().ConflictType, LoginConflictType::None);
+}
+
+TEST_F(UploadTest, TheProgressThatTheServersCopyReplacesIsKeptAsABackup) {
+    Establish("phone", "ada", 1500);
+    economy->AddCoins(economy->GetLevelDetails(2).price);
+    ASSERT_TRUE(economy->BuyLevel(2));
+    // Another device takes the account over with nothing.
+    Establish("laptop", "ada", 0);
+    backend->SolveConflict(LoginConflictType::DeviceChange, true);
+    Settle();
+    uploads->SaveInventory(economy->GetUserInventoryJson());
+    Settle();
+
+    BootDevice("phone");
+    TakeServerProgress(LoginConflictType::Update);
+    EXPECT_EQ(economy->GetCoins(), 0);
+    EXPECT_EQ(economy->GetUnlockedLevelsCount(), 1);
+    const UserInventory backup =
+        UserInventory::CreateInstance(UserPrefs::GetString("UserInventoryBackup"), true);
+    EXPECT_FALSE(backup.corrupted);
+    EXPECT_EQ(backup.GetCoins(), 1500);
+    EXPECT_EQ(backup.GetLevelsCount(), 2);
 }
 
 TEST_F(UploadTest, AUserChangeDropsTheOtherUsersUploads) {

@@ -133,6 +133,29 @@ TEST_F(StorageTest, AStoreThatCannotBeReadStopsTheStartAndIsLeftAlone) {
     EXPECT_EQ(Preferences::GetString("UserGUID"), "ada");
 }
 
+TEST_F(StorageTest, SettingsThatCannotBeReadStopTheStartAndAreLeftAlone) {
+    const fs::path settings = dataFolder / "settings.json";
+    ASSERT_TRUE(Files::Write(settings, R"({"saveSecret": "the player's own"})"));
+    Preferences::SetString("UserGUID", "ada");
+    ASSERT_TRUE(Preferences::Save());
+    const std::optional<std::string> stored = Files::Read(store);
+    engine.reset();
+    const fs::path aside = dataFolder / "settings.json.aside";
+    fs::rename(settings, aside);
+    fs::create_directory(settings);
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                                        fmt::format("Cannot read {}: Invalid argument", settings.string()))));
+    EXPECT_TRUE(fs::is_directory(settings));
+    EXPECT_EQ(Files::Read(store), stored);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dataFolder), fs::directory_iterator()), 3);
+
+    fs::remove(settings);
+    fs::rename(aside, settings);
+    Restart();
+    EXPECT_EQ(Settings::GetString("saveSecret"), "the player's own");
+    EXPECT_EQ(Preferences::GetString("UserGUID"), "ada");
+}
+
 TEST_F(StorageTest, ClearingAFolderFollowsNoLinks) {
     ASSERT_TRUE(Files::Write(dataFolder / "keep/file", "precious"));
     ASSERT_TRUE(Files::Write(dataFolder / "clear/inner/file", ""));

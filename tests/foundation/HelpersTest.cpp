@@ -82,6 +82,48 @@ TEST_F(HelpersTest, TextsComeOutAsThePlayerShouldSeeThem) {
     EXPECT_THAT(Utils::GenerateUniqueID(), testing::MatchesRegex("10-13(-[0-9A-F]+){3}"));
 }
 
+TEST_F(HelpersTest, ANameThatHidesWhatItHoldsIsRefusedOrCleaned) {
+    using namespace GameCommon;
+    using enum PlayerNameFault;
+    const std::string zeroWidths = "\u200B\u200C\u200D\u2060\uFEFF";
+    const struct {
+        std::string name;
+        PlayerNameFault fault;
+        std::string fitted;  ///< For no one to be asked.
+    } cases[]{
+        {"Ada", None, "Ada"},
+        {"", None, ""},
+        {"A\u200Dli", None, "A\u200Dli"},
+        {"一二三四五六七八九十一二三四五", None, "一二三四五六七八九十一二三四五"},
+        {"Ali\u200F", HiddenCharacter, "Ali"},
+        {"Ann\u202EX", HiddenCharacter, "AnnX"},
+        {"\u2067a\tb\x7f", HiddenCharacter, "ab"},
+        {std::string("a\0b", 3), HiddenCharacter, "ab"},
+        {"\u061C", HiddenCharacter, ""},
+        {"0123456789abcdefg", TooLong, "0123456789abcde"},
+        {std::string(15, ' ') + "Ada", TooLong, "PlayerName"},
+        {"   ", NothingVisible, "PlayerName"},
+        {zeroWidths, NothingVisible, "PlayerName"},
+        {"\u3164\u3164", NothingVisible, "PlayerName"},
+        {"\u115F\uFFA0\u2800\u3000\u00A0\u00AD", NothingVisible, "PlayerName"},
+        {"\uFE0F\U000E0041", NothingVisible, "PlayerName"},
+    };
+    for (const auto& [name, fault, fitted] : cases) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        EXPECT_EQ(FindPlayerNameFault(name), fault);
+        EXPECT_EQ(FitPlayerName(name), fitted);
+        EXPECT_EQ(FindPlayerNameFault(FitPlayerName(name)), None);
+    }
+
+    // Whatever the platform calls its user, the name shown passes.
+    EXPECT_EQ(CheckPlayerName(" \u200FAda\u202E "), "Ada");
+    EXPECT_EQ(CheckPlayerName(zeroWidths), "PlayerName");
+    signedInUserName = [] { return "Ann\u202EX"; };
+    EXPECT_EQ(CheckPlayerName("\u3164"), "AnnX");
+    signedInUserName = [] { return "\u200B\u202E"; };
+    EXPECT_EQ(CheckPlayerName("PlayerName"), "PlayerName");
+}
+
 TEST_F(HelpersTest, ParsersGiveADefinedResultForBadText) {
     const std::pair<const char*, int> versions[]{{"1.0.19", 1000019},    {"1.0.5.9", 1000005},
                                                  {"1.1000.0", 11000000}, {"1.0", 0},

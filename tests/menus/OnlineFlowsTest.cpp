@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "app/Startup.h"
+#include "drive/Chauffeur.h"
 #include "drive/Hands.h"
 #include "drive/Sight.h"
 #include "economy/Economy.h"
@@ -57,6 +58,76 @@ protected:
 
     Playthrough game;
 };
+
+/// The same, with a run of level 2 to finish, which goes to the server from the map.
+class NamedRunTest : public OnlineFlowsTest {
+protected:
+    NamedRunTest() {
+        game.Quit();
+        chauffeur.Learn(2);
+    }
+
+    void StartAs(std::string device) {
+        StartOn(std::move(device));
+        chauffeur.Watch();
+    }
+    void FinishLevel2() {
+        IEconomy& economy = *Shared().economy;
+        economy.AddCoins(economy.GetLevelDetails(2).price);
+        ASSERT_TRUE(economy.BuyLevel(2));
+        for (const char* control :
+             {"Level 2", "LevelDetailsWindowNew/Play", "SelectCurrentSphereWindow/Start"})
+            Tap(control);
+        ASSERT_EQ(chauffeur.Drive(game, 2, 300.0), Chauffeur::End::Finished);
+        Tap("LevelFinishWindowNew/Map");
+        ASSERT_TRUE(game.RunUntil([&] { return game.StateName() == "StateMenu"; }, 10.0));
+        game.RunSeconds(2.0);
+    }
+    /// Finishes level 2, and finds the run on the server under that name.
+    void ExpectRunOnTheServerAs(const std::string& name) {
+        FinishLevel2();
+        std::optional<ResponseContentGetLeaderboardData> board;
+        Shared().backend->GetLeaderboard(2, Shared().economy->GetLevelSettings(2)->levelVersion, 0,
+                                         {&game, [&](const auto& reply) { board = reply; }});
+        game.RunUntil([&] { return board.has_value(); }, 5.0);
+        ASSERT_TRUE(board && board->Races.size() == 1);
+        EXPECT_EQ(board->Races[0].PlayerName, name);
+        EXPECT_FALSE(game.TakeLogLine("refuses"));
+    }
+
+    Chauffeur chauffeur;
+};
+
+TEST_F(NamedRunTest, ATypedNameThatHidesACharacterIsRefusedWithAWordWhyAndTheRunReachesTheServer) {
+    StartAs("home");
+    Tap("MenuHud/PlayerButton");
+    const std::pair<const char*, const char*> refusals[]{
+        {"Ali\u200F", "This name cannot be used: it holds a hidden character."},
+        {"\u3164\u200B", "This name cannot be used: it has no visible character."}};
+    for (const auto& [typed, why] : refusals) {
+        Tap("AccountWindow/Edit");
+        for (int letter = 0; letter < 10; ++letter)
+            Hands::HoldKey(game, KeyCode::Backspace, Engine::nominalFrame);
+        InputFeed::TypeText(typed);
+        game.RunFrames(2);
+        Hands::HoldKey(game, KeyCode::Return, Engine::nominalFrame);
+        game.RunSeconds(0.5);
+        EXPECT_TRUE(Sight::ShowsText(why));
+        EXPECT_TRUE(Sight::ShowsText("PlayerName", "AccountWindow/Name"));
+        Tap("Panel/OK");
+    }
+    Tap("AccountWindow/OK");
+    EXPECT_EQ(Shared().economy->GetPlayerName(), "PlayerName");
+
+    ExpectRunOnTheServerAs("PlayerName");
+}
+
+TEST_F(NamedRunTest, ASignInNameThatHidesACharacterIsCleanedAndTheRunReachesTheServer) {
+    game.settings["signInName"] = "Ann\u202EX";
+    StartAs("ann");
+    EXPECT_EQ(Shared().economy->GetPlayerName(), "AnnX");
+    ExpectRunOnTheServerAs("AnnX");
+}
 
 TEST_F(OnlineFlowsTest, ADamagedServerInventoryDoesNotReplaceTheDevices) {
     Shared().economy->AddCoins(700);

@@ -35,6 +35,12 @@ Database::Database(const std::filesystem::path& file) : file(file) {
     connection.reset(opened, sqlite3_close);
     Check(result);
     sqlite3_busy_timeout(opened, busyMilliseconds);
+    // A damaged page shows only once a statement reads it, and would then fail every request that does.
+    const std::vector<Row> findings = Run("PRAGMA integrity_check(1)");
+    if (findings.empty() || findings[0].values[0] != Value("ok")) {
+        throw DamagedDatabase(file.string() + ": " +
+                              (findings.empty() ? "it cannot be checked" : findings[0].Text(0)));
+    }
 }
 
 void Database::Check(int result) const {

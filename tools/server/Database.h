@@ -32,7 +32,8 @@ public:
         const std::string& Text(std::size_t column) const { return std::get<std::string>(values.at(column)); }
     };
 
-    /// Creates the file, readable by its owner only, when it is missing.
+    /// Creates the file, readable by its owner only, when it is missing. Reads the whole of it, and throws
+    /// `DamagedDatabase` when any part is damaged.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs one statement, with a parameter bound to each of its placeholders.

@@ -70,24 +70,23 @@ int TargetRank(const ResponseContentGetLeaderboardData& leaderboard) {
     return std::max(Math::RoundToInt(static_cast<float>(leaderboard.RaceCount * percent) / 100.0f), 1);
 }
 
-/// Control characters, and those that turn the direction of the text around them.
-bool IsHidden(char32_t character) {
-    constexpr std::array<std::pair<char32_t, char32_t>, 6> ranges{
-        {{0x00, 0x1F}, {0x7F, 0x9F}, {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}}};
-    return std::ranges::any_of(ranges, [character](const auto& range) {
-        return range.first <= character && character <= range.second;
-    });
-}
+/// Refused with `BackendConfig::accountRefusedStatus`: it concerns whoever asks, not what they send.
+struct AccountRefused : DataError {
+    using DataError::DataError;
+};
 
-/// Leaderboards and ghosts show names whole, so one must fit where the game shows it, and say only what
-/// it seems to.
+/// The game's own rule, so that it never sends a name that is refused here.
+template <class Refusal = DataError>
 void CheckName(std::string_view field, const std::string& name) {
-    if (Strings::CharacterCount(name) > GameCommon::playerNameMaxLength)
-        throw DataError(
-            fmt::format("{} is longer than {} characters", field, GameCommon::playerNameMaxLength));
-    for (std::string_view rest = name; !rest.empty();) {
-        if (IsHidden(Strings::TakeCharacter(rest)))
-            throw DataError(fmt::format("{} holds a control or text direction character", field));
+    using enum GameCommon::PlayerNameFault;
+    switch (GameCommon::FindPlayerNameFault(name)) {
+        case None: return;
+        case HiddenCharacter:
+            throw Refusal(fmt::format("{} holds a control or text direction character", field));
+        case TooLong:
+            throw Refusal(
+                fmt::format("{} is longer than {} characters", field, GameCommon::playerNameMaxLength));
+        case NothingVisible: throw Refusal(fmt::format("{} has no visible character", field));
     }
 }
 
@@ -129,6 +128,8 @@ Answer GameServer::Handle(const std::string& path, const std::string& body) {
     try {
         const std::optional<std::string> reply = Dispatch(path, body);
         return reply ? Answer{.body = *reply} : Answer::Refusal(404, "there is no such operation");
+    } catch (const AccountRefused& error) {
+        return Answer::Refusal(BackendConfig::accountRefusedStatus, error.what());
     } catch (const DataError& error) {
         return Answer::Refusal(400, error.what());
     } catch (const std::exception& error) {
@@ -155,8 +156,8 @@ std::string GameServer::Serve(const std::string& body,
                               std::optional<Result> (GameServer::*operation)(Login&, const Request&)) {
     const auto request = Json::FromText<BackendPayload<Request>>(body);
     if (!request.UserData || request.UserData->InstallID.empty())
-        throw DataError("UserData.InstallID is missing");
-    CheckName("UserData.PlayerName", request.UserData->PlayerName);
+        throw AccountRefused("UserData.InstallID is missing");
+    CheckName<AccountRefused>("UserData.PlayerName", request.UserData->PlayerName);
     if (!request.OperationData && !std::is_same_v<Request, NoData>)
         throw DataError("OperationData is missing");
     if constexpr (requires { request.OperationData->Race; }) CheckRace(request.OperationData->Race);

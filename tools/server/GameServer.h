@@ -21,8 +21,9 @@ public:
     /// requests are read one at a time, while others go on.
     static constexpr std::size_t largeRequestBytes = 1 << 20;
 
-    /// Throws when the file cannot be opened, `DamagedDatabase` when it is no database, or when the game's
-    /// levels cannot be read: their settings, and the outlines of their courses that the bake leaves.
+    /// Throws when the file cannot be opened, `DamagedDatabase` when it is no database or is damaged
+    /// anywhere, or when the game's levels cannot be read: their settings, and the outlines of their courses
+    /// that the bake leaves.
     explicit GameServer(const std::filesystem::path& databaseFile);
     /// With the courses of those levels given.
     GameServer(const std::filesystem::path& databaseFile, CourseOutline::Catalogue courses);

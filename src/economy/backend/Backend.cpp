@@ -1,6 +1,17 @@
 #include "economy/backend/Backend.h"
 
+#include "foundation/GameCommon.h"
+
 namespace Brimo {
+namespace {
+
+/// A race as the server takes it. One queued by an older game may hold a name that the server refuses.
+BackendRace Sendable(BackendRace race) {
+    race.UserName = GameCommon::FitPlayerName(race.UserName);
+    return race;
+}
+
+}  // namespace
 
 void Backend::SetGUID(std::string guid) {
     backendCredentials.SetGUID(std::move(guid));
@@ -25,7 +36,7 @@ void Backend::SaveProgress(const BackendProgress& progress,
 void Backend::UploadProgress(const BackendProgress& progress,
                              BackendCallback<ResponseContentSaveProgressData> callback,
                              BackendRefusalCallback onRefused) {
-    const RequestSaveProgress request{{GetLoginData()}, {{progress.race, progress.userInventory}}};
+    const RequestSaveProgress request{{GetLoginData()}, {{Sendable(progress.race), progress.userInventory}}};
     StartProgressOperation(std::make_shared<OperationSaveProgress>(BackendConfig::urlSaveProgress, request,
                                                                    callback, std::move(onRefused)));
 }
@@ -42,7 +53,7 @@ void Backend::SolveConflict(LoginConflictType conflictType, bool keepDevice) {
 }
 
 void Backend::SaveRace(const BackendRace& race, BackendCallback<ResponseContentSaveRaceData> callback) {
-    const RequestSaveRace request{{GetLoginData()}, RequestSaveRaceData{race}};
+    const RequestSaveRace request{{GetLoginData()}, RequestSaveRaceData{Sendable(race)}};
     StartOperation(std::make_shared<OperationSaveRace>(BackendConfig::urlSaveRace, request, callback));
 }
 

@@ -48,6 +48,10 @@ inline constinit double connectSeconds = 10.0;
 inline constinit double requestSeconds = 60.0;
 /// Bytes. The longest reply that the game is sent, a race of ten minutes, takes at most some 330 KB.
 inline constexpr std::size_t maxReplyBytes = 4 << 20;
+/// The HTTP status with which the server refuses the UserData block of a request, whatever the operation:
+/// such a refusal concerns the account, not what the request carries, and is no reason to drop an upload.
+/// Others that say what was refused are 400.
+inline constexpr int accountRefusedStatus = 403;
 /// Milliseconds. The game stops a run in the frame that passes ten minutes, and no frame counts for more than
 /// the engine's longest, so no race takes longer than this.
 inline constexpr int longestRaceTime = 600'000 + static_cast<int>(Time::maxFrameDelta * 1000);

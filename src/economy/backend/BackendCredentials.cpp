@@ -4,6 +4,7 @@
 
 #include "economy/backend/BackendUtils.h"
 #include "economy/social/SocialManager.h"
+#include "foundation/GameCommon.h"
 #include "foundation/storage/UserPrefs.h"
 
 namespace Brimo {
@@ -32,7 +33,13 @@ void BackendCredentials::Load() {
 }
 
 BackendLoginData BackendCredentials::GetBackendLoginData() const {
-    return {SocialManager::GetUserId(), guid, installID, playerName, appVersion, segment};
+    // A name that the server refuses would have every request refused.
+    return {SocialManager::GetUserId(),
+            guid,
+            installID,
+            GameCommon::FitPlayerName(playerName),
+            appVersion,
+            segment};
 }
 
 BackendCredentials::Snapshot BackendCredentials::DebugGetCredentials() const {

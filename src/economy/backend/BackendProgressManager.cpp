@@ -22,6 +22,8 @@ constexpr const char* ppKeySuperseded = "ProgressQueueSuperseded";
 /// The HTTP statuses with which the server turns an upload down for what it holds, so that it would turn it
 /// down again. Any other refusal, such as a 404 from a wrong address, may pass another time.
 constexpr std::array finalRefusals{400, 413, 422};
+static_assert(std::ranges::count(finalRefusals, BackendConfig::accountRefusedStatus) == 0,
+              "a refused account is no fault of the upload, which goes once the account is right");
 
 struct PendingUploads {
     std::vector<std::string> files;

@@ -7,6 +7,7 @@
 #include "economy/save/UserInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "foundation/GameCommon.h"
 #include "foundation/SharedData.h"
 #include "foundation/storage/FileHandler.h"
 #include "foundation/storage/UserPrefs.h"
@@ -178,6 +179,7 @@ void KeepDeviceProgress() {
 }
 
 void CheckServerInventory(UserInventory& serverInventory) {
+    serverInventory.SetPlayerName(GameCommon::FitPlayerName(serverInventory.PlayerName()));
     serverInventory.DropLevelsNotInGame();
     RepairFinishedLevels(serverInventory, ResetOtherVersion);
     RepairFinishedLevels(serverInventory, MarkWrongStars);
@@ -186,11 +188,10 @@ void CheckServerInventory(UserInventory& serverInventory) {
 void TakeServerProgress(SharedData& shared, LoginConflictType conflictType, const std::string& guid,
                         UserInventory& serverInventory) {
     CheckServerInventory(serverInventory);
-    // A damaged copy stands for a new player's inventory, which is no reason to lose ours for good.
-    if (serverInventory.corrupted) {
-        shared.economy->Save();
-        UserInventory::BackUpStored();
-    }
+    // Whatever the copy holds, even nothing or a damaged text that stands for a new player's inventory, the
+    // progress that it replaces stays at hand.
+    shared.economy->Save();
+    UserInventory::BackUpStored();
     shared.economy->allowSave = false;
     serverInventory.Save();
     if (conflictType != LoginConflictType::Update) shared.backend->SetGUID(guid);

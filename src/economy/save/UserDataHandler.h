@@ -48,8 +48,8 @@ void KeepDeviceProgress();
 /// the levels that this game does not have.
 void CheckServerInventory(UserInventory& serverInventory);
 /// Settles a conflict the server's way: its inventory and, unless the conflict is an update, its account id
-/// replace ours in one write to the disk; then the server is told. The running economy saves no more, so the
-/// scene must be reloaded.
+/// replace ours in one write to the disk, and ours is kept as a backup; then the server is told. The running
+/// economy saves no more, so the scene must be reloaded.
 void TakeServerProgress(SharedData& shared, LoginConflictType conflictType, const std::string& guid,
                         UserInventory& serverInventory);
 /// Forgets the upload queue and every preference. The scene must be reloaded.

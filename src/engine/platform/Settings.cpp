@@ -20,7 +20,13 @@ const StaticReset reset(loaded);
 
 void Overlay(const std::filesystem::path& file, Values& values) {
     const std::optional<std::string> text = Files::Read(file);
-    if (!text) return;
+    if (!text) {
+        const std::string reason = Files::LastError();
+        if (!Files::Exists(file)) return;
+        // Taken for a missing one, it would leave the player's own saveSecret out, and every save would look
+        // damaged.
+        throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), reason));
+    }
     try {
         const Json::Value json = Json::Parse(*text);
         if (!json.is_object()) throw DataError("expected an object");
@@ -34,13 +40,19 @@ void Overlay(const std::filesystem::path& file, Values& values) {
 
 Values& All() {
     if (!loaded) {
-        Overlay(Application::AssetsFolder() / "settings/settings.json", loaded.emplace());
-        Overlay(Application::DataFolder() / "settings.json", *loaded);
+        Values values;
+        Overlay(Application::AssetsFolder() / "settings/settings.json", values);
+        Overlay(Application::DataFolder() / "settings.json", values);
+        loaded = std::move(values);
     }
     return *loaded;
 }
 
 }  // namespace
+
+void Load() {
+    All();
+}
 
 std::string GetString(const std::string& name) {
     const auto found = All().find(name);

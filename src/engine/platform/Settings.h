@@ -7,6 +7,10 @@
 /// objects. A setting that neither names is empty, false or 0.
 namespace Brimo::Settings {
 
+/// Reads the files, unless they have been read. Throws, naming the file and the reason, when one is there but
+/// cannot be read; nothing is read then.
+void Load();
+
 std::string GetString(const std::string& name);
 bool GetBool(const std::string& name);
 float GetFloat(const std::string& name);

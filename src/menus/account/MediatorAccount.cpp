@@ -4,14 +4,17 @@
 #include "economy/backend/Backend.h"
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/social/SocialManager.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "foundation/GameCommon.h"
 #include "foundation/SharedData.h"
+#include "foundation/text/Localization.h"
 #include "menus/MenuUI.h"
 #include "menus/UI.h"
 #include "menus/account/AccountWindow.h"
 #include "menus/account/HelpGameCenterWindow.h"
 #include "menus/account/MediatorConflict.h"
+#include "services/views/PopupView.h"
 #include "ui/mediators/MediatorManager.h"
 #include "ui/widgets/PlayerStatsDisplay.h"
 
@@ -68,6 +71,16 @@ void MediatorAccount::OnWindowUpdate() {
 }
 
 void MediatorAccount::OnPlayerNameChanged(const std::string& typedName) {
+    // The player can be told why, and so keeps the name they had. One too long is cut, and none is the
+    // default.
+    using enum GameCommon::PlayerNameFault;
+    const GameCommon::PlayerNameFault fault = GameCommon::FindPlayerNameFault(Strings::Trim(typedName));
+    if (fault == HiddenCharacter || fault == NothingVisible) {
+        Window().SetPlayerName(shared->economy->GetPlayerName());
+        return PopupView::Show(Localization::Translate(
+            fault == HiddenCharacter ? "This name cannot be used: it holds a hidden character."
+                                     : "This name cannot be used: it has no visible character."));
+    }
     const std::string name = GameCommon::CheckPlayerName(typedName);
     Window().SetPlayerName(name);
     shared->economy->SetPlayerName(name);
