@@ -309,6 +309,22 @@ TEST_F(ServerTest, ABadRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(Post(url, valid), 200);
 }
 
+TEST_F(ServerTest, ARefusalQuotesWhatItRefusesInBrief) {
+    Boot();
+    const std::string huge(3 << 20, '9');
+    const auto request = [](const std::string& data) {
+        return R"({"UserData":{"InstallID":"ada"},"OperationData":{"Race":)" + data + "}}";
+    };
+    // A number too large, a name that no value has, a text without its end.
+    for (const std::string& body :
+         {request(huge), request(R"({"RaceType":")" + huge + R"("})"), request('"' + huge)}) {
+        const Http::Reply reply = Send(serverAddress + BackendConfig::urlSaveRace, body);
+        EXPECT_EQ(reply.status, 400);
+        const std::string message = Json::FromText<BackendResponseBase>(reply.body).Message;
+        EXPECT_LT(message.size(), 1000u) << message.substr(0, 300);
+    }
+}
+
 TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
     Boot();
     // Its record spans 16.5 s, and the name is as long as the game shows, in characters.

@@ -39,6 +39,13 @@ TEST(StringsTest, CutsByCharactersAndParsesOnlyWholeNumbers) {
         EXPECT_FALSE(Strings::ParseInt(bad)) << bad;
 }
 
+TEST(StringsTest, AnExcerptIsShortAndOnOneLineWithItsControlsShown) {
+    EXPECT_EQ(Strings::Excerpt("a\nb\x1b[2J\tc\r\x7f\u0085é\xff", 20), R"(a\nb\x1b[2J\tc\r\x7f\x85é)"
+                                                                       "\uFFFD");
+    EXPECT_EQ(Strings::Excerpt("中\n" + std::string(1000, 'x'), 3), R"(中\nx... (1004 bytes in all))");
+    EXPECT_EQ(Strings::Excerpt("abc", 3), "abc");
+}
+
 enum class Mood { calm = -1, wild = 2 };
 
 struct Pet {

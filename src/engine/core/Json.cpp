@@ -7,6 +7,8 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Strings.h"
+
 namespace Brimo::Json {
 namespace {
 
@@ -74,7 +76,9 @@ struct Reader {
     std::string path;
 
     void Require(bool condition, std::string_view complaint) const {
-        if (!condition) throw DataError(fmt::format("{}{}{}", path, path.empty() ? "" : ": ", complaint));
+        if (!condition)
+            throw DataError(
+                fmt::format("{}{}{}", Strings::Excerpt(path), path.empty() ? "" : ": ", complaint));
     }
 
     void ReadObject(const Value& json, const Fields& fields) const {
@@ -99,7 +103,7 @@ struct Reader {
     std::int64_t ReadInteger(const Value& json, const EnumNames* names) const {
         if (names && (json.is_string() || dialect == Dialect::Authored)) {
             const auto number = names->ValueOf(json.is_string() ? json.get<std::string>() : "");
-            Require(number.has_value(), "unknown name " + Print(json));
+            Require(number.has_value(), "unknown name " + Strings::Excerpt(Print(json)));
             return *number;
         }
         if (json.is_number_float()) {
@@ -199,7 +203,7 @@ Value Parse(std::string_view text) {
     } catch (const Value::exception& error) {
         // Drops the library's "[json.exception...]" prefix.
         const std::string_view message = error.what();
-        throw DataError(std::string(message.substr(message.find(' ') + 1)));
+        throw DataError(Strings::Excerpt(message.substr(message.find(' ') + 1)));
     }
 }
 
