@@ -309,6 +309,28 @@ TEST_F(ServerTest, ABadRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(Post(url, valid), 200);
 }
 
+TEST_F(ServerTest, ARequestCostsTimeInProportionToItsTextWhateverItsShape) {
+    Boot();
+    const std::string url = serverAddress + BackendConfig::urlGetTime;
+    const auto request = [](const std::string& data) {
+        return R"({"UserData":{"InstallID":"ada"},"OperationData":)" + data + "}";
+    };
+    // An object of many members, which a parse that looked through its members for each new one would read
+    // in their number squared, holding a worker all the while.
+    const auto secondsToServe = [&](int members) {
+        std::string wide = "{";
+        for (int i = 0; i < members; ++i) wide += fmt::format(R"("member{:05}":0,)", i);
+        wide.back() = '}';
+        const std::string body = request(wide);
+        double fastest = INFINITY;
+        for (int attempt = 0; attempt < 5; ++attempt)
+            fastest = std::min(fastest, SecondsOf([&] { EXPECT_EQ(Post(url, body), 200); }));
+        return fastest;
+    };
+    const double few = secondsToServe(10'000);
+    EXPECT_LT(secondsToServe(40'000), 8.0 * few) << "four times the members, " << few << " s for the fewer";
+}
+
 TEST_F(ServerTest, ARefusalQuotesWhatItRefusesInBrief) {
     Boot();
     const std::string huge(3 << 20, '9');

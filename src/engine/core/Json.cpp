@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Strings.h"
 
@@ -194,17 +197,142 @@ void LimitDepth(std::string_view text) {
     }
 }
 
+/// Builds the value as the library's own parser does, a later member of the same name taking the earlier
+/// one's value in its place, but finds the names of a wide object through a table, where the library looks
+/// through all the earlier members for each new one.
+class Builder {
+public:
+    explicit Builder(Value& root) : root(root) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Value::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Value::number_unsigned_t value) { return Add(value); }
+    bool number_float(Value::number_float_t value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Add(value); }
+    bool binary(Value::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Open(Value::object()); }
+    bool start_array(std::size_t) { return Open(Value::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& name);
+    bool parse_error(std::size_t, const std::string&, const Value::exception& error) {
+        complaint = error.what();
+        // Drops the library's "[json.exception...]" prefix.
+        complaint.erase(0, complaint.find(' ') + 1);
+        return false;
+    }
+
+    /// Why the parse stopped.
+    const std::string& Complaint() const { return complaint; }
+
+private:
+    using Members = Value::object_t::Container;
+    /// Below this many members, finding a name among them costs less than keeping a table.
+    static constexpr std::size_t wideObject = 16;
+
+    struct Container {
+        Value* value;
+        /// Of a wide object: one more than the index of a member for each name, at the slot of its hash; 0
+        /// for an empty slot. Twice as many slots as names, at the least.
+        std::vector<std::uint32_t> names;
+    };
+
+    Value* Place(Value&& value);
+    bool Add(Value&& value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Value&& container) {
+        open.push_back({Place(std::move(container)), {}});
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    /// The index of the member called `name`, if there is one.
+    std::optional<std::size_t> Find(const Container& object, const Members& members,
+                                    std::string_view name) const;
+    void Index(Container& object, const Members& members);
+    static void Enter(std::vector<std::uint32_t>& names, std::string_view name, std::size_t index);
+
+    Value& root;
+    std::vector<Container> open;
+    /// Where the value of the member just named goes.
+    Value* member = nullptr;
+    std::string complaint;
+};
+
+Value* Builder::Place(Value&& value) {
+    if (open.empty()) {
+        root = std::move(value);
+        return &root;
+    }
+    Value& container = *open.back().value;
+    if (container.is_object()) {
+        *member = std::move(value);
+        return member;
+    }
+    auto& list = container.get_ref<Value::array_t&>();
+    list.push_back(std::move(value));
+    return &list.back();
+}
+
+void Builder::Enter(std::vector<std::uint32_t>& names, std::string_view name, std::size_t index) {
+    const std::size_t mask = names.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(name) & mask;
+    while (names[slot] != 0) slot = (slot + 1) & mask;
+    names[slot] = static_cast<std::uint32_t>(index + 1);
+}
+
+std::optional<std::size_t> Builder::Find(const Container& object, const Members& members,
+                                         std::string_view name) const {
+    if (object.names.empty()) {
+        const auto found = std::ranges::find(members, name, &Members::value_type::first);
+        return found == members.end() ? std::nullopt : std::optional(found - members.begin());
+    }
+    const std::size_t mask = object.names.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>()(name) & mask; object.names[slot] != 0;
+         slot = (slot + 1) & mask) {
+        const std::size_t index = object.names[slot] - 1;
+        if (members[index].first == name) return index;
+    }
+    return std::nullopt;
+}
+
+/// Makes sure that the table of a wide object has room for one more name.
+void Builder::Index(Container& object, const Members& members) {
+    if (members.size() < wideObject || object.names.size() > 2 * (members.size() + 1)) return;
+    const std::size_t slots = std::bit_ceil(4 * (members.size() + 1));
+    object.names.assign(slots, 0);
+    for (std::size_t index = 0; index < members.size(); ++index)
+        Enter(object.names, members[index].first, index);
+}
+
+bool Builder::key(std::string& name) {
+    Container& object = open.back();
+    auto& members = static_cast<Members&>(object.value->get_ref<Value::object_t&>());
+    if (const std::optional<std::size_t> index = Find(object, members, name)) {
+        member = &members[*index].second;
+        return true;
+    }
+    Index(object, members);
+    members.emplace_back(name, nullptr);
+    member = &members.back().second;
+    if (!object.names.empty()) Enter(object.names, name, members.size() - 1);
+    return true;
+}
+
 }  // namespace
 
 Value Parse(std::string_view text) {
     LimitDepth(text);
-    try {
-        return Value::parse(text);
-    } catch (const Value::exception& error) {
-        // Drops the library's "[json.exception...]" prefix.
-        const std::string_view message = error.what();
-        throw DataError(Strings::Excerpt(message.substr(message.find(' ') + 1)));
-    }
+    Value parsed;
+    Builder builder(parsed);
+    if (!Value::sax_parse(text, &builder)) throw DataError(Strings::Excerpt(builder.Complaint()));
+    return parsed;
 }
 
 std::string Print(const Value& value, Layout layout) {
