@@ -331,6 +331,18 @@ TEST_F(ServerTest, ARequestCostsTimeInProportionToItsTextWhateverItsShape) {
     EXPECT_LT(secondsToServe(40'000), 8.0 * few) << "four times the members, " << few << " s for the fewer";
 }
 
+TEST_F(ServerTest, ARequestThatWouldHoldManyTimesItsTextOnceReadIsRefused) {
+    Boot();
+    // Empty objects, each of which would hold some twenty times its text.
+    const std::string start = R"({"UserData":{"InstallID":"ada"},"OperationData":[{})";
+    const std::size_t count = (LoopbackListener::maxRequestBytes - start.size() - 2) / 3;
+    const Http::Reply refused = Send(serverAddress + BackendConfig::urlGetTime,
+                                     start + Repeated(",{}", static_cast<int>(count)) + "]}");
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_THAT(Json::FromText<BackendResponseBase>(refused.body).Message,
+                testing::HasSubstr("too much memory"));
+}
+
 TEST_F(ServerTest, ARefusalQuotesWhatItRefusesInBrief) {
     Boot();
     const std::string huge(3 << 20, '9');

@@ -156,5 +156,21 @@ TEST(JsonTest, AMemberNamedAgainKeepsTheFirstPlaceAndTakesTheLastValue) {
     EXPECT_EQ(Json::Print(Json::Parse(wide)), expected);
 }
 
+TEST(JsonTest, AParseHoldsAtMostAFewTimesItsTextAndStopsOnceItWouldHoldMore) {
+    // The largest texts of the game: a race record is one long text, a leaderboard many small rows.
+    constexpr std::size_t largest = 4 << 20;
+    const Json::Value record = Json::Parse(R"({"RaceData":")" + std::string(largest, '1') + R"("})");
+    EXPECT_EQ(record.at("RaceData").get_ref<const std::string&>().size(), largest);
+    std::string board = R"({"Races":[)";
+    while (board.size() < largest) board += R"({"Position":1,"Time":1,"PlayerName":"","RaceId":1},)";
+    board.back() = ']';
+    EXPECT_NO_THROW(Json::Parse(board + "}"));
+
+    // An array of empty objects would hold some twenty times its text, and is refused before its end is read.
+    std::string empties = "[";
+    while (empties.size() < largest) empties += "{},";
+    EXPECT_THAT([&] { Json::Parse(empties + "!"); }, ThrowsMessage<DataError>(HasSubstr("too much memory")));
+}
+
 }  // namespace
 }  // namespace Brimo

@@ -19,6 +19,11 @@ using Kind = FieldType::Kind;
 using Floats = std::array<float, 4>;
 
 constexpr int maxDepth = 64;
+/// What a parse may take from the heap: so many bytes for each byte of the text, and some more, so that a
+/// small text parses whatever its shape. A long text takes about one, the game's records, replies and levels
+/// of some size up to five, an array of empty objects some twenty.
+constexpr std::size_t maxBytesPerTextByte = 6;
+constexpr std::size_t extraBytes = 3 << 20;
 
 bool IsStored(const FieldType& type) {
     return type.element ? IsStored(*type.element) : type.kind != Kind::Reference && type.kind != Kind::Asset;
@@ -198,18 +203,19 @@ void LimitDepth(std::string_view text) {
 }
 
 /// Builds the value as the library's own parser does, a later member of the same name taking the earlier
-/// one's value in its place, but finds the names of a wide object through a table, where the library looks
-/// through all the earlier members for each new one.
+/// one's value in its place, with two differences: once an object is wide its names are found through a
+/// table, where the library looks through all the earlier members for each new one, and what the parse
+/// takes from the heap is counted, so that it stops as soon as it takes more than its allowance.
 class Builder {
 public:
-    explicit Builder(Value& root) : root(root) {}
+    Builder(Value& root, std::size_t allowance) : root(root), allowance(allowance) {}
 
     bool null() { return Add(nullptr); }
     bool boolean(bool value) { return Add(value); }
     bool number_integer(Value::number_integer_t value) { return Add(value); }
     bool number_unsigned(Value::number_unsigned_t value) { return Add(value); }
     bool number_float(Value::number_float_t value, const std::string&) { return Add(value); }
-    bool string(std::string& value) { return Add(value); }
+    bool string(std::string& value) { return Take(HeapOf(value)) && Add(value); }
     bool binary(Value::binary_t&) { return false; }
     bool start_object(std::size_t) { return Open(Value::object()); }
     bool start_array(std::size_t) { return Open(Value::array()); }
@@ -230,6 +236,10 @@ private:
     using Members = Value::object_t::Container;
     /// Below this many members, finding a name among them costs less than keeping a table.
     static constexpr std::size_t wideObject = 16;
+    /// What the heap takes for itself with each block, besides what was asked for.
+    static constexpr std::size_t blockCost = 16;
+    /// The longest text that a string keeps inside itself.
+    static constexpr std::size_t shortText = 15;
 
     struct Container {
         Value* value;
@@ -238,14 +248,30 @@ private:
         std::vector<std::uint32_t> names;
     };
 
-    Value* Place(Value&& value);
-    bool Add(Value&& value) {
-        Place(std::move(value));
-        return true;
+    static std::size_t HeapOf(const std::string& text) {
+        return text.size() <= shortText ? 0 : text.size() + 1 + blockCost;
     }
+
+    bool Take(std::size_t bytes) {
+        taken += bytes;
+        if (taken <= allowance) return true;
+        complaint = "the JSON would take too much memory for its size";
+        return false;
+    }
+
+    /// Counts what a list's room grew by. The room it had before is given back as it grows.
+    template <class List>
+    bool Grown(const List& list, std::size_t capacityBefore) {
+        const std::size_t added = (list.capacity() - capacityBefore) * sizeof(typename List::value_type);
+        return added == 0 || Take(added + (capacityBefore == 0 ? blockCost : 0));
+    }
+
+    Value* Place(Value&& value);
+    bool Add(Value&& value) { return Place(std::move(value)) != nullptr; }
     bool Open(Value&& container) {
-        open.push_back({Place(std::move(container)), {}});
-        return true;
+        Value* const placed = Take(sizeof(Members) + blockCost) ? Place(std::move(container)) : nullptr;
+        if (placed) open.push_back({placed, {}});
+        return placed != nullptr;
     }
     bool Close() {
         open.pop_back();
@@ -255,10 +281,12 @@ private:
     /// The index of the member called `name`, if there is one.
     std::optional<std::size_t> Find(const Container& object, const Members& members,
                                     std::string_view name) const;
-    void Index(Container& object, const Members& members);
+    bool Index(Container& object, const Members& members);
     static void Enter(std::vector<std::uint32_t>& names, std::string_view name, std::size_t index);
 
     Value& root;
+    const std::size_t allowance;
+    std::size_t taken = 0;
     std::vector<Container> open;
     /// Where the value of the member just named goes.
     Value* member = nullptr;
@@ -276,8 +304,9 @@ Value* Builder::Place(Value&& value) {
         return member;
     }
     auto& list = container.get_ref<Value::array_t&>();
+    const std::size_t capacityBefore = list.capacity();
     list.push_back(std::move(value));
-    return &list.back();
+    return Grown(list, capacityBefore) ? &list.back() : nullptr;
 }
 
 void Builder::Enter(std::vector<std::uint32_t>& names, std::string_view name, std::size_t index) {
@@ -303,12 +332,14 @@ std::optional<std::size_t> Builder::Find(const Container& object, const Members&
 }
 
 /// Makes sure that the table of a wide object has room for one more name.
-void Builder::Index(Container& object, const Members& members) {
-    if (members.size() < wideObject || object.names.size() > 2 * (members.size() + 1)) return;
+bool Builder::Index(Container& object, const Members& members) {
+    if (members.size() < wideObject || object.names.size() > 2 * (members.size() + 1)) return true;
     const std::size_t slots = std::bit_ceil(4 * (members.size() + 1));
+    if (!Take(slots * sizeof(std::uint32_t) + blockCost)) return false;
     object.names.assign(slots, 0);
     for (std::size_t index = 0; index < members.size(); ++index)
         Enter(object.names, members[index].first, index);
+    return true;
 }
 
 bool Builder::key(std::string& name) {
@@ -318,11 +349,12 @@ bool Builder::key(std::string& name) {
         member = &members[*index].second;
         return true;
     }
-    Index(object, members);
+    if (!Index(object, members) || !Take(HeapOf(name))) return false;
+    const std::size_t capacityBefore = members.capacity();
     members.emplace_back(name, nullptr);
     member = &members.back().second;
     if (!object.names.empty()) Enter(object.names, name, members.size() - 1);
-    return true;
+    return Grown(members, capacityBefore);
 }
 
 }  // namespace
@@ -330,7 +362,7 @@ bool Builder::key(std::string& name) {
 Value Parse(std::string_view text) {
     LimitDepth(text);
     Value parsed;
-    Builder builder(parsed);
+    Builder builder(parsed, maxBytesPerTextByte * text.size() + extraBytes);
     if (!Value::sax_parse(text, &builder)) throw DataError(Strings::Excerpt(builder.Complaint()));
     return parsed;
 }
