@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -70,6 +71,16 @@ int TargetRank(const ResponseContentGetLeaderboardData& leaderboard) {
     return std::max(Math::RoundToInt(static_cast<float>(leaderboard.RaceCount * percent) / 100.0f), 1);
 }
 
+/// Gives what the heap holds free back to the system as it goes. Reading a large request may take many small
+/// blocks, which the heap of the reading thread would keep once they are freed, each worker as much again.
+struct HeapTrim {
+    bool isWanted;
+
+    ~HeapTrim() {
+        if (isWanted) malloc_trim(0);
+    }
+};
+
 /// Control characters, and those that turn the direction of the text around them.
 bool IsHidden(char32_t character) {
     constexpr std::array<std::pair<char32_t, char32_t>, 6> ranges{
@@ -126,6 +137,7 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, CourseOutline:
 Answer GameServer::Handle(const std::string& path, const std::string& body) {
     std::unique_lock oneLarge(largeReading, std::defer_lock);
     if (body.size() > largeRequestBytes) oneLarge.lock();
+    const HeapTrim trim{oneLarge.owns_lock()};
     try {
         const std::optional<std::string> reply = Dispatch(path, body);
         return reply ? Answer{.body = *reply} : Answer::Refusal(404, "there is no such operation");
