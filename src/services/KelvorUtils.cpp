@@ -30,10 +30,11 @@ bool isNewUser() {
         Log::Info("存的值为空，为新用户");
         return true;
     }
-    Log::Info("读取出来的值：{} ， 现在的时间值：{}", stored, DateTime::Now().ToString());
+    Log::Info("读取出来的值：{} ， 现在的时间值：{}", Strings::Excerpt(stored), DateTime::Now().ToString());
     const std::optional<DateTime> firstRun = DateTime::Parse(stored);
     if (!firstRun) {
-        Log::Warning("The stored first-run time \"{}\" is no date; it counts as now", stored);
+        Log::Warning("The stored first-run time \"{}\" is no date; it counts as now",
+                     Strings::Excerpt(stored));
         UserPrefs::SetDate(firstRunTimeKey, DateTime::Now());
         return true;
     }

@@ -33,18 +33,20 @@ void Init() {
 }
 
 void ParseAPPOnlineParam(const std::string& extraData) {
-    Log::Info("[StaticOnlineParams] ParseAPPOnlineParam:{}", extraData);
+    Log::Info("[StaticOnlineParams] ParseAPPOnlineParam:{}", Strings::Excerpt(extraData));
     const auto read = [&](KelvorOnlineParam param) {
         return TamselUtilsTools::ParseJsonParamDataWithNoExtra(extraData, param.Key, param.DefaultValue);
     };
     const std::string firstText = read(DeathsCount1);
     const std::string secondText = read(DeathsCount2);
-    Log::Info("拿到的参数 deathcount1 : {} , deathcount2 : {}", firstText, secondText);
+    Log::Info("拿到的参数 deathcount1 : {} , deathcount2 : {}", Strings::Excerpt(firstText),
+              Strings::Excerpt(secondText));
 
     const std::optional<int> first = Strings::ParseInt(firstText);
     const std::optional<int> second = Strings::ParseInt(secondText);
     if (!first || !second)
-        return Log::Error("The death counts \"{}\" and \"{}\" are not both integers", firstText, secondText);
+        return Log::Error("The death counts \"{}\" and \"{}\" are not both integers",
+                          Strings::Excerpt(firstText), Strings::Excerpt(secondText));
     TamselUtilsTools::DeathsCount01 = *first;
     TamselUtilsTools::DeathsCount02 = *second;
 }

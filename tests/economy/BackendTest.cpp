@@ -256,6 +256,14 @@ TEST_F(BackendTest, AReplyTooLongIsCutOffAndAFailedOneIsLoggedInBrief) {
                             garbage.substr(0, 200)));
     EXPECT_FALSE(Ask<TimeData>(&Backend::GetTime));
     EXPECT_EQ(CountLogged(garbage.substr(0, 201)), 0);
+
+    // So is one that would take many times its length once parsed, however well it is written.
+    std::string empties = "[{}";
+    while (empties.size() < BackendConfig::maxReplyBytes - 1) empties += ",{}";
+    AnswerWith(empties + "]");
+    ExpectError("Backend response could not be parsed: [{},{},{}");
+    EXPECT_FALSE(Ask<TimeData>(&Backend::GetTime));
+    EXPECT_EQ(CountLogged("too much memory"), 1);
 }
 
 TEST_F(BackendTest, AnHttpStatusOfFailureIsLoggedOncePerAddress) {

@@ -325,6 +325,56 @@ TEST_F(ServerTest, ABadRequestIsRefusedAndChangesNothing) {
     EXPECT_EQ(Post(url, valid), 200);
 }
 
+TEST_F(ServerTest, ARequestCostsTimeInProportionToItsTextWhateverItsShape) {
+    Boot();
+    const std::string url = serverAddress + BackendConfig::urlGetTime;
+    const auto request = [](const std::string& data) {
+        return R"({"UserData":{"InstallID":"ada"},"OperationData":)" + data + "}";
+    };
+    // An object of many members, which a parse that looked through its members for each new one would read
+    // in their number squared, holding a worker all the while.
+    const auto secondsToServe = [&](int members) {
+        std::string wide = "{";
+        for (int i = 0; i < members; ++i) wide += fmt::format(R"("member{:05}":0,)", i);
+        wide.back() = '}';
+        const std::string body = request(wide);
+        double fastest = INFINITY;
+        for (int attempt = 0; attempt < 5; ++attempt)
+            fastest = std::min(fastest, SecondsOf([&] { EXPECT_EQ(Post(url, body), 200); }));
+        return fastest;
+    };
+    const double few = secondsToServe(10'000);
+    EXPECT_LT(secondsToServe(40'000), 8.0 * few) << "four times the members, " << few << " s for the fewer";
+}
+
+TEST_F(ServerTest, ARequestThatWouldHoldManyTimesItsTextOnceReadIsRefused) {
+    Boot();
+    // Empty objects, each of which would hold some twenty times its text.
+    const std::string start = R"({"UserData":{"InstallID":"ada"},"OperationData":[{})";
+    const std::size_t count = (LoopbackListener::maxRequestBytes - start.size() - 2) / 3;
+    const Http::Reply refused = Send(serverAddress + BackendConfig::urlGetTime,
+                                     start + Repeated(",{}", static_cast<int>(count)) + "]}");
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_THAT(Json::FromText<BackendResponseBase>(refused.body).Message,
+                testing::HasSubstr("too much memory"));
+}
+
+TEST_F(ServerTest, ARefusalQuotesWhatItRefusesInBrief) {
+    Boot();
+    const std::string huge(3 << 20, '9');
+    const auto request = [](const std::string& data) {
+        return R"({"UserData":{"InstallID":"ada"},"OperationData":{"Race":)" + data + "}}";
+    };
+    // A number too large, a name that no value has, a text without its end.
+    for (const std::string& body :
+         {request(huge), request(R"({"RaceType":")" + huge + R"("})"), request('"' + huge)}) {
+        const Http::Reply reply = Send(serverAddress + BackendConfig::urlSaveRace, body);
+        EXPECT_EQ(reply.status, 400);
+        const std::string message = Json::FromText<BackendResponseBase>(reply.body).Message;
+        EXPECT_LT(message.size(), 1000u) << message.substr(0, 300);
+    }
+}
+
 TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
     Boot();
     // Its record spans 16.5 s, and the name is as long as the game shows, in characters.

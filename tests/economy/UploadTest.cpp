@@ -244,6 +244,30 @@ TEST_F(UploadTest, AServersCopyWhoseNameHidesACharacterIsTakenCleaned) {
     EXPECT_EQ(Leaderboard().UserTime, 900);
 }
 
+TEST_F(UploadTest, WhatTheServerSaysReachesTheLogInBriefAndOnItsOwnLine) {
+    Establish("phone", "", 100);
+    ASSERT_TRUE(Queue(800));
+    const std::string forgery = "\n[error] the inventory is lost\x1b[2J";
+    const std::string escaped = R"(\n[error] the inventory is lost\x1b[2J)";
+    const std::string padding(3 << 20, 'x');
+
+    // A reply that is no JSON, and a refusal whose message is megabytes long.
+    AnswerWith("<html>" + forgery + padding);
+    ExpectError("Backend response could not be parsed: <html>" + escaped + "xxx");
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 1);
+    RunSeconds(BackendProgressManager::retryInterval);
+    AnswerWith(LoopbackListener::Answer::Refusal(400, forgery + padding));
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+    EXPECT_EQ(CountLogged("(400: " + escaped + "xxx"), 1);
+
+    EXPECT_EQ(CountLogged("bytes in all"), 2);
+    EXPECT_EQ(CountLogged(padding.substr(0, 1000)), 0);
+    EXPECT_EQ(CountLogged("\x1b"), 0);
+    EXPECT_EQ(CountLogged("\n[error]"), 0);
+}
+
 TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept) {
     // The entry as the file is to hold it; with none, the stored text with its last digit changed.
     const struct {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Json.h"
@@ -37,6 +38,13 @@ TEST(StringsTest, CutsByCharactersAndParsesOnlyWholeNumbers) {
     EXPECT_EQ(Strings::ParseInt(" +12 "), 12);
     for (const char* bad : {"", "1x", "1.5", "99999999999", "+-1"})
         EXPECT_FALSE(Strings::ParseInt(bad)) << bad;
+}
+
+TEST(StringsTest, AnExcerptIsShortAndOnOneLineWithItsControlsShown) {
+    EXPECT_EQ(Strings::Excerpt("a\nb\x1b[2J\tc\r\x7f\u0085é\xff", 20), R"(a\nb\x1b[2J\tc\r\x7f\x85é)"
+                                                                       "\uFFFD");
+    EXPECT_EQ(Strings::Excerpt("中\n" + std::string(1000, 'x'), 3), R"(中\nx... (1004 bytes in all))");
+    EXPECT_EQ(Strings::Excerpt("abc", 3), "abc");
 }
 
 enum class Mood { calm = -1, wild = 2 };
@@ -96,30 +104,72 @@ TEST(JsonTest, AuthoredFilesUseNamesAndAnglesAndSayWhereTheyAreWrong) {
 }
 
 TEST(JsonTest, ParsingCostsInProportionToTheText) {
-    // A server may send a reply of many small objects; a parse that looked through the container after each
-    // of them would cost their number squared.
-    const auto secondsToParse = [](int objects) {
-        std::string text = R"({"a":"[[[[","rows":[)";
-        for (int i = 0; i < objects; ++i) text += "{},";
-        text.back() = ']';
-        text += '}';
-        double fastest = INFINITY;
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(Json::Parse(text).at("rows").size(), objects);
-            fastest = std::min(
-                fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        return fastest;
+    // A server may send a reply of many small objects, or one object of many members; a parse that looked
+    // through the container after each of them would cost their number squared.
+    const std::function<std::string(int)> shapes[] = {
+        [](int count) {
+            std::string text = R"({"a":"[[[[","rows":[)";
+            for (int i = 0; i < count; ++i) text += "{},";
+            return text + "{}]}";
+        },
+        [](int count) {
+            std::string text = R"({"a":"[[[[","rows":{)";
+            for (int i = 0; i < count; ++i) text += fmt::format(R"("member{:05}":0,)", i);
+            return text + R"("m":0}})";
+        },
     };
-    const double few = secondsToParse(10'000);
-    EXPECT_LT(secondsToParse(40'000), 8.0 * few) << "four times the objects, " << few << " s for the fewer";
+    for (const auto& shape : shapes) {
+        const auto secondsToParse = [&](int count) {
+            const std::string text = shape(count);
+            double fastest = INFINITY;
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                const auto start = std::chrono::steady_clock::now();
+                EXPECT_EQ(Json::Parse(text).at("rows").size(), count + 1);
+                fastest = std::min(
+                    fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            return fastest;
+        };
+        const double few = secondsToParse(10'000);
+        EXPECT_LT(secondsToParse(40'000), 8.0 * few)
+            << "four times as many in " << shape(2) << ", " << few << " s for the fewer";
+    }
 
     EXPECT_EQ(Json::Parse(std::string(64, '[') + std::string(64, ']')).size(), 1);
     EXPECT_EQ(
         Json::Parse(R"(["\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["])").size(),
         1);
     EXPECT_THAT([] { Json::Parse(std::string(65, '{')); }, ThrowsMessage<DataError>(HasSubstr("too deeply")));
+}
+
+TEST(JsonTest, AMemberNamedAgainKeepsTheFirstPlaceAndTakesTheLastValue) {
+    EXPECT_EQ(Json::Print(Json::Parse(R"({"a":1,"b":{"c":2},"a":[3],"b":4})")), R"({"a":[3],"b":4})");
+    // So too in an object wide enough for its names to be looked up in another way.
+    std::string wide = "{";
+    std::string expected = "{";
+    for (int i = 0; i < 100; ++i) {
+        wide += fmt::format(R"("m{}":{},)", i, i);
+        expected += fmt::format(R"("m{}":{},)", i, i == 3 || i == 70 ? -i : i);
+    }
+    wide += R"("m70":-70,"m3":-3})";
+    expected.back() = '}';
+    EXPECT_EQ(Json::Print(Json::Parse(wide)), expected);
+}
+
+TEST(JsonTest, AParseHoldsAtMostAFewTimesItsTextAndStopsOnceItWouldHoldMore) {
+    // The largest texts of the game: a race record is one long text, a leaderboard many small rows.
+    constexpr std::size_t largest = 4 << 20;
+    const Json::Value record = Json::Parse(R"({"RaceData":")" + std::string(largest, '1') + R"("})");
+    EXPECT_EQ(record.at("RaceData").get_ref<const std::string&>().size(), largest);
+    std::string board = R"({"Races":[)";
+    while (board.size() < largest) board += R"({"Position":1,"Time":1,"PlayerName":"","RaceId":1},)";
+    board.back() = ']';
+    EXPECT_NO_THROW(Json::Parse(board + "}"));
+
+    // An array of empty objects would hold some twenty times its text, and is refused before its end is read.
+    std::string empties = "[";
+    while (empties.size() < largest) empties += "{},";
+    EXPECT_THAT([&] { Json::Parse(empties + "!"); }, ThrowsMessage<DataError>(HasSubstr("too much memory")));
 }
 
 }  // namespace

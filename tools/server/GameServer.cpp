@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -75,6 +76,16 @@ struct AccountRefused : DataError {
     using DataError::DataError;
 };
 
+/// Gives what the heap holds free back to the system as it goes. Reading a large request may take many small
+/// blocks, which the heap of the reading thread would keep once they are freed, each worker as much again.
+struct HeapTrim {
+    bool isWanted;
+
+    ~HeapTrim() {
+        if (isWanted) malloc_trim(0);
+    }
+};
+
 /// The game's own rule, so that it never sends a name that is refused here.
 template <class Refusal = DataError>
 void CheckName(std::string_view field, const std::string& name) {
@@ -125,6 +136,7 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, CourseOutline:
 Answer GameServer::Handle(const std::string& path, const std::string& body) {
     std::unique_lock oneLarge(largeReading, std::defer_lock);
     if (body.size() > largeRequestBytes) oneLarge.lock();
+    const HeapTrim trim{oneLarge.owns_lock()};
     try {
         const std::optional<std::string> reply = Dispatch(path, body);
         return reply ? Answer{.body = *reply} : Answer::Refusal(404, "there is no such operation");

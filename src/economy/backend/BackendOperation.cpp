@@ -12,16 +12,9 @@
 namespace Brimo {
 namespace {
 
-/// Characters of a reply that a log line shows.
-constexpr std::size_t excerptLength = 200;
-
 /// The addresses and HTTP statuses of the failures logged so far: each is logged once.
 std::set<std::pair<std::string, int>> loggedFailures;
 const StaticReset reset(loggedFailures);
-
-std::string Excerpt(std::string_view body) {
-    return Strings::Excerpt(body, excerptLength);
-}
 
 void NoteFailure(const std::string& url, const Http::Reply& reply) {
     constexpr int successes = 2;
@@ -37,7 +30,7 @@ std::optional<Json::Value> ParseReply(std::string_view body) {
     try {
         return text.empty() ? Json::Value() : Json::Parse(text);
     } catch (const DataError& error) {
-        Log::Error("Backend response could not be parsed: {} ({})", Excerpt(body), error.what());
+        Log::Error("Backend response could not be parsed: {} ({})", Strings::Excerpt(body), error.what());
         return std::nullopt;
     }
 }
@@ -68,13 +61,15 @@ bool BackendOperation::Read(const Json::Value& reply, const Fields& response) co
         if (!reply.is_null()) Json::ReadFields(reply, response, Json::Dialect::Record);
         return true;
     } catch (const DataError& error) {
-        Log::Error("Backend response could not be parsed: {} ({})", Excerpt(replyBody), error.what());
+        Log::Error("Backend response could not be parsed: {} ({})", Strings::Excerpt(replyBody),
+                   error.what());
         return false;
     }
 }
 
 void BackendOperation::Refuse(std::string_view why) const {
-    Log::Error("The game server's reply from {} is refused, since {}: {}", postUrl, why, Excerpt(replyBody));
+    Log::Error("The game server's reply from {} is refused, since {}: {}", postUrl, why,
+               Strings::Excerpt(replyBody));
 }
 
 void BackendOperation::OnReply(const Http::Reply& reply) {

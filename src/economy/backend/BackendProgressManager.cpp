@@ -287,7 +287,7 @@ void BackendProgressManager::OnSaveProgressRefused(const BackendRefusal& refusal
     if (!initialized || backend->HaveUserConflict() || std::ranges::count(finalRefusals, refusal.status) == 0)
         return;
     Log::Warning("The server refuses the upload of {} ({}: {}), and it is dropped", processingRun,
-                 refusal.status, refusal.message);
+                 refusal.status, Strings::Excerpt(refusal.message));
     DropHead();
 }
 

@@ -3,9 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Strings.h"
 
 namespace Brimo::Json {
 namespace {
@@ -14,6 +19,11 @@ using Kind = FieldType::Kind;
 using Floats = std::array<float, 4>;
 
 constexpr int maxDepth = 64;
+/// What a parse may take from the heap: so many bytes for each byte of the text, and some more, so that a
+/// small text parses whatever its shape. A long text takes about one, the game's records, replies and levels
+/// of some size up to five, an array of empty objects some twenty.
+constexpr std::size_t maxBytesPerTextByte = 6;
+constexpr std::size_t extraBytes = 3 << 20;
 
 bool IsStored(const FieldType& type) {
     return type.element ? IsStored(*type.element) : type.kind != Kind::Reference && type.kind != Kind::Asset;
@@ -74,7 +84,9 @@ struct Reader {
     std::string path;
 
     void Require(bool condition, std::string_view complaint) const {
-        if (!condition) throw DataError(fmt::format("{}{}{}", path, path.empty() ? "" : ": ", complaint));
+        if (!condition)
+            throw DataError(
+                fmt::format("{}{}{}", Strings::Excerpt(path), path.empty() ? "" : ": ", complaint));
     }
 
     void ReadObject(const Value& json, const Fields& fields) const {
@@ -99,7 +111,7 @@ struct Reader {
     std::int64_t ReadInteger(const Value& json, const EnumNames* names) const {
         if (names && (json.is_string() || dialect == Dialect::Authored)) {
             const auto number = names->ValueOf(json.is_string() ? json.get<std::string>() : "");
-            Require(number.has_value(), "unknown name " + Print(json));
+            Require(number.has_value(), "unknown name " + Strings::Excerpt(Print(json)));
             return *number;
         }
         if (json.is_number_float()) {
@@ -190,17 +202,169 @@ void LimitDepth(std::string_view text) {
     }
 }
 
+/// Builds the value as the library's own parser does, a later member of the same name taking the earlier
+/// one's value in its place, with two differences: once an object is wide its names are found through a
+/// table, where the library looks through all the earlier members for each new one, and what the parse
+/// takes from the heap is counted, so that it stops as soon as it takes more than its allowance.
+class Builder {
+public:
+    Builder(Value& root, std::size_t allowance) : root(root), allowance(allowance) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Value::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Value::number_unsigned_t value) { return Add(value); }
+    bool number_float(Value::number_float_t value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Take(HeapOf(value)) && Add(value); }
+    bool binary(Value::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Open(Value::object()); }
+    bool start_array(std::size_t) { return Open(Value::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& name);
+    bool parse_error(std::size_t, const std::string&, const Value::exception& error) {
+        complaint = error.what();
+        // Drops the library's "[json.exception...]" prefix.
+        complaint.erase(0, complaint.find(' ') + 1);
+        return false;
+    }
+
+    /// Why the parse stopped.
+    const std::string& Complaint() const { return complaint; }
+
+private:
+    using Members = Value::object_t::Container;
+    /// Below this many members, finding a name among them costs less than keeping a table.
+    static constexpr std::size_t wideObject = 16;
+    /// What the heap takes for itself with each block, besides what was asked for.
+    static constexpr std::size_t blockCost = 16;
+    /// The longest text that a string keeps inside itself.
+    static constexpr std::size_t shortText = 15;
+
+    struct Container {
+        Value* value;
+        /// Of a wide object: one more than the index of a member for each name, at the slot of its hash; 0
+        /// for an empty slot. Twice as many slots as names, at the least.
+        std::vector<std::uint32_t> names;
+    };
+
+    static std::size_t HeapOf(const std::string& text) {
+        return text.size() <= shortText ? 0 : text.size() + 1 + blockCost;
+    }
+
+    bool Take(std::size_t bytes) {
+        taken += bytes;
+        if (taken <= allowance) return true;
+        complaint = "the JSON would take too much memory for its size";
+        return false;
+    }
+
+    /// Counts what a list's room grew by. The room it had before is given back as it grows.
+    template <class List>
+    bool Grown(const List& list, std::size_t capacityBefore) {
+        const std::size_t added = (list.capacity() - capacityBefore) * sizeof(typename List::value_type);
+        return added == 0 || Take(added + (capacityBefore == 0 ? blockCost : 0));
+    }
+
+    Value* Place(Value&& value);
+    bool Add(Value&& value) { return Place(std::move(value)) != nullptr; }
+    bool Open(Value&& container) {
+        Value* const placed = Take(sizeof(Members) + blockCost) ? Place(std::move(container)) : nullptr;
+        if (placed) open.push_back({placed, {}});
+        return placed != nullptr;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    /// The index of the member called `name`, if there is one.
+    std::optional<std::size_t> Find(const Container& object, const Members& members,
+                                    std::string_view name) const;
+    bool Index(Container& object, const Members& members);
+    static void Enter(std::vector<std::uint32_t>& names, std::string_view name, std::size_t index);
+
+    Value& root;
+    const std::size_t allowance;
+    std::size_t taken = 0;
+    std::vector<Container> open;
+    /// Where the value of the member just named goes.
+    Value* member = nullptr;
+    std::string complaint;
+};
+
+Value* Builder::Place(Value&& value) {
+    if (open.empty()) {
+        root = std::move(value);
+        return &root;
+    }
+    Value& container = *open.back().value;
+    if (container.is_object()) {
+        *member = std::move(value);
+        return member;
+    }
+    auto& list = container.get_ref<Value::array_t&>();
+    const std::size_t capacityBefore = list.capacity();
+    list.push_back(std::move(value));
+    return Grown(list, capacityBefore) ? &list.back() : nullptr;
+}
+
+void Builder::Enter(std::vector<std::uint32_t>& names, std::string_view name, std::size_t index) {
+    const std::size_t mask = names.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(name) & mask;
+    while (names[slot] != 0) slot = (slot + 1) & mask;
+    names[slot] = static_cast<std::uint32_t>(index + 1);
+}
+
+std::optional<std::size_t> Builder::Find(const Container& object, const Members& members,
+                                         std::string_view name) const {
+    if (object.names.empty()) {
+        const auto found = std::ranges::find(members, name, &Members::value_type::first);
+        return found == members.end() ? std::nullopt : std::optional(found - members.begin());
+    }
+    const std::size_t mask = object.names.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>()(name) & mask; object.names[slot] != 0;
+         slot = (slot + 1) & mask) {
+        const std::size_t index = object.names[slot] - 1;
+        if (members[index].first == name) return index;
+    }
+    return std::nullopt;
+}
+
+/// Makes sure that the table of a wide object has room for one more name.
+bool Builder::Index(Container& object, const Members& members) {
+    if (members.size() < wideObject || object.names.size() > 2 * (members.size() + 1)) return true;
+    const std::size_t slots = std::bit_ceil(4 * (members.size() + 1));
+    if (!Take(slots * sizeof(std::uint32_t) + blockCost)) return false;
+    object.names.assign(slots, 0);
+    for (std::size_t index = 0; index < members.size(); ++index)
+        Enter(object.names, members[index].first, index);
+    return true;
+}
+
+bool Builder::key(std::string& name) {
+    Container& object = open.back();
+    auto& members = static_cast<Members&>(object.value->get_ref<Value::object_t&>());
+    if (const std::optional<std::size_t> index = Find(object, members, name)) {
+        member = &members[*index].second;
+        return true;
+    }
+    if (!Index(object, members) || !Take(HeapOf(name))) return false;
+    const std::size_t capacityBefore = members.capacity();
+    members.emplace_back(name, nullptr);
+    member = &members.back().second;
+    if (!object.names.empty()) Enter(object.names, name, members.size() - 1);
+    return Grown(members, capacityBefore);
+}
+
 }  // namespace
 
 Value Parse(std::string_view text) {
     LimitDepth(text);
-    try {
-        return Value::parse(text);
-    } catch (const Value::exception& error) {
-        // Drops the library's "[json.exception...]" prefix.
-        const std::string_view message = error.what();
-        throw DataError(std::string(message.substr(message.find(' ') + 1)));
-    }
+    Value parsed;
+    Builder builder(parsed, maxBytesPerTextByte * text.size() + extraBytes);
+    if (!Value::sax_parse(text, &builder)) throw DataError(Strings::Excerpt(builder.Complaint()));
+    return parsed;
 }
 
 std::string Print(const Value& value, Layout layout) {

@@ -22,7 +22,8 @@ enum class Dialect {
     Authored,
 };
 
-/// Throws `DataError` for text that is not JSON or is nested absurdly deep.
+/// Throws `DataError` for text that is not JSON, is nested absurdly deep, or would take many times its length
+/// in memory. Costs time in proportion to the text.
 Value Parse(std::string_view text);
 std::string Print(const Value& value, Layout layout = Layout::Compact);
 

@@ -1,5 +1,7 @@
 #include "engine/core/Strings.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 
@@ -24,6 +26,23 @@ std::string ShiftLetters(std::string_view text, char fromA, char toA) {
         if (c >= fromA && c < fromA + 26) c = static_cast<char>(c - fromA + toA);
     }
     return shifted;
+}
+
+/// Appends a control character as an escape, and any other as it is.
+void AppendVisibly(std::string& text, char32_t character) {
+    constexpr std::array<std::pair<char32_t, char>, 3> named{{{'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}}};
+    constexpr std::string_view digits = "0123456789abcdef";
+    const bool isControl = character < 0x20 || (character >= 0x7f && character <= 0x9f);
+    if (!isControl) return AppendCharacter(text, character);
+    const auto name = std::ranges::find(named, character, &std::pair<char32_t, char>::first);
+    text += '\\';
+    if (name != named.end()) {
+        text += name->second;
+    } else {
+        text += 'x';
+        text += digits[character >> 4];
+        text += digits[character & 0xf];
+    }
 }
 
 }  // namespace
@@ -64,9 +83,11 @@ std::string_view Left(std::string_view text, std::size_t count) {
 }
 
 std::string Excerpt(std::string_view text, std::size_t count) {
-    const std::string_view start = Left(text, count);
-    if (start.size() == text.size()) return std::string(text);
-    return std::string(start) + "... (" + std::to_string(text.size()) + " bytes in all)";
+    std::string excerpt;
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) AppendVisibly(excerpt, TakeCharacter(rest));
+    if (rest.empty()) return excerpt;
+    return excerpt + "... (" + std::to_string(text.size()) + " bytes in all)";
 }
 
 std::string_view Trim(std::string_view text) {

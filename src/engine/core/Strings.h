@@ -16,9 +16,12 @@ void AppendCharacter(std::string& text, char32_t character);
 std::size_t CharacterCount(std::string_view text);
 /// The first `count` characters.
 std::string_view Left(std::string_view text, std::size_t count);
-/// The first `count` characters, for a log line that may be given megabytes; when they are not the whole,
-/// followed by how long the whole is.
-std::string Excerpt(std::string_view text, std::size_t count);
+/// Enough of a text from outside to tell what it was.
+inline constexpr std::size_t excerptCharacters = 200;
+/// The first `count` characters, for a log line or a message that may be given megabytes of anything; when
+/// they are not the whole, followed by how long the whole is. Control characters are written as escapes, so
+/// that the text can neither start a line of its own nor steer a terminal.
+std::string Excerpt(std::string_view text, std::size_t count = excerptCharacters);
 
 std::string_view Trim(std::string_view text);
 /// Every piece between separators, empty ones included.

@@ -11,6 +11,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 
 namespace Brimo::Preferences {
@@ -54,7 +55,8 @@ void ReadValues(const std::filesystem::path& file, const std::string& text) {
         if (std::optional<Value> held = ToValue(value)) {
             store.values[key] = std::move(*held);
         } else {
-            Log::Warning("{}: \"{}\" is neither a text nor a number, and is skipped", file.string(), key);
+            Log::Warning("{}: \"{}\" is neither a text nor a number, and is skipped", file.string(),
+                         Strings::Excerpt(key));
             store.unreadable.insert(key);
         }
     }

@@ -1,6 +1,7 @@
 #include "foundation/session/SessionManager.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/core/Strings.h"
 #include "foundation/storage/UserPrefs.h"
 
 namespace Brimo {
@@ -44,7 +45,7 @@ void SessionManagerData::Load() {
     someValueChanged = false;
     if (!DateTimeOnApplicationPausedString.empty() && !DateTime::Parse(DateTimeOnApplicationPausedString)) {
         Log::Warning("The stored pause date \"{}\" is no date and is ignored",
-                     DateTimeOnApplicationPausedString);
+                     Strings::Excerpt(DateTimeOnApplicationPausedString));
         DateTimeOnApplicationPausedString.clear();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Json.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 
 namespace Brimo::Localization {
@@ -23,7 +24,7 @@ Terms ReadTerms(Language language) {
     try {
         const Json::Value json = Json::Parse(Resources::LoadText(path).value_or(""));
         for (const auto& [key, text] : json.items()) {
-            if (!text.is_string()) throw DataError(key + ": expected a text");
+            if (!text.is_string()) throw DataError(Strings::Excerpt(key) + ": expected a text");
             terms[key] = text.get<std::string>();
         }
     } catch (const DataError& error) {

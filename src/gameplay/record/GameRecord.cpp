@@ -10,9 +10,6 @@
 namespace Brimo {
 namespace {
 
-/// Enough of a text that is no record to tell which it was; one sent to the server may be megabytes long.
-constexpr std::size_t loggedCharacters = 200;
-
 float ScaleOf(int precision) {
     return std::pow(10.0f, static_cast<float>(precision));
 }
@@ -56,8 +53,8 @@ private:
     template <class Number>
     Number Require(std::optional<Number> number) const {
         if (!number)
-            throw DataError(fmt::format("\"{}\" is not a number that fits",
-                                        Strings::Excerpt(pieces[taken - 1], loggedCharacters)));
+            throw DataError(
+                fmt::format("\"{}\" is not a number that fits", Strings::Excerpt(pieces[taken - 1])));
         return *number;
     }
 
@@ -87,8 +84,7 @@ GameRecord::GameRecord(std::string_view encoded) {
         fields.Track(angularVelocityRezolution, angularVelocityPrecision, angularVelocities);
         fields.Track(groundNormalRezolution, groundNormalPrecision, groundNormals);
     } catch (const DataError& error) {
-        Log::Warning("Game Record not valid: {}\n{}", error.what(),
-                     Strings::Excerpt(encoded, loggedCharacters));
+        Log::Warning("Game Record not valid: {}\n{}", error.what(), Strings::Excerpt(encoded));
         Clear();
         isValid = false;
     }

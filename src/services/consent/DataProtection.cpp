@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
@@ -61,13 +62,13 @@ std::optional<ConsentData> StoredConsent() {
 }
 
 std::optional<ConsentData> ConsentIn(const Http::Reply& reply) {
-    Trace("BackendCall", "Received: " + reply.body);
+    Trace("BackendCall", "Received: " + Strings::Excerpt(reply.body));
     if (reply.status != 200) return std::nullopt;
     try {
         const auto response = Json::FromText<BackendResponse>(reply.body);
         if (response.Status == BackendResponse::Outcome::Success) return response.ConsentData;
     } catch (const DataError&) {
-        Log::Error("Backend response could not be parsed: {}", reply.body);
+        Log::Error("Backend response could not be parsed: {}", Strings::Excerpt(reply.body));
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "services/ads/bridge/KelvorAdverManager.h"
 
+#include "engine/core/Strings.h"
 #include "services/PersistentInstance.h"
 
 namespace Brimo {
@@ -60,7 +61,7 @@ void KelvorAdverManager::Receive(std::string_view method, const std::string& tex
     };
     for (const auto& [name, event] : messages) {
         if (name != method) continue;
-        Log::Info("{} {}", name, text);
+        Log::Info("{} {}", name, Strings::Excerpt(text));
         return event->Raise(text);
     }
     Log::Warning("KelvorAdverManager has no method {}", method);

@@ -1,6 +1,7 @@
 #include "services/ads/bridge/KelvorSDKAdapter.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "services/StaticOnlineParams.h"
@@ -22,7 +23,7 @@ template <class Result>
 void Relay(Object* owner, Receiver::Message& message, const char* line, const Callback<Result>& pending,
            Result result) {
     message.Add(owner, [line, &pending, result](const std::string& text) {
-        Log::Info(fmt::format(fmt::runtime(line), text));
+        Log::Info(fmt::format(fmt::runtime(line), Strings::Excerpt(text)));
         pending(result);
     });
 }
@@ -40,7 +41,7 @@ void KelvorSDKAdapter::Init() {
     ListenToLoads();
     ListenToShows();
     Receiver::onReceiveExtraData.Add(this, [](const std::string& text) {
-        Log::Info("[KelvorSDKAdapter] onReceiveExtraData_ParseAppExtra. info :{}", text);
+        Log::Info("[KelvorSDKAdapter] onReceiveExtraData_ParseAppExtra. info :{}", Strings::Excerpt(text));
         StaticOnlineParams::ParseAPPOnlineParam(text);
     });
 
