@@ -37,7 +37,8 @@ Outcome Bake(const std::vector<std::string>& arguments, const Path& baker = Appl
 std::string GuideExample() {
     const auto guide =
         std::filesystem::canonical(Application::AssetsFolder()).parent_path() / "docs/levels.md";
-    for (const std::string_view piece : Strings::Split(Files::Read(guide).value(), '`')) {
+    const std::string text = Files::Read(guide).value();
+    for (const std::string_view piece : Strings::Split(text, '`')) {
         if (piece.starts_with("json\n") && piece.find("\"items\"") != std::string_view::npos)
             return std::string(piece.substr(5));
     }
