@@ -290,7 +290,7 @@ private:
             if (closed > 0) Closed(closed);
             if (pending.empty() && bytesInHand == 0 && IsTrimOwed()) {
                 malloc_trim(0);
-                heldAtMost = 0;
+                receivedSinceTrim = 0;
             }
         }
     }
@@ -373,9 +373,10 @@ private:
         return static_cast<int>(PatienceUntil(earliest, isWaiting ? budgetRecheck : requestPatience).count());
     }
 
-    /// Once a flood has gone, the many small buffers that it took lie freed in between others that live on,
-    /// where the allocator would keep them; they are handed back to the system once all is served.
-    bool IsTrimOwed() const { return heldAtMost >= budget / 8; }
+    /// Once a flood has gone, the many small buffers that it took, and those that the workers took to read
+    /// its requests, lie freed in between others that live on, in the heaps of several threads, where the
+    /// allocator would keep them; they are handed back to the system once all is served.
+    bool IsTrimOwed() const { return receivedSinceTrim >= budget / 8; }
 
     /// Appends what has come. The room grows by a quarter at a time, and never past the request's end, so
     /// that a buffer is never much larger than what it holds.
@@ -394,7 +395,7 @@ private:
         received.append(bytes);
         bytesInHand += received.capacity() - connection.heldBytes;
         connection.heldBytes = received.capacity();
-        heldAtMost = std::max<std::size_t>(heldAtMost, bytesInHand);
+        receivedSinceTrim += bytes.size();
     }
 
     /// Takes what has come; a connection that is over has been answered or closed.
@@ -484,7 +485,7 @@ private:
     bool isStopping = false;
     std::vector<Pending> pending;
     std::array<char, receiveBytes> incoming;
-    std::size_t heldAtMost = 0;  ///< The most held since memory was last given back.
+    std::size_t receivedSinceTrim = 0;  ///< Bytes received since memory was last given back.
     std::jthread thread;
 };
 
