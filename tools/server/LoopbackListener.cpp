@@ -60,13 +60,18 @@ void Hang(socket_t socket) {
     close(socket);
 }
 
-/// Answers with a refusal and hangs up, without waiting on a client that does not read.
-void Refuse(socket_t socket, int status, std::string_view reason, std::string message) {
+/// Sends a refusal as far as the system takes it at once, without waiting on a client that does not read.
+void SendRefusal(socket_t socket, int status, std::string_view reason, std::string message) {
     const std::string body = Answer::Refusal(status, std::move(message)).body;
     const std::string reply =
         fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                     status, reason, jsonType, body.size(), body);
     send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+/// Answers with a refusal and hangs up.
+void Refuse(socket_t socket, int status, std::string_view reason, std::string message) {
+    SendRefusal(socket, status, reason, std::move(message));
     Hang(socket);
 }
 
@@ -436,14 +441,9 @@ private:
         if (end == std::string_view::npos) return Progress::Waiting;
 
         RequestHead head = RequestHead::Read(headers, LoopbackListener::maxRequestBytes);
-        if (head.status == 413) {
+        if (head.IsBodyRefused()) {
             // It is told at once, and what it sends meanwhile is read and dropped, so that it hears why.
-            const std::string body = Answer::Refusal(413, std::move(head.message)).body;
-            const std::string reply = fmt::format(
-                "HTTP/1.1 413 Payload Too Large\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
-                "Connection: close\r\n\r\n{}",
-                jsonType, body.size(), body);
-            send(connection.socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            SendRefusal(connection.socket, head.status, head.reason, std::move(head.message));
             shutdown(connection.socket, SHUT_WR);
             connection.phase = Phase::Draining;
             connection.deadline = Clock::now() + headerPatience;
@@ -591,7 +591,8 @@ Answer Receive(const httplib::Request& request, const httplib::ContentReader& re
     const bool isJson = request.get_header_value("Content-Type").starts_with(jsonType);
     if (!isJson) return Answer::Refusal(415, "the request must be JSON");
 
-    // Counted here, since the library's own limit does not hold for compressed bodies.
+    // The gate has read the length, and refused packed bodies; counted again, should the library read
+    // otherwise.
     std::string body;
     // Room for what it says it holds, so that a large body does not take twice its size while it comes.
     const auto declared = Strings::ParseInt64(request.get_header_value("Content-Length"));
