@@ -1,7 +1,13 @@
 #include "server/Database.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cstring>
+
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace Brimo {
@@ -25,21 +31,51 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
     return std::string(text, sqlite3_column_bytes(statement, column));
 }
 
+/// What the header's user version holds once damage has been met in the file. SQLite itself leaves it alone.
+constexpr int damageMet = 1;
+
+/// The file is made where it is, never under another name and renamed, so that two servers that find it
+/// missing at once both open the one file; SQLite locks it from then on. Empty, it is an empty database.
+const std::filesystem::path& CreatedInPlace(const std::filesystem::path& file) {
+    if (file.has_parent_path()) Files::CreateFolder(file.parent_path());
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        throw std::runtime_error(fmt::format("cannot create {}: {}", file.string(), std::strerror(errno)));
+    close(descriptor);
+    return file;
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : file(file) {
-    if (!Files::Exists(file) && !Files::Write(file, ""))
-        throw std::runtime_error("cannot create " + file.string());
+Database::Database(const std::filesystem::path& file, Connecting) : file(file) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     connection.reset(opened, sqlite3_close);
     Check(result);
     sqlite3_busy_timeout(opened, busyMilliseconds);
-    // A damaged page shows only once a statement reads it, and would then fail every request that does.
-    const std::vector<Row> findings = Run("PRAGMA integrity_check(1)");
-    if (findings.empty() || findings[0].values[0] != Value("ok")) {
-        throw DamagedDatabase(file.string() + ": " +
-                              (findings.empty() ? "it cannot be checked" : findings[0].Text(0)));
+}
+
+Database::Database(const std::filesystem::path& file) : Database(CreatedInPlace(file), Connecting()) {
+    // Readers go on beside a writer, and a writer waits only for the one before it.
+    Run("PRAGMA journal_mode = WAL");
+    const std::vector<Row> header = Run("PRAGMA user_version");
+    if (!header.empty() && header[0].values[0] == Value(std::int64_t{damageMet}))
+        throw DamagedDatabase(file.string() + ": damage was met in it while it was served");
+    Run("SELECT count(*) FROM sqlite_schema");
+}
+
+Database Database::Another() const {
+    return {file, Connecting()};
+}
+
+void Database::MarkDamaged() {
+    const std::string mark = fmt::format("PRAGMA user_version = {}", damageMet);
+    try {
+        Run(mark.c_str());
+        Log::Error("{} is damaged, and is refused from the next start on", file.string());
+    } catch (const std::runtime_error& error) {
+        // The damage will be met again, and noted then.
+        Log::Error("{} is damaged, and this cannot be noted in it: {}", file.string(), error.what());
     }
 }
 
@@ -70,7 +106,15 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
 }
 
 void Database::Transact(const std::function<void()>& work) {
-    Run("BEGIN IMMEDIATE");
+    Within("BEGIN IMMEDIATE", work);
+}
+
+void Database::Read(const std::function<void()>& work) {
+    Within("BEGIN DEFERRED", work);
+}
+
+void Database::Within(const char* begin, const std::function<void()>& work) {
+    Run(begin);
     try {
         work();
         Run("COMMIT");
