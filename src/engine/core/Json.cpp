@@ -25,6 +25,8 @@ constexpr int maxDepth = 64;
 constexpr std::size_t maxBytesPerTextByte = 6;
 constexpr std::size_t extraBytes = 3 << 20;
 
+thread_local std::size_t lastParseBytes = 0;
+
 bool IsStored(const FieldType& type) {
     return type.element ? IsStored(*type.element) : type.kind != Kind::Reference && type.kind != Kind::Asset;
 }
@@ -215,7 +217,10 @@ public:
     bool number_integer(Value::number_integer_t value) { return Add(value); }
     bool number_unsigned(Value::number_unsigned_t value) { return Add(value); }
     bool number_float(Value::number_float_t value, const std::string&) { return Add(value); }
-    bool string(std::string& value) { return Take(HeapOf(value)) && Add(value); }
+    /// A string value has a block of its own, whatever its length, and one more for a long text.
+    bool string(std::string& value) {
+        return Take(sizeof(std::string) + blockCost + HeapOf(value)) && Add(value);
+    }
     bool binary(Value::binary_t&) { return false; }
     bool start_object(std::size_t) { return Open(Value::object()); }
     bool start_array(std::size_t) { return Open(Value::array()); }
@@ -231,6 +236,7 @@ public:
 
     /// Why the parse stopped.
     const std::string& Complaint() const { return complaint; }
+    std::size_t Taken() const { return taken; }
 
 private:
     using Members = Value::object_t::Container;
@@ -248,6 +254,7 @@ private:
         std::vector<std::uint32_t> names;
     };
 
+    /// What a text takes besides the string that holds it.
     static std::size_t HeapOf(const std::string& text) {
         return text.size() <= shortText ? 0 : text.size() + 1 + blockCost;
     }
@@ -360,11 +367,18 @@ bool Builder::key(std::string& name) {
 }  // namespace
 
 Value Parse(std::string_view text) {
+    lastParseBytes = 0;
     LimitDepth(text);
     Value parsed;
     Builder builder(parsed, maxBytesPerTextByte * text.size() + extraBytes);
-    if (!Value::sax_parse(text, &builder)) throw DataError(Strings::Excerpt(builder.Complaint()));
+    const bool isParsed = Value::sax_parse(text, &builder);
+    lastParseBytes = builder.Taken();
+    if (!isParsed) throw DataError(Strings::Excerpt(builder.Complaint()));
     return parsed;
+}
+
+std::size_t LastParseBytes() {
+    return lastParseBytes;
 }
 
 std::string Print(const Value& value, Layout layout) {

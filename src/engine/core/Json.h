@@ -25,6 +25,9 @@ enum class Dialect {
 /// Throws `DataError` for text that is not JSON, is nested absurdly deep, or would take many times its length
 /// in memory. Costs time in proportion to the text.
 Value Parse(std::string_view text);
+/// What the latest parse on this thread took from the heap, as its allowance counts it, whether it was
+/// refused or not. Once its value is gone, the many small blocks that it took lie freed in the heap.
+std::size_t LastParseBytes();
 std::string Print(const Value& value, Layout layout = Layout::Compact);
 
 Value WriteFields(const Fields& fields, Dialect dialect = Dialect::Record);
