@@ -378,10 +378,11 @@ private:
         return static_cast<int>(PatienceUntil(earliest, isWaiting ? budgetRecheck : requestPatience).count());
     }
 
-    /// Once a flood has gone, the many small buffers that it took, and those that the workers took to read
-    /// its requests, lie freed in between others that live on, in the heaps of several threads, where the
-    /// allocator would keep them; they are handed back to the system once all is served.
-    bool IsTrimOwed() const { return receivedSinceTrim >= budget / 8; }
+    /// Once a burst has gone, the buffers that it took, and the many small blocks that the workers took to
+    /// read its requests, lie freed in between others that live on, in the heaps of several threads, where
+    /// the allocator would keep them; they are handed back to the system once all is served. A request of a
+    /// few bytes may take megabytes to read, so any burst counts.
+    bool IsTrimOwed() const { return receivedSinceTrim > 0; }
 
     /// Appends what has come. The room grows by a quarter at a time, and never past the request's end, so
     /// that a buffer is never much larger than what it holds.
