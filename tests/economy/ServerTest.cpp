@@ -373,6 +373,13 @@ TEST_F(ServerTest, ARefusalQuotesWhatItRefusesInBrief) {
         const std::string message = Json::FromText<BackendResponseBase>(reply.body).Message;
         EXPECT_LT(message.size(), 1000u) << message.substr(0, 300);
     }
+
+    // A record that does not read is logged once, on one line, with what could hide in it named.
+    const BackendRace race{.Track = 1, .TrackVersion = 1, .Time = 1000, .RaceData = "1#5#x\n\u202e\u2028y"};
+    EXPECT_EQ(Send(serverAddress + BackendConfig::urlSaveRace, request(Json::ToText(race))).status, 400);
+    EXPECT_EQ(CountLogged("Game Record not valid"), 1);
+    EXPECT_EQ(CountLogged(R"(x\n\u202e\u2028y)"), 1);
+    for (const char* raw : {"\n", "\u202e", "\u2028"}) EXPECT_EQ(CountLogged(raw), 0) << raw;
 }
 
 TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {

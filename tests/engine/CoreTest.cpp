@@ -48,6 +48,27 @@ TEST(StringsTest, AnExcerptIsShortAndOnOneLineWithItsControlsShown) {
                                                                        "\uFFFD");
     EXPECT_EQ(Strings::Excerpt("中\n" + std::string(1000, 'x'), 3), R"(中\nx... (1004 bytes in all))");
     EXPECT_EQ(Strings::Excerpt("abc", 3), "abc");
+    // Whatever shows nothing of itself or steers the text round it is named, and nothing else is.
+    for (const auto& [unseen, escape] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"\u00a0", R"(\xa0)"},
+             {"\u00ad", R"(\xad)"},
+             {"\u061c", R"(\u061c)"},
+             {"\u200b", R"(\u200b)"},
+             {"\u200f", R"(\u200f)"},
+             {"\u2028", R"(\u2028)"},
+             {"\u2029", R"(\u2029)"},
+             {"\u202e", R"(\u202e)"},
+             {"\u2066", R"(\u2066)"},
+             {"\u3000", R"(\u3000)"},
+             {"\ufeff", R"(\ufeff)"},
+             {"\ufffb", R"(\ufffb)"},
+             {"\U0001d173", R"(\U0001d173)"},
+             {"\U000e0041", R"(\U000e0041)"},
+             {"\xed\xa0\x80", R"(\ud800)"},
+         })
+        EXPECT_EQ(Strings::Excerpt(std::string("a") + unseen + "b"), std::string("a") + escape + "b")
+            << escape;
+    EXPECT_EQ(Strings::Excerpt("a b-é中\U0001f600"), "a b-é中\U0001f600");
 }
 
 enum class Mood { calm = -1, wild = 2 };
