@@ -312,8 +312,9 @@ private:
             isRoomToMake = std::exchange(isRoomWanted, false);
         }
         // At the limit of connections, the idlest make room for a few more at once; past the budget of
-        // bytes, those that hold any make room down to well within it. Bodies in the workers' hands cannot be
-        // cut, and are waited for.
+        // bytes, the idlest of those that hold more than one read's worth make room down to well within it,
+        // since cutting one that holds less would give back next to nothing. Bodies in the workers' hands
+        // cannot be cut, and are waited for.
         if (isRoomToMake)
             CutIdlest([](const Pending&) { return true; },
                       [this](std::size_t cut) { return cut > maxConnections / 16; }, "too many connections");
