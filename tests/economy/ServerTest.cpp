@@ -779,6 +779,72 @@ TEST_F(ServerTest, TheGateTellsEachRequestsLengthOrRefusesItAtOnce) {
     EXPECT_EQ(bodiless.Status(), 404);
 }
 
+/// A gzip member that unpacks to many zeros: a literal, and then matches of 258 bytes a step back, 13 bits
+/// each, in one block of the fixed codes.
+std::string GzipOfZeros(std::size_t packedBytes) {
+    std::string packed = std::string("\x1f\x8b\x08\0\0\0\0\0\0\xff", 10);
+    std::uint64_t bits = 0;
+    int bitCount = 0;
+    const auto put = [&](std::uint32_t value, int count) {
+        bits |= std::uint64_t{value} << bitCount;
+        for (bitCount += count; bitCount >= 8; bitCount -= 8, bits >>= 8) packed += static_cast<char>(bits);
+    };
+    // Huffman codes go in from their highest bit.
+    const auto putCode = [&](std::uint32_t code, int length) {
+        for (int bit = length - 1; bit >= 0; --bit) put(code >> bit & 1, 1);
+    };
+    put(0b011, 3);     // the last block, of fixed codes
+    putCode(0x30, 8);  // a zero
+    std::size_t zeros = 1;
+    for (; packed.size() < packedBytes; zeros += 258) {
+        putCode(0xc5, 8);  // 258 bytes
+        putCode(0, 5);     // from one back
+    }
+    putCode(0, 7);  // the end of the block
+    put(0, 7);
+    std::uint32_t crc = 0xffffffff;
+    for (std::size_t i = 0; i < zeros; ++i)
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    for (const std::uint32_t word : {~crc, static_cast<std::uint32_t>(zeros)})
+        for (int shift = 0; shift < 32; shift += 8) packed += static_cast<char>(word >> shift);
+    return packed;
+}
+
+TEST_F(ServerTest, APackedBodyIsRefusedBeforeAnyOfItIsUnpacked) {
+    Boot();
+    const int port = PortOf(serverAddress);
+    // Eight at once, each of 64 KB that unpack to some 10 MB.
+    const std::string bomb = GzipOfZeros(64 << 10);
+    std::vector<std::unique_ptr<RawClient>> packers;
+    for (int i = 0; i < 8; ++i) {
+        packers.push_back(std::make_unique<RawClient>(port));
+        packers.back()->Send(RequestOf(BackendConfig::urlGetLeaderboard, "Content-Encoding: gzip\r\n", bomb));
+    }
+    const double seconds = SecondsOf([&] {
+        RawClient ordinary(port);
+        ordinary.Send(GetTimeWith(""));
+        EXPECT_EQ(ordinary.Status(), 200);
+    });
+    EXPECT_LT(seconds, 2.0);
+    for (auto& packer : packers) EXPECT_EQ(packer->Status(), 415);
+
+    // However it is spelled; a coding that leaves the body as it is is no packing.
+    const std::string getTime = R"({"UserData":{"InstallID":"ada"}})";
+    for (const auto& [coding, status] : {std::pair("GZip", 415),
+                                         {" deflate ", 415},
+                                         {"br", 415},
+                                         {"x-gzip", 415},
+                                         {"identity, gzip", 415},
+                                         {"compress", 415},
+                                         {"", 415},
+                                         {"Identity", 200}}) {
+        RawClient client(port);
+        client.Send(
+            RequestOf(BackendConfig::urlGetTime, fmt::format("content-encoding:{}\r\n", coding), getTime));
+        EXPECT_EQ(client.Status(), status) << coding;
+    }
+}
+
 TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
     Boot();
     const int port = PortOf(serverAddress);
