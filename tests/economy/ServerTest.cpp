@@ -283,6 +283,85 @@ TEST_F(ServerTest, RanksEachPlayersBestFinishedRace) {
     }
 }
 
+/// A board of many players, each with a race of their own, written straight into the file as a popular
+/// level's board would have grown: player `i` is "p<i>" of installation "i<i>", with a time of 1000 + 7i %
+/// 50000.
+void FillBoard(const std::filesystem::path& file, int players) {
+    Database board(file);
+    board.Transact([&] {
+        constexpr const char* count =
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 - 1)";
+        board.Run(
+            fmt::format("{} INSERT INTO accounts (guid, install_id, player_name) SELECT 'g' || i, 'i' || i, "
+                        "'p' || i FROM n",
+                        count)
+                .c_str(),
+            {players});
+        board.Run(fmt::format("{} INSERT INTO races (guid, track, track_version, time, is_ranked, json) "
+                              "SELECT 'g' || i, 1, 1, 1000 + 7 * i % 50000, 1, '{{}}' FROM n",
+                              count)
+                      .c_str(),
+                  {players});
+    });
+}
+
+std::string LeaderboardOf(int player, int percent) {
+    return RequestOf(
+        BackendConfig::urlGetLeaderboard, "",
+        fmt::format(R"({{"UserData":{{"InstallID":"i{0}","PlayerName":"p{0}"}},)"
+                    R"("OperationData":{{"Track":1,"TrackVersion":1,"PositionAsPercent":{1}}}}})",
+                    player, percent));
+}
+
+TEST_F(ServerTest, ALargeBoardIsReadInPartsBesideOtherReadsAndAWrite) {
+    Boot();
+    constexpr int players = 100'000;
+    FillBoard(dataFolder / "server.db", players);
+    Upload("ada", 20'500);
+    // Of equal times the earlier race ranks first, and hers is the last.
+    int faster = 0;
+    for (int i = 0; i < players; ++i) faster += 1000 + 7 * i % 50'000 <= 20'500;
+    const auto board = Leaderboard();
+    EXPECT_EQ(std::tuple(board.RaceCount, board.UserPosition, board.UserTime),
+              std::tuple(players + 1, faster + 1, 20'500));
+    ASSERT_EQ(board.Races.size(), 21u);
+    EXPECT_EQ(board.Races[10].PlayerName, "ada");
+    for (std::size_t i = 1; i < board.Races.size(); ++i) {
+        EXPECT_EQ(board.Races[i].Position, board.Races[i - 1].Position + 1);
+        EXPECT_LE(board.Races[i - 1].Time, board.Races[i].Time);
+    }
+
+    // Sixteen readers of far ranks at once, and a request meanwhile.
+    const int port = PortOf(serverAddress);
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int i = 0; i < 16; ++i) {
+        readers.push_back(std::make_unique<RawClient>(port));
+        readers.back()->Send(LeaderboardOf(players - 1 - i, i % 2 == 0 ? -1 : 50 + i));
+    }
+    const double seconds = SecondsOf([&] {
+        RawClient ordinary(port);
+        ordinary.Send(GetTimeWith(""));
+        EXPECT_EQ(ordinary.Status(), 200);
+    });
+    EXPECT_LT(seconds, 2.0);
+    for (auto& reader : readers) {
+        const std::string reply = reader->Reply();
+        ASSERT_EQ(RawClient::StatusOf(reply), 200) << reply;
+        const auto read = Json::FromText<ResponseGetLeaderboard>(reply.substr(reply.find("\r\n\r\n") + 4));
+        EXPECT_EQ(read.Content->OperationData->RaceCount, players + 1);
+        EXPECT_EQ(read.Content->OperationData->Races.size(), 21u);
+    }
+
+    // A writer that holds its transaction holds up no reader.
+    Database writer(dataFolder / "server.db");
+    writer.Run("BEGIN IMMEDIATE");
+    writer.Run("UPDATE accounts SET inventory = 'x' WHERE guid = 'g1'");
+    RawClient reader(port);
+    reader.Send(LeaderboardOf(7, 0));
+    EXPECT_LT(SecondsOf([&] { EXPECT_EQ(reader.Status(), 200); }), 2.0);
+    writer.Run("ROLLBACK");
+}
+
 TEST_F(ServerTest, ARaceDamagedInTheFileCostsOnlyItself) {
     Boot();
     for (const auto& [player, time] : {std::pair("p1", 1000), {"p2", 2000}, {"p3", 3000}, {"ada", 4000}})

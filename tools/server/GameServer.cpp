@@ -47,8 +47,8 @@ std::string RecountBest(std::string_view row) {
 }
 
 /// The tables. `bests` holds each account's best race on each board, so that a board's rows and a player's
-/// rank are read from one index in the order of the board. The triggers keep it so whatever writes `races`,
-/// this server or a tool.
+/// rank are read from one index in the order of the board, and `board_sizes` how many it holds. The triggers
+/// keep both so whatever writes `races`, this server or a tool.
 std::vector<std::string> Schema() {
     return {
         R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -78,6 +78,21 @@ std::vector<std::string> Schema() {
                race_id INTEGER NOT NULL,
                PRIMARY KEY (track, track_version, guid)) WITHOUT ROWID)",
         "CREATE INDEX IF NOT EXISTS board ON bests (track, track_version, time, race_id)",
+        R"(CREATE TABLE IF NOT EXISTS board_sizes (
+               track INTEGER NOT NULL,
+               track_version INTEGER NOT NULL,
+               races INTEGER NOT NULL,
+               PRIMARY KEY (track, track_version)) WITHOUT ROWID)",
+        R"(CREATE TRIGGER IF NOT EXISTS board_grown AFTER INSERT ON bests
+           BEGIN
+               INSERT INTO board_sizes VALUES (NEW.track, NEW.track_version, 1)
+               ON CONFLICT DO UPDATE SET races = races + 1;
+           END)",
+        R"(CREATE TRIGGER IF NOT EXISTS board_shrunk AFTER DELETE ON bests
+           BEGIN
+               UPDATE board_sizes SET races = races - 1
+               WHERE track = OLD.track AND track_version = OLD.track_version;
+           END)",
         fmt::format(R"(CREATE TRIGGER IF NOT EXISTS best_of_new_race AFTER INSERT ON races WHEN {}
                        BEGIN
                            INSERT INTO bests VALUES (NEW.track, NEW.track_version, NEW.guid, NEW.time, NEW.id)
@@ -118,8 +133,7 @@ enum AccountColumn { guidColumn, installIdColumn, inventoryColumn, platformIdCol
 
 // A board: the best race of each account on one track version, fastest first; of equal times the earlier
 // wins. ?1 is the track, ?2 its version, ?3 the longest time that a run can have.
-constexpr const char* raceCount =
-    "SELECT count(*) FROM bests WHERE track = ?1 AND track_version = ?2 AND time BETWEEN 1 AND ?3";
+constexpr const char* raceCount = "SELECT races FROM board_sizes WHERE track = ?1 AND track_version = ?2";
 /// ?4 is the account.
 constexpr const char* bestOfAccount = R"(
     SELECT time, race_id FROM bests
@@ -128,11 +142,13 @@ constexpr const char* bestOfAccount = R"(
 constexpr const char* rankOfRace = R"(
     SELECT count(*) + 1 FROM bests
     WHERE track = ?1 AND track_version = ?2 AND time BETWEEN 1 AND ?4 AND (time < ?4 OR race_id < ?5))";
-/// ?4 rows from rank ?5.
+/// ?4 rows from rank ?5. The rows before are passed over in the index alone.
 constexpr const char* boardRows = R"(
-    SELECT race_id, time, coalesce(player_name, '') FROM bests LEFT JOIN accounts USING (guid)
-    WHERE track = ?1 AND track_version = ?2 AND time BETWEEN 1 AND ?3
-    ORDER BY time, race_id LIMIT ?4 OFFSET ?5 - 1)";
+    SELECT race_id, time, coalesce(player_name, '')
+    FROM (SELECT race_id, time, guid FROM bests
+          WHERE track = ?1 AND track_version = ?2 AND time BETWEEN 1 AND ?3
+          ORDER BY time, race_id LIMIT ?4 OFFSET ?5 - 1)
+    LEFT JOIN accounts USING (guid) ORDER BY time, race_id)";
 enum BoardColumn { raceIdColumn, timeColumn, nameColumn };
 /// The races left off a board for their time, each of which is logged once.
 constexpr const char* impossibleRaces = R"(
@@ -207,6 +223,7 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, CourseOutline:
     database.Transact([this] {
         const bool hasBests = !database.Run("SELECT 1 FROM sqlite_schema WHERE name = 'bests'").empty();
         for (const std::string& statement : Schema()) database.Run(statement.c_str());
+        // A file of an earlier server has neither, and its boards are counted once.
         if (!hasBests) database.Run(firstBests.c_str());
     });
     for (const char* statement : firstRows) database.Run(statement);
@@ -470,6 +487,11 @@ void GameServer::LogImpossibleRaces(Database& file, int track, int trackVersion)
     }
 }
 
+int GameServer::RaceCount(Database& file, int track, int trackVersion) {
+    const auto rows = file.Run(raceCount, {track, trackVersion});
+    return rows.empty() ? 0 : rows[0].Int(0);
+}
+
 std::vector<LeaderboardEntry> GameServer::BoardRows(Database& file, int track, int trackVersion,
                                                     int firstRank, int count) {
     std::vector<LeaderboardEntry> entries;
@@ -484,12 +506,10 @@ std::vector<LeaderboardEntry> GameServer::BoardRows(Database& file, int track, i
 std::optional<ResponseContentGetLeaderboardData> GameServer::GetLeaderboard(
     Database& file, Login& login, const RequestGetLeaderboardData& data) {
     LogImpossibleRaces(file, data.Track, data.TrackVersion);
-    const std::initializer_list<Database::Value> board{data.Track, data.TrackVersion,
-                                                       BackendConfig::longestRaceTime};
     ResponseContentGetLeaderboardData result{.Track = data.Track,
                                              .TrackVersion = data.TrackVersion,
                                              .PositionAsPercent = data.PositionAsPercent,
-                                             .RaceCount = file.Run(raceCount, board).at(0).Int(0),
+                                             .RaceCount = RaceCount(file, data.Track, data.TrackVersion),
                                              .UserPosition = -1};
     const auto best = file.Run(
         bestOfAccount, {data.Track, data.TrackVersion, BackendConfig::longestRaceTime, login.account.guid});

@@ -86,6 +86,7 @@ private:
     std::optional<BackendRace> LoadRace(Database& file, std::int64_t id);
     /// Logs once each race that a board leaves out for its time.
     void LogImpossibleRaces(Database& file, int track, int trackVersion);
+    int RaceCount(Database& file, int track, int trackVersion);
     /// `count` rows of a board from `firstRank` on, in rank order.
     std::vector<LeaderboardEntry> BoardRows(Database& file, int track, int trackVersion, int firstRank,
                                             int count);
