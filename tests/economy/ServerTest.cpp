@@ -1009,6 +1009,30 @@ TEST_F(ServerTest, TheBytesThatWaitKeepWithinOneBudgetAndAreGivenBackAfter) {
     EXPECT_LT(after, before + 16) << "after a peak of " << peak << " MB";
 }
 
+TEST_F(ServerTest, ServersStartedAtOnceOnAMissingFileAllServeTheOneTheyMade) {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    for (int round = 0; round < 10; ++round) {
+        const std::filesystem::path file = dataFolder / fmt::format("shared-{}.db", round);
+        std::array<std::unique_ptr<ServerProgram>, 3> servers;
+        std::vector<std::thread> starting;
+        for (auto& server : servers)
+            starting.emplace_back([&] {
+                server = std::make_unique<ServerProgram>(file, descriptors.rlim_cur, descriptors.rlim_cur);
+            });
+        for (std::thread& each : starting) each.join();
+        // Each writes a new player of its own into the file, and reads the others'.
+        for (std::size_t i = 0; i < servers.size(); ++i) {
+            RawClient client(servers[i]->Port());
+            client.Send(RequestOf(BackendConfig::urlGetTime, "",
+                                  fmt::format(R"({{"UserData":{{"InstallID":"player-{}"}}}})", i)));
+            const std::string reply = client.Reply();
+            ASSERT_EQ(RawClient::StatusOf(reply), 200) << round << ": " << reply;
+        }
+        EXPECT_EQ(Database(file).Run("SELECT count(*) FROM accounts").at(0).Int(0), 3) << round;
+    }
+}
+
 TEST_F(ServerTest, IdleClientsLeaveTheDatabaseTheDescriptorsThatItNeeds) {
     // It raises its limit to the hard one, and keeps some of it for the database.
     const ServerProgram program(dataFolder / "crowded.db", 128, 256);
