@@ -5,7 +5,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -15,6 +17,7 @@ namespace {
 
 /// Two copies of the game may share a data folder, and so their servers the file.
 constexpr int busyMilliseconds = 5000;
+constexpr int busyRetryMilliseconds = 5;
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value))
@@ -56,8 +59,15 @@ Database::Database(const std::filesystem::path& file, Connecting) : file(file) {
 }
 
 Database::Database(const std::filesystem::path& file) : Database(CreatedInPlace(file), Connecting()) {
-    // Readers go on beside a writer, and a writer waits only for the one before it.
-    Run("PRAGMA journal_mode = WAL");
+    // Readers go on beside a writer, and a writer waits only for the one before it. Servers that open a new
+    // file at once each ask for this, and SQLite tells all but one to give way at once, rather than wait.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyMilliseconds);
+    int result = SQLITE_OK;
+    while ((result = sqlite3_exec(connection.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr,
+                                  nullptr)) == SQLITE_BUSY &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(busyRetryMilliseconds));
+    Check(result);
     const std::vector<Row> header = Run("PRAGMA user_version");
     if (!header.empty() && header[0].values[0] == Value(std::int64_t{damageMet}))
         throw DamagedDatabase(file.string() + ": damage was met in it while it was served");
