@@ -1,6 +1,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -1161,6 +1162,136 @@ TEST_F(ServerTest, AServerThatCannotTellEveryLevelsCourseDoesNotStart) {
     ASSERT_TRUE(Files::Write(folder / "007_v01.course", R"({"id":7,"version":1,"start":{"x":)"));
     EXPECT_THAT([&] { CourseOutline::LoadAll(folder); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("007_v01.course")));
+}
+
+/// While it lives, SQLite's reads from the `first`-th on fail as a disk that cannot be read does, `count` of
+/// them. SQLite lets its calls to the system be replaced for this.
+class FailingReads {
+public:
+    FailingReads(int first, int count) {
+        toPass = first - 1;
+        toFail = count;
+        for (Call& call : calls) {
+            call.real = vfs->xGetSystemCall(vfs, call.name);
+            if (call.real) vfs->xSetSystemCall(vfs, call.name, call.fake);
+        }
+    }
+    FailingReads(const FailingReads&) = delete;
+    ~FailingReads() {
+        for (const Call& call : calls)
+            if (call.real) vfs->xSetSystemCall(vfs, call.name, nullptr);
+    }
+
+    static constexpr int forGood = 1 << 30;
+
+private:
+    struct Call {
+        const char* name;
+        sqlite3_syscall_ptr fake;
+        sqlite3_syscall_ptr real;
+    };
+
+    static bool Fails() {
+        if (toPass-- > 0 || toFail <= 0) return false;
+        --toFail;
+        errno = EIO;
+        return true;
+    }
+    template <class... Arguments>
+    static ssize_t Read(int descriptor, void* bytes, std::size_t size, Arguments... offset) {
+        constexpr std::size_t index = sizeof...(Arguments) == 0 ? 0 : 1;
+        using Real = ssize_t (*)(int, void*, std::size_t, Arguments...);
+        return Fails() ? -1 : reinterpret_cast<Real>(calls[index].real)(descriptor, bytes, size, offset...);
+    }
+    static ssize_t Read64(int descriptor, void* bytes, std::size_t size, off64_t offset) {
+        using Real = ssize_t (*)(int, void*, std::size_t, off64_t);
+        return Fails() ? -1 : reinterpret_cast<Real>(calls[2].real)(descriptor, bytes, size, offset);
+    }
+
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    static inline std::atomic<int> toPass = 0;
+    static inline std::atomic<int> toFail = 0;
+    static inline std::array<Call, 3> calls{{
+        {"read", reinterpret_cast<sqlite3_syscall_ptr>(&Read<>), nullptr},
+        {"pread", reinterpret_cast<sqlite3_syscall_ptr>(&Read<off_t>), nullptr},
+        {"pread64", reinterpret_cast<sqlite3_syscall_ptr>(&Read64), nullptr},
+    }};
+};
+
+TEST_F(ServerTest, AReadThatFailsAsTheServerStartsIsNoDamageAndTouchesNothing) {
+    const std::filesystem::path file = dataFolder / "healthy.db";
+    { GameServer first(file, StandingCourses()); }
+    FillBoard(file, 50);
+    // Nothing when the read is refused, which it may be for the system's reason, never for damage.
+    const auto raceCount = [&]() -> std::optional<int> {
+        GameServer server(file, StandingCourses());
+        const std::string request = LeaderboardOf(7, 0);
+        const auto reply = server.Handle(std::string(BackendConfig::urlGetLeaderboard),
+                                         request.substr(request.find("\r\n\r\n") + 4));
+        if (reply.status != 200) {
+            EXPECT_THAT(reply.body, testing::Not(testing::HasSubstr("malformed")));
+            return std::nullopt;
+        }
+        return Json::FromText<ResponseGetLeaderboard>(reply.body).Content->OperationData->RaceCount;
+    };
+    for (const int count : {1, FailingReads::forGood}) {
+        for (int first = 1; first <= 12; ++first) {
+            SCOPED_TRACE(fmt::format("reads from the {}th on fail, {} of them", first, count));
+            std::optional<int> races;
+            try {
+                const FailingReads failing(first, count);
+                races = raceCount();
+            } catch (const DamagedDatabase& error) {
+                ADD_FAILURE() << error.what();
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(file.string()));
+            }
+            EXPECT_THAT(races, testing::AnyOf(std::nullopt, 50));
+            EXPECT_EQ(raceCount(), 50);
+        }
+    }
+}
+
+TEST_F(ServerTest, DamageMetWhileServingIsAnsweredAsSuchAndRefusedFromTheNextStart) {
+    const std::filesystem::path file = dataFolder / "deep.db";
+    { GameServer first(file, StandingCourses()); }
+    FillBoard(file, 20'000);
+    // The last page of races in their order holds the latest. Nothing else has the file open.
+    std::int64_t pageBytes = 0;
+    std::int64_t page = 0;
+    {
+        Database pages(file);
+        pages.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        pageBytes = pages.Run("PRAGMA page_size").at(0).Int64(0);
+        page = pages
+                   .Run(
+                       "SELECT pageno FROM dbstat WHERE name = 'races' AND pagetype = 'leaf' ORDER BY path "
+                       "DESC LIMIT 1")
+                   .at(0)
+                   .Int64(0);
+    }
+    std::string bytes = Files::Read(file).value();
+    std::fill_n(bytes.begin() + (page - 1) * pageBytes, pageBytes, 'x');
+    ASSERT_TRUE(Files::Write(file, bytes));
+
+    const auto body = [](std::string_view request) {
+        return std::string(request.substr(request.find("\r\n\r\n") + 4));
+    };
+    {
+        // It starts, at the same cost as ever, and what does not touch the page is served.
+        GameServer server(file, StandingCourses());
+        EXPECT_EQ(
+            server.Handle(std::string(BackendConfig::urlGetLeaderboard), body(LeaderboardOf(7, 0))).status,
+            200);
+        ExpectError("deep.db is damaged, and is refused from the next start on");
+        const std::string getRace =
+            R"({"UserData":{"InstallID":"i7","PlayerName":"p7"},"OperationData":{"RaceId":20000}})";
+        const auto answer = server.Handle(std::string(BackendConfig::urlGetRace), getRace);
+        EXPECT_EQ(answer.status, 500);
+        EXPECT_THAT(answer.body, testing::HasSubstr("malformed"));
+    }
+    EXPECT_THAT([&] { GameServer again(file, StandingCourses()); },
+                testing::ThrowsMessage<DamagedDatabase>(testing::HasSubstr(file.string())));
 }
 
 TEST_F(ServerTest, ADamagedLocalDatabaseIsSetAsideForANewOne) {

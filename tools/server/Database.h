@@ -60,7 +60,9 @@ private:
     struct Connecting {};
     Database(const std::filesystem::path& file, Connecting);
 
-    void Check(int result) const;
+    /// Throws for a result that is no success. Damage that SQLite reports after a read has failed since
+    /// `failedReadsBefore` (on this thread) is no damage.
+    void Check(int result, int failedReadsBefore) const;
     /// Ends the transaction that `work` ran in, or rolls it back if it threw.
     void Within(const char* begin, const std::function<void()>& work);
 
