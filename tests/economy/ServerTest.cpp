@@ -1034,6 +1034,46 @@ TEST_F(ServerTest, ServersStartedAtOnceOnAMissingFileAllServeTheOneTheyMade) {
     }
 }
 
+TEST_F(ServerTest, RequestsThatAreDearToReadKeepTheServerSmallAndLeaveItAsItWas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory and quarantine hide what the server itself holds";
+#endif
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    const ServerProgram program(dataFolder / "dear.db", descriptors.rlim_cur, descriptors.rlim_cur);
+    const double before = program.ResidentMegabytes();
+    std::atomic<double> peak = before;
+    std::atomic<bool> isDone = false;
+    std::thread sampling([&] {
+        for (; !isDone; std::this_thread::sleep_for(std::chrono::milliseconds(5)))
+            peak = std::max(peak.load(), program.ResidentMegabytes());
+    });
+    // Bodies just short of those that are read one at a time, of the shapes that take most to read.
+    constexpr std::size_t bodyBytes = GameServer::largeRequestBytes - 1024;
+    for (const char* element : {R"("")", "{}", "0", R"({"a":""})"}) {
+        std::string body = "[";
+        while (body.size() < bodyBytes) body.append(element).append(",");
+        body.back() = ']';
+        const std::string request = RequestOf(BackendConfig::urlGetTime, "", body);
+        for (const int atOnce : {8, 32}) {
+            std::vector<std::unique_ptr<RawClient>> clients;
+            for (int i = 0; i < atOnce; ++i) {
+                clients.push_back(std::make_unique<RawClient>(program.Port()));
+                clients.back()->Send(request);
+            }
+            for (auto& client : clients) EXPECT_THAT(client->Status(), testing::AnyOf(400, 503)) << element;
+        }
+    }
+    // Once idle, it gives back what the burst took.
+    double after = 0;
+    for (int sample = 0; sample < 200 && (after = program.ResidentMegabytes()) > before + 16; ++sample)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    isDone = true;
+    sampling.join();
+    EXPECT_LT(peak, 150.0) << before << " MB at first";
+    EXPECT_LT(after, before + 16) << "after a peak of " << peak << " MB";
+}
+
 TEST_F(ServerTest, IdleClientsLeaveTheDatabaseTheDescriptorsThatItNeeds) {
     // It raises its limit to the hard one, and keeps some of it for the database.
     const ServerProgram program(dataFolder / "crowded.db", 128, 256);

@@ -229,10 +229,34 @@ GameServer::GameServer(const std::filesystem::path& databaseFile, CourseOutline:
     for (const char* statement : firstRows) database.Run(statement);
 }
 
+GameServer::ReadingRoom::Seat::Seat(ReadingRoom& room, std::size_t bytes) : room(room), bytes(bytes) {
+    if (bytes > 0) room.Enter(bytes);
+}
+
+GameServer::ReadingRoom::Seat::~Seat() {
+    if (bytes > 0) room.Leave(bytes);
+}
+
+void GameServer::ReadingRoom::Enter(std::size_t bytes) {
+    std::unique_lock lock(mutex);
+    const std::uint64_t ticket = nextTicket++;
+    turn.wait(lock, [&] { return ticket == nowServing && (inUse == 0 || inUse + bytes <= readingBudget); });
+    ++nowServing;
+    inUse += bytes;
+    turn.notify_all();
+}
+
+void GameServer::ReadingRoom::Leave(std::size_t bytes) {
+    const std::scoped_lock lock(mutex);
+    inUse -= bytes;
+    turn.notify_all();
+}
+
 Answer GameServer::Handle(const std::string& path, const std::string& body) {
-    std::unique_lock oneLarge(largeReading, std::defer_lock);
-    if (body.size() > largeRequestBytes) oneLarge.lock();
-    const HeapTrim trim{oneLarge.owns_lock()};
+    // Its allowance, for as long as it is read and answered; the game's everyday requests take little.
+    const std::size_t reading = body.size() > smallRequestBytes ? Json::ParseAllowance(body.size()) : 0;
+    const ReadingRoom::Seat seat(readingRoom, reading);
+    const HeapTrim trim{body.size() > largeRequestBytes};
     try {
         const std::optional<std::string> reply = Dispatch(path, body);
         return reply ? Answer{.body = *reply} : Answer::Refusal(404, "there is no such operation");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,9 +20,15 @@ class GameServer {
 public:
     /// brimo-server's exit status when its database file is damaged. The game's own sets the file aside.
     static constexpr int damagedDatabaseStatus = 3;
-    /// Far larger than any request of the game's. Reading one this large takes many times its size, so such
-    /// requests are read one at a time, while others go on.
+    /// Far larger than any request of the game's. Reading one this large leaves many small blocks freed,
+    /// which are given back to the system at once.
     static constexpr std::size_t largeRequestBytes = 1 << 20;
+    /// What the requests read at once may take in all, each as much as its parse may
+    /// (`Json::ParseAllowance`), so that requests that are dear to read take turns however many come. One
+    /// larger reads alone.
+    static constexpr std::size_t readingBudget = 32 << 20;
+    /// Requests up to this size, the game's everyday ones, are read at once whatever others take.
+    static constexpr std::size_t smallRequestBytes = 64 << 10;
 
     /// Throws when the file cannot be opened or read, `DamagedDatabase` when SQLite finds what the start
     /// reads of it damaged, or found damage in it while it was served before, or when the game's levels
@@ -105,9 +112,32 @@ private:
     std::optional<ResponseContentGetFastestRaceData> GetFastestRace(Database&, Login&,
                                                                     const RequestGetFastestRaceData&);
 
-    std::mutex mutex;         ///< Held by the one writer, for the transaction of its request.
-    std::mutex largeReading;  ///< Held for the whole of a request larger than `largeRequestBytes`.
-    Database database;        ///< The writer's connection.
+    std::mutex mutex;  ///< Held by the one writer, for the transaction of its request.
+    /// Lets requests in to be read, in the order that they come, while what they may take fits the budget.
+    class ReadingRoom {
+    public:
+        /// Holds `bytes` of the budget while it lives; none holds nothing, and waits for nothing.
+        struct Seat {
+            Seat(ReadingRoom& room, std::size_t bytes);
+            Seat(const Seat&) = delete;
+            ~Seat();
+
+            ReadingRoom& room;
+            std::size_t bytes;
+        };
+
+    private:
+        void Enter(std::size_t bytes);
+        void Leave(std::size_t bytes);
+
+        std::mutex mutex;
+        std::condition_variable turn;
+        std::size_t inUse = 0;
+        std::uint64_t nextTicket = 0;
+        std::uint64_t nowServing = 0;
+    };
+    ReadingRoom readingRoom;
+    Database database;  ///< The writer's connection.
     std::mutex readersMutex;
     std::vector<std::unique_ptr<Database>> idleReaders;  ///< Connections for reading, not in use.
     const std::set<int> levels;                          ///< The ids of the game's levels.

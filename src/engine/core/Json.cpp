@@ -266,11 +266,16 @@ private:
         return false;
     }
 
-    /// Counts what a list's room grew by. The room it had before is given back as it grows.
+    /// Counts what a list's room grew by. The room it had before is given back once its values have moved,
+    /// so for a moment the list holds both, and that is what must fit.
     template <class List>
     bool Grown(const List& list, std::size_t capacityBefore) {
-        const std::size_t added = (list.capacity() - capacityBefore) * sizeof(typename List::value_type);
-        return added == 0 || Take(added + (capacityBefore == 0 ? blockCost : 0));
+        if (list.capacity() == capacityBefore) return true;
+        const std::size_t before =
+            capacityBefore == 0 ? 0 : capacityBefore * sizeof(typename List::value_type) + blockCost;
+        if (!Take(list.capacity() * sizeof(typename List::value_type) + blockCost)) return false;
+        taken -= before;
+        return true;
     }
 
     Value* Place(Value&& value);
@@ -366,11 +371,15 @@ bool Builder::key(std::string& name) {
 
 }  // namespace
 
+std::size_t ParseAllowance(std::size_t textBytes) {
+    return maxBytesPerTextByte * textBytes + extraBytes;
+}
+
 Value Parse(std::string_view text) {
     lastParseBytes = 0;
     LimitDepth(text);
     Value parsed;
-    Builder builder(parsed, maxBytesPerTextByte * text.size() + extraBytes);
+    Builder builder(parsed, ParseAllowance(text.size()));
     const bool isParsed = Value::sax_parse(text, &builder);
     lastParseBytes = builder.Taken();
     if (!isParsed) throw DataError(Strings::Excerpt(builder.Complaint()));
