@@ -363,6 +363,38 @@ TEST_F(ServerTest, ALargeBoardIsReadInPartsBesideOtherReadsAndAWrite) {
     writer.Run("ROLLBACK");
 }
 
+TEST_F(ServerTest, AFileOfAnEarlierServerOpensWithItsBoards) {
+    // As the server before wrote it: its tables, without the boards' own.
+    const std::filesystem::path file = dataFolder / "earlier.db";
+    {
+        Database earlier(file);
+        earlier.Run(R"(CREATE TABLE accounts (guid TEXT PRIMARY KEY, platform_id TEXT NOT NULL DEFAULT '',
+                           install_id TEXT NOT NULL, player_name TEXT NOT NULL DEFAULT '',
+                           inventory TEXT NOT NULL DEFAULT ''))");
+        earlier.Run(R"(CREATE TABLE races (id INTEGER PRIMARY KEY, guid TEXT NOT NULL, track INTEGER NOT NULL,
+                           track_version INTEGER NOT NULL, time INTEGER NOT NULL, is_ranked INTEGER NOT NULL,
+                           json TEXT NOT NULL))");
+        earlier.Run("CREATE INDEX ranking ON races (track, track_version, is_ranked, guid, time)");
+        earlier.Run(R"(INSERT INTO accounts (guid, install_id, player_name)
+                           VALUES ('g0', 'i0', 'p0'), ('g1', 'i1', 'p1'), ('g2', 'i2', 'p2'))");
+        earlier.Run(R"(INSERT INTO races (guid, track, track_version, time, is_ranked, json)
+                           VALUES ('g0', 1, 1, 9000, 1, '{}'), ('g0', 1, 1, 7000, 1, '{}'),
+                                  ('g1', 1, 1, 8000, 1, '{}'), ('g1', 1, 1, 100, 0, '{}'),
+                                  ('g2', 1, 1, -3, 1, '{}'), ('g2', 1, 2, 5000, 1, '{}'))");
+    }
+    GameServer server(file, StandingCourses());
+    const std::string request = LeaderboardOf(1, 0);
+    const auto reply = server.Handle(std::string(BackendConfig::urlGetLeaderboard),
+                                     request.substr(request.find("\r\n\r\n") + 4));
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const auto board = Json::FromText<ResponseGetLeaderboard>(reply.body).Content->OperationData.value();
+    EXPECT_EQ(std::tuple(board.RaceCount, board.UserPosition, board.UserTime), std::tuple(2, 2, 8000));
+    ASSERT_EQ(board.Races.size(), 2u);
+    EXPECT_EQ(std::tuple(board.Races[0].PlayerName, board.Races[0].Time, board.Races[0].RaceId),
+              std::tuple("p0", 7000, 2));
+    EXPECT_EQ(CountLogged("race 5 has a time that no run could have"), 1);
+}
+
 TEST_F(ServerTest, ARaceDamagedInTheFileCostsOnlyItself) {
     Boot();
     for (const auto& [player, time] : {std::pair("p1", 1000), {"p2", 2000}, {"p3", 3000}, {"ada", 4000}})
