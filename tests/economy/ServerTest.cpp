@@ -206,6 +206,9 @@ public:
         EXPECT_THAT(address, testing::StartsWith("http://"));
         port = address.empty() ? 0 : PortOf(address);
     }
+    /// With this process's own limit.
+    explicit ServerProgram(const std::filesystem::path& database)
+        : ServerProgram(database, OwnDescriptorLimit(), OwnDescriptorLimit()) {}
     ServerProgram(const ServerProgram&) = delete;
     ~ServerProgram() {
         kill(process, SIGKILL);
@@ -224,6 +227,12 @@ public:
     }
 
 private:
+    static rlim_t OwnDescriptorLimit() {
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        return descriptors.rlim_cur;
+    }
+
     /// The word of the line that starts with `start`, counting the words from 0.
     static std::string Field(const std::string& file, std::string_view start, int index) {
         std::ifstream lines(file);
@@ -1004,9 +1013,7 @@ TEST_F(ServerTest, TheBytesThatWaitKeepWithinOneBudgetAndAreGivenBackAfter) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's shadow memory and quarantine hide what the server itself holds";
 #endif
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    const ServerProgram program(dataFolder / "flooded.db", descriptors.rlim_cur, descriptors.rlim_cur);
+    const ServerProgram program(dataFolder / "flooded.db");
     const double before = program.ResidentMegabytes();
     // Each sends all but the last byte of a body of 64 KB, the largest that never waits for large ones, and
     // falls silent; together they send some 100 MB.
@@ -1043,16 +1050,12 @@ TEST_F(ServerTest, TheBytesThatWaitKeepWithinOneBudgetAndAreGivenBackAfter) {
 }
 
 TEST_F(ServerTest, ServersStartedAtOnceOnAMissingFileAllServeTheOneTheyMade) {
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
     for (int round = 0; round < 10; ++round) {
         const std::filesystem::path file = dataFolder / fmt::format("shared-{}.db", round);
         std::array<std::unique_ptr<ServerProgram>, 3> servers;
         std::vector<std::thread> starting;
         for (auto& server : servers)
-            starting.emplace_back([&] {
-                server = std::make_unique<ServerProgram>(file, descriptors.rlim_cur, descriptors.rlim_cur);
-            });
+            starting.emplace_back([&] { server = std::make_unique<ServerProgram>(file); });
         for (std::thread& each : starting) each.join();
         // Each writes a new player of its own into the file, and reads the others'.
         for (std::size_t i = 0; i < servers.size(); ++i) {
@@ -1070,9 +1073,7 @@ TEST_F(ServerTest, RequestsThatAreDearToReadKeepTheServerSmallAndLeaveItAsItWas)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's shadow memory and quarantine hide what the server itself holds";
 #endif
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    const ServerProgram program(dataFolder / "dear.db", descriptors.rlim_cur, descriptors.rlim_cur);
+    const ServerProgram program(dataFolder / "dear.db");
     const double before = program.ResidentMegabytes();
     std::atomic<double> peak = before;
     std::atomic<bool> isDone = false;
