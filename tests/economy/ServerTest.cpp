@@ -1094,6 +1094,13 @@ TEST_F(ServerTest, RequestsThatAreDearToReadKeepTheServerSmallAndLeaveItAsItWas)
                 clients.push_back(std::make_unique<RawClient>(program.Port()));
                 clients.back()->Send(request);
             }
+            // Everyday requests do not wait behind them.
+            const double seconds = SecondsOf([&] {
+                RawClient ordinary(program.Port());
+                ordinary.Send(GetTimeWith(""));
+                EXPECT_EQ(ordinary.Status(), 200);
+            });
+            EXPECT_LT(seconds, 2.0) << element;
             for (auto& client : clients) EXPECT_THAT(client->Status(), testing::AnyOf(400, 503)) << element;
         }
     }

@@ -254,9 +254,10 @@ void GameServer::ReadingRoom::Leave(std::size_t bytes) {
 
 Answer GameServer::Handle(const std::string& path, const std::string& body) {
     // Its allowance, for as long as it is read and answered; the game's everyday requests take little.
-    const std::size_t reading = body.size() > smallRequestBytes ? Json::ParseAllowance(body.size()) : 0;
+    const std::size_t reading =
+        body.size() > LoopbackListener::smallRequestBytes ? Json::ParseAllowance(body.size()) : 0;
     const ReadingRoom::Seat seat(readingRoom, reading);
-    const HeapTrim trim{body.size() > largeRequestBytes};
+    const HeapTrim trim{reading > 0};
     try {
         const std::optional<std::string> reply = Dispatch(path, body);
         return reply ? Answer{.body = *reply} : Answer::Refusal(404, "there is no such operation");

@@ -27,8 +27,6 @@ public:
     /// (`Json::ParseAllowance`), so that requests that are dear to read take turns however many come. One
     /// larger reads alone.
     static constexpr std::size_t readingBudget = 32 << 20;
-    /// Requests up to this size, the game's everyday ones, are read at once whatever others take.
-    static constexpr std::size_t smallRequestBytes = 64 << 10;
 
     /// Throws when the file cannot be opened or read, `DamagedDatabase` when SQLite finds what the start
     /// reads of it damaged, or found damage in it while it was served before, or when the game's levels

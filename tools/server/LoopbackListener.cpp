@@ -33,6 +33,9 @@ constexpr const char* loopback = "127.0.0.1";
 constexpr const char* jsonType = "application/json";
 /// Workers serve requests that are in whole, so no client that trickles holds one.
 constexpr int workerCount = 8;
+/// Requests whose bodies pass `LoopbackListener::smallRequestBytes` have workers of their own, so that
+/// however many of them wait to be read, everyday requests do not wait behind them.
+constexpr int largeWorkerCount = 3;
 constexpr std::string_view headerEnd = "\r\n\r\n";
 constexpr std::size_t receiveBytes = 4096;
 
@@ -161,8 +164,10 @@ private:
 /// connections open at once within a limit, so that the server keeps the descriptors that it needs.
 class RequestGate {
 public:
-    /// Gets what has come of the request, and how much of it counts in `bytesInHand` until it is served.
-    using Handover = std::function<void(socket_t, std::string received, std::size_t heldBytes)>;
+    /// Gets what has come of the request, how much of it counts in `bytesInHand` until it is served, and the
+    /// length of its body.
+    using Handover =
+        std::function<void(socket_t, std::string received, std::size_t heldBytes, std::size_t bodyLength)>;
 
     /// `bytesInHand` counts the bytes held for requests not yet served, and `openConnections` the connections
     /// admitted and not yet closed, by the gate or by a worker; both outlive the gate.
@@ -220,7 +225,7 @@ private:
     /// than all sharing the room and none being done before its deadline.
     static constexpr std::size_t largeBodyBudget = 32 << 20;
     /// Bodies up to this size, those of the game's everyday requests, are read while large ones wait.
-    static constexpr std::size_t smallBody = 64 << 10;
+    static constexpr std::size_t smallBody = LoopbackListener::smallRequestBytes;
     /// How often the budget is looked at again while bodies wait for it.
     static constexpr Milliseconds budgetRecheck{50};
 
@@ -283,7 +288,8 @@ private:
                     progress = Progress::Over;
                 }
                 if (progress == Progress::Whole) {
-                    handover(connection.socket, std::move(connection.received), connection.heldBytes);
+                    handover(connection.socket, std::move(connection.received), connection.heldBytes,
+                             connection.bodyLength);
                 } else if (progress == Progress::Over) {
                     bytesInHand -= connection.heldBytes;
                     ++closed;
@@ -516,8 +522,9 @@ public:
         : requestDeadline(requestDeadline),
           gate(std::min(requestDeadline, LoopbackListener::headerDeadline), requestDeadline,
                ConnectionLimit(), bytesInHand, openConnections,
-               [this](socket_t socket, std::string received, std::size_t heldBytes) {
-                   workers->enqueue([this, socket, heldBytes, received = std::move(received)]() mutable {
+               [this](socket_t socket, std::string received, std::size_t heldBytes, std::size_t bodyLength) {
+                   auto& pool = bodyLength > LoopbackListener::smallRequestBytes ? largeWorkers : workers;
+                   pool->enqueue([this, socket, heldBytes, received = std::move(received)]() mutable {
                        Serve(socket, std::move(received));
                        bytesInHand -= heldBytes;
                        // The gate sees it when it next looks, and may be gone by now.
@@ -569,6 +576,8 @@ private:
     // The gate hands over to the workers, so it stops first; they finish or drop what they were given.
     std::unique_ptr<httplib::ThreadPool, Shutdown> workers{
         std::make_unique<httplib::ThreadPool>(workerCount).release()};
+    std::unique_ptr<httplib::ThreadPool, Shutdown> largeWorkers{
+        std::make_unique<httplib::ThreadPool>(largeWorkerCount).release()};
     RequestGate gate;
 };
 

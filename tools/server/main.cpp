@@ -6,7 +6,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "engine/platform/Heap.h"
 #include "server/GameServer.h"
 
 int main(int argc, char** argv) {
@@ -25,11 +24,9 @@ int main(int argc, char** argv) {
         return options.exit(error);
     }
 
-    // Bodies of megabytes, and the many small blocks that reading a request takes, come and go on several
-    // threads; kept in each thread's heap once freed, they would add up to far more than is ever in use at
-    // once.
+    // Bodies of megabytes come and go on several threads; kept in each thread's heap once freed, they would
+    // add up to far more than is ever in use at once.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    Brimo::Heap::ShareOneHeap();
     // The listener keeps its connections within the descriptors that it may have, less those of the
     // database, so idle clients cannot take those; it may have as many as the system allows.
     rlimit descriptors{};
