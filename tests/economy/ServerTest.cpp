@@ -1081,8 +1081,8 @@ TEST_F(ServerTest, RequestsThatAreDearToReadKeepTheServerSmallAndLeaveItAsItWas)
         for (; !isDone; std::this_thread::sleep_for(std::chrono::milliseconds(5)))
             peak = std::max(peak.load(), program.ResidentMegabytes());
     });
-    // Bodies just short of those that are read one at a time, of the shapes that take most to read.
-    constexpr std::size_t bodyBytes = GameServer::largeRequestBytes - 1024;
+    // Bodies of a megabyte, far larger than any of the game's, of the shapes that take most to read.
+    constexpr std::size_t bodyBytes = 1'000'000;
     for (const char* element : {R"("")", "{}", "0", R"({"a":""})"}) {
         std::string body = "[";
         while (body.size() < bodyBytes) body.append(element).append(",");

@@ -1,7 +1,6 @@
 #include "server/GameServer.h"
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +13,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Cipher.h"
 #include "engine/platform/DateTime.h"
+#include "engine/platform/Heap.h"
 #include "foundation/GameCommon.h"
 #include "foundation/resources/AssetBundlesHandler.h"
 #include "level/LevelSettingsData.h"
@@ -174,7 +174,7 @@ struct HeapTrim {
     bool isWanted;
 
     ~HeapTrim() {
-        if (isWanted) malloc_trim(0);
+        if (isWanted) Heap::GiveBackFreePages();
     }
 };
 

@@ -20,9 +20,6 @@ class GameServer {
 public:
     /// brimo-server's exit status when its database file is damaged. The game's own sets the file aside.
     static constexpr int damagedDatabaseStatus = 3;
-    /// Far larger than any request of the game's. Reading one this large leaves many small blocks freed,
-    /// which are given back to the system at once.
-    static constexpr std::size_t largeRequestBytes = 1 << 20;
     /// What the requests read at once may take in all, each as much as its parse may
     /// (`Json::ParseAllowance`), so that requests that are dear to read take turns however many come. One
     /// larger reads alone.

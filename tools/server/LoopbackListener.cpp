@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
-#include <malloc.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -22,6 +21,7 @@
 #include "economy/backend/BackendEnvelope.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Heap.h"
 #include "server/RequestHead.h"
 
 namespace Brimo {
@@ -300,7 +300,7 @@ private:
             pending = std::move(waiting);
             if (closed > 0) Closed(closed);
             if (pending.empty() && bytesInHand == 0 && IsTrimOwed()) {
-                malloc_trim(0);
+                Heap::GiveBackFreePages();
                 receivedSinceTrim = 0;
             }
         }
