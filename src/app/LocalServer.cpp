@@ -7,8 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <chrono>
 #include <thread>
 
@@ -41,28 +39,11 @@ std::filesystem::path DatabaseFile() {
     return Application::DataFolder() / "server.db";
 }
 
-/// The files that SQLite keeps beside a database while it is written: what they hold belongs to it alone, and
-/// one left behind would be read as part of the next file of that name.
-constexpr std::array companionSuffixes{"-journal", "-wal", "-shm"};
-
-std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
-    return std::filesystem::path(file) += suffix;
-}
-
-/// Gives a damaged file another name, with what SQLite keeps beside it, so that a new one can start while the
-/// old stays at hand. The companions go first: a file never starts beside the companions of another.
+/// Gives a damaged file another name, so that a new one can start while the old stays at hand.
 bool SetAside(const std::filesystem::path& file) {
     for (int number = 1;; ++number) {
-        const auto aside = WithSuffix(file, fmt::format(".damaged-{}", number));
-        if (Files::Exists(aside) || std::ranges::any_of(companionSuffixes, [&](const char* suffix) {
-                return Files::Exists(WithSuffix(aside, suffix));
-            }))
-            continue;
-        for (const char* suffix : companionSuffixes) {
-            if (Files::Exists(WithSuffix(file, suffix)) &&
-                !Files::Rename(WithSuffix(file, suffix), WithSuffix(aside, suffix)))
-                return false;
-        }
+        const auto aside = std::filesystem::path(file) += fmt::format(".damaged-{}", number);
+        if (Files::Exists(aside)) continue;
         if (!Files::Rename(file, aside)) return false;
         Log::Error("{} is damaged and is set aside as {}; the local server starts a new one", file.string(),
                    aside.filename().string());
