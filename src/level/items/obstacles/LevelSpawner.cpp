@@ -1,6 +1,7 @@
 #include "level/items/obstacles/LevelSpawner.h"
 
 #include "gameplay/objects/Spawner.h"
+#include "gameplay/objects/SpawnerPool.h"
 
 namespace Brimo {
 
@@ -9,6 +10,20 @@ void LevelSpawner::DescribeSettings(Fields& fields) {
     fields("delay", delay);
     fields("interval", interval);
     fields("intervalVariation", intervalVariation);
+}
+
+void LevelSpawner::CheckSettings() {
+    Require(interval > 0.0f, "interval must be above 0");
+    Require(
+        FewestAlive() <= static_cast<double>(SpawnerLimits::mostAlive),
+        fmt::format("an interval of {} keeps {:.0f} objects alive at once, more than the {} that a spawner "
+                    "may; make it at least {:.2f}",
+                    interval, FewestAlive(), SpawnerLimits::mostAlive,
+                    ShortestLife() / static_cast<float>(SpawnerLimits::mostAlive)));
+}
+
+double LevelSpawner::FewestAlive() const {
+    return std::ceil(static_cast<double>(ShortestLife()) / interval);
 }
 
 void LevelSpawner::CopyClockTo(Spawner& spawner) const {
