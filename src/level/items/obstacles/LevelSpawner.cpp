@@ -14,12 +14,14 @@ void LevelSpawner::DescribeSettings(Fields& fields) {
 
 void LevelSpawner::CheckSettings() {
     Require(interval > 0.0f, "interval must be above 0");
+    constexpr auto most = static_cast<double>(SpawnerLimits::mostAlive);
+    // In hundredths, rounded up so that the interval suggested is taken.
+    const double shortest = std::ceil(ShortestLife() / most * 100.0) / 100.0;
     Require(
-        FewestAlive() <= static_cast<double>(SpawnerLimits::mostAlive),
+        FewestAlive() <= most,
         fmt::format("an interval of {} keeps {:.0f} objects alive at once, more than the {} that a spawner "
-                    "may; make it at least {:.2f}",
-                    interval, FewestAlive(), SpawnerLimits::mostAlive,
-                    ShortestLife() / static_cast<float>(SpawnerLimits::mostAlive)));
+                    "may; make it at least {:g}",
+                    interval, FewestAlive(), most, shortest));
 }
 
 double LevelSpawner::FewestAlive() const {
