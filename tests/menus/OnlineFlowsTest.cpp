@@ -324,6 +324,17 @@ TEST_F(OnlineFlowsTest, NamesFromElsewhereAreNotTakenForMarkup) {
     EXPECT_TRUE(Sight::ShowsText("<i>Eve"));
 }
 
+TEST_F(OnlineFlowsTest, TheSignInHelpNamesTheDataFolderInUse) {
+    game.settings.erase("signInId");
+    StartOn("someone");
+    Tap("MenuHud/PlayerButton");
+    Tap("AccountWindow/HowTo");
+    game.RunSeconds(1.0);
+    const std::string folder = Application::DataFolder().string();
+    ASSERT_NE(folder, Application::DefaultDataFolder().string());
+    EXPECT_TRUE(Sight::ShowsText(folder, "HelpGameCenterWindow"));
+}
+
 TEST_F(OnlineFlowsTest, AdviceFollowsTheShortage) {
     using enum CoinAdvice::Selection;
     UserInventory& inventory = static_cast<Economy&>(*Shared().economy).Debug_GetUserInvetory();
