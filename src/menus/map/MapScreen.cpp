@@ -97,7 +97,8 @@ void MapScreen::KeepInView(int levelID) {
 }
 
 void MapScreen::SaveCameraPosition() const {
-    if (!mapCamera) return;
+    // Until it is first shown, the map knows nothing of where the player was.
+    if (!mapCamera || !initialized) return;
     const ViewAnchor chosen = CurrentAnchor();
     Vec3 position = mapCamera->GetPosition();
     position.x = chosen.x - chosen.across * viewWidth + ReferenceViewWidth() / 2.0f;
