@@ -97,6 +97,27 @@ TEST_F(PlaytestTest, ARunLastsFromTheFirstSteeringToAFinishAndASpawnPointGivesCo
     EXPECT_LT(ui->runTimer->GetTime(), 600);
 }
 
+TEST_F(PlaytestTest, TheSettingsPanelOffersTheSpawnpointsOfTheBottomBarByTheSameNumbers) {
+    Open();
+    Choose(2);
+    const std::vector<std::string> bar = LabelsOf(*Respawner().spawnSelector);
+    EXPECT_EQ(std::ssize(bar), level->GetAllSpawnpointsNum() + 2);
+    ui->settingsPanel->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(LabelsOf(*ui->spawnSelector), bar);
+    ui->settingsPanel->SetActive(false);
+
+    const int last = level->GetAllSpawnpointsNum();
+    for (const int number : {last, 0}) {
+        SCOPED_TRACE(number);
+        ui->OnSpawnpointSelected.Raise(number);
+        RunFrames(3);
+        const Vec3 expected = number == 0 ? level->GetStartSpawnPoint().position
+                                          : level->GetSpawnPointByIndex(number - 1).position;
+        EXPECT_THAT(gameplay->GetBrimoTarget()->position, IsNear(expected, 1.0f));
+    }
+}
+
 TEST_F(PlaytestTest, TheRespawnerFollowsTheLevelAndMarksCheatingUntilTheNext) {
     Open();
     Choose(2);
