@@ -233,10 +233,11 @@ TEST_F(ValidatorTest, GradesMismatchesAndWritesOnlyThoseToItsFile) {
     const ValidateWorldRecords& validator = Validate();
 
     const std::string status = validator.Status();
-    EXPECT_THAT(status,
-                testing::StartsWith(fmt::format(
-                    "\n\n5 races checked: 3 disagree, {} missing, 0 unreadable\nSEE OUTPUT FILE: {}\n\n\n",
-                    GameLevels().size() * 9 - 5, outputFile.string())));
+    EXPECT_THAT(
+        status,
+        testing::StartsWith(fmt::format(
+            "\n\nRaces checked: 5, disagreeing: 3, missing: {}, unreadable: 0\nSEE OUTPUT FILE: {}\n\n\n",
+            GameLevels().size() * 9 - 5, outputFile.string())));
     EXPECT_THAT(
         status,
         testing::EndsWith(
@@ -265,10 +266,10 @@ TEST_F(ValidatorTest, CountsWhatCouldNotBeReadAndNamesNoFileThatWasNotWritten) {
 
     const std::string status = validator.Status();
     const auto unreadable = spoilt.size() + 1;
-    EXPECT_THAT(status,
-                testing::StartsWith(fmt::format("\n\n1 races checked: 0 disagree, {} missing, {} unreadable\n"
-                                                "No race disagrees, so no file was written\n\n\n",
-                                                GameLevels().size() * 9 - 1 - unreadable, unreadable)));
+    EXPECT_THAT(status, testing::StartsWith(
+                            fmt::format("\n\nRaces checked: 1, disagreeing: 0, missing: {}, unreadable: {}\n"
+                                        "No race disagrees, so no file was written\n\n\n",
+                                        GameLevels().size() * 9 - 1 - unreadable, unreadable)));
     EXPECT_FALSE(Files::Exists(outputFile));
     EXPECT_THAT(status, HasSubstr("Level ID: 2  Version: 1\t[UNREADABLE] its record cannot be decoded\n"));
     for (int i = 0; i < static_cast<int>(spoilt.size()); ++i) {

@@ -104,7 +104,7 @@ std::string ValidateWorldRecords::Summary() const {
         where =
             fmt::format("THE OUTPUT FILE COULD NOT BE WRITTEN: {} ({})", OutputFile().string(), writeFailure);
     }
-    return fmt::format("\n\n{} races checked: {} disagree, {} missing, {} unreadable\n{}\n\n\n",
+    return fmt::format("\n\nRaces checked: {}, disagreeing: {}, missing: {}, unreadable: {}\n{}\n\n\n",
                        tally.checked, tally.disagreeing, tally.missing, tally.unreadable, where);
 }
 
