@@ -12,10 +12,11 @@ constexpr const char* noRace = "null (No race found on server)";
 constexpr const char* noLeaderboard = "null (No leaderboard found on server)";
 constexpr const char* noData = "null (no data)";
 
-// The log shows no more of a text than a frame can lay out, since a reply may hold megabytes.
-constexpr std::size_t shownLines = 100;
+// The log shows no more of a text than a frame can lay out, since a reply may hold megabytes: a hundred lines
+// already cost the canvas some 30 ms a frame under the software rasteriser, sixty nothing that shows.
+constexpr std::size_t shownLines = 60;
 constexpr std::size_t shownLineCharacters = 1000;
-constexpr std::size_t shownCharacters = 8000;
+constexpr std::size_t shownCharacters = 4000;
 
 constexpr float rowHeight = 25.0f;
 constexpr float logWidth = 350.0f;
