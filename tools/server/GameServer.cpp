@@ -27,9 +27,8 @@ using Answer = LoopbackListener::Answer;
 constexpr int rowsEitherSide = 10;
 constexpr std::size_t guidBytes = 16;
 
-/// What makes a race count on its board. A race whose time no run could have, which only a damaged or edited
-/// file holds, is left out.
-/// `row` is empty, or names the row of a trigger.
+/// What makes a race count on its board: a race whose time no run could have, which only a damaged or edited
+/// file holds, is left out. `row` is empty, or names the row of a trigger ("NEW.").
 std::string RankedRace(std::string_view row = "") {
     return fmt::format("{0}is_ranked = 1 AND typeof({0}time) = 'integer' AND {0}time BETWEEN 1 AND {1}", row,
                        BackendConfig::longestRaceTime);
