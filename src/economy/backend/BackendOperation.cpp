@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Heap.h"
 
 namespace Brimo {
 namespace {
@@ -36,6 +37,10 @@ std::optional<Json::Value> ParseReply(std::string_view body) {
         return std::nullopt;
     }
 }
+
+/// A reply that took this much to read, or to refuse, leaves many small blocks freed in the heap, which would
+/// stay with the game; the replies of every day take some kilobytes.
+constexpr std::size_t largeParseBytes = 1 << 20;
 
 /// Why the transfer brought no reply to read; empty when it did.
 std::string TransferFailure(const Http::Reply& reply) {
@@ -99,6 +104,8 @@ void BackendOperation::OnReply(const Http::Reply& reply) {
 
     // Only the body counts. A failed transfer has none, which reads as a reply that says nothing.
     std::optional<Json::Value> body = ParseReply(reply.body);
+    const bool isLargeToRead =
+        !Strings::Trim(reply.body).empty() && Json::LastParseBytes() >= largeParseBytes;
     if (!body) Fail("it is no JSON");
     BackendDefaultResponse response;
     const bool isParsed = body && Read(*body, Fields::Of(response));
@@ -119,6 +126,8 @@ void BackendOperation::OnReply(const Http::Reply& reply) {
     // What cannot be read says as much as a lost connection, and ends the caller's wait as that does.
     ProcessResponse(isParsed ? *body : Json::Value());
     replyBody = {};
+    body.reset();
+    if (isLargeToRead) Heap::GiveBackFreePages();
 }
 
 }  // namespace Brimo
