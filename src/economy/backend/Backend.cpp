@@ -76,37 +76,39 @@ void Backend::GetFastestRace(int levelID, int levelVersion,
         std::make_shared<OperationGetFastestRace>(BackendConfig::urlGetFastestRace, request, callback));
 }
 
+bool Backend::IsBusy() const {
+    return std::ranges::any_of(runningOperations, [](const Slot& running) {
+        return !running->Url().ends_with(BackendConfig::urlSaveProgress);
+    });
+}
+
 void Backend::StartOperation(Slot operation) {
     OnRequestSent.Raise(operation->Url(), operation->Body());
-    if (currentOperation) currentOperation->Abandon();
-    currentOperation = std::move(operation);
-    currentOperation->Operation({this, &Backend::OnOperationFinish});
+    const auto replaced = std::ranges::find_if(
+        runningOperations, [&](const Slot& running) { return operation->Replaces(*running); });
+    if (replaced != runningOperations.end()) {
+        (*replaced)->Abandon();
+        runningOperations.erase(replaced);
+    }
+    const auto onFinish = [this, started = operation.get()](const std::optional<BackendLoginData>& userData,
+                                                            LoginStatus loginStatus) {
+        OnOperationFinish(*started, userData, loginStatus);
+    };
+    runningOperations.push_back(std::move(operation));
+    runningOperations.back()->Operation({this, onFinish});
     ShowLoadingIndicator(true);
 }
 
-void Backend::StartProgressOperation(Slot operation) {
-    OnRequestSent.Raise(operation->Url(), operation->Body());
-    if (currentProgressOperation) currentProgressOperation->Abandon();
-    currentProgressOperation = std::move(operation);
-    currentProgressOperation->Operation({this, &Backend::OnProgressOperationFinish});
-    ShowLoadingIndicator(true);
-}
-
-void Backend::OnOperationFinish(const std::optional<BackendLoginData>& receivedUserData,
+void Backend::OnOperationFinish(const BackendOperation& finished,
+                                const std::optional<BackendLoginData>& receivedUserData,
                                 LoginStatus loginStatus) {
-    currentOperation.reset();
-    HandleReceivedLoginData(receivedUserData, loginStatus);
-}
-
-void Backend::OnProgressOperationFinish(const std::optional<BackendLoginData>& receivedUserData,
-                                        LoginStatus loginStatus) {
-    currentProgressOperation.reset();
+    std::erase_if(runningOperations, [&](const Slot& running) { return running.get() == &finished; });
     HandleReceivedLoginData(receivedUserData, loginStatus);
 }
 
 void Backend::HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData,
                                       LoginStatus loginStatus) {
-    ShowLoadingIndicator(false);
+    ShowLoadingIndicator(!runningOperations.empty());
     if (loginStatus != LoginStatus::Error) {
         const bool isConflict = loginStatus == LoginStatus::Conflict;
         if (isConflict && !haveUserConflict) OnUserConflictJustFound.Raise();

@@ -24,15 +24,23 @@ void NoteFailure(const std::string& url, const Http::Reply& reply) {
                      reply.status);
 }
 
-/// Nothing for garbage; null for an empty body.
-std::optional<Json::Value> ParseReply(std::string_view body) {
+/// Parses and reads a reply off the frame: even one under the cap on its length may take a long time.
+BackendOperation::Reading ReadReply(std::string_view body, BackendOperation::ResultReader readResult) {
+    BackendOperation::Reading reading;
     const std::string_view text = Strings::Trim(body);
+    Json::Value reply;
     try {
-        return text.empty() ? Json::Value() : Json::Parse(text);
+        if (!text.empty()) reply = Json::Parse(text);
     } catch (const DataError& error) {
-        Log::Error("Backend response could not be parsed: {} ({})", Strings::Excerpt(body), error.what());
-        return std::nullopt;
+        reading.complaint = error.what();
+        return reading;
     }
+    BackendDefaultResponse envelope;
+    reading.complaint = BackendOperation::ReadInto(reply, Fields::Of(envelope));
+    if (!reading.complaint.empty()) return reading;
+    reading.envelope = std::move(envelope);
+    if (readResult) reading.result = readResult(reply);
+    return reading;
 }
 
 bool IsLoginOfTheServersShape(const BackendLoginData& login) {
@@ -48,23 +56,28 @@ bool HasAccountIds(const ResponseContentCheckConflictData& data) {
 void BackendOperation::Operation(OnFinishDelegate onFinish) {
     onFinishCallback = std::move(onFinish);
     if (showLogs) Log::Debug("Posting {} bytes to {}", postJson.size(), postUrl);
-    transfer =
-        Http::Send(BackendUtils::PostJson(postUrl, std::move(postJson)), {this, &BackendOperation::OnReply});
+    Http::Request request = BackendUtils::PostJson(postUrl, std::move(postJson));
+    request.read = [readResult = readResult](const Http::Reply& reply) {
+        return std::any(ReadReply(reply.body, readResult));
+    };
+    transfer = Http::Send(std::move(request), {this, &BackendOperation::OnReply});
 }
 
 void BackendOperation::Abandon() {
     Http::Abandon(transfer);
 }
 
-bool BackendOperation::Read(const Json::Value& reply, const Fields& response) const {
+std::string BackendOperation::ReadInto(const Json::Value& reply, const Fields& response) {
     try {
         if (!reply.is_null()) Json::ReadFields(reply, response, Json::Dialect::Record);
-        return true;
+        return {};
     } catch (const DataError& error) {
-        Log::Error("Backend response could not be parsed: {} ({})", Strings::Excerpt(replyBody),
-                   error.what());
-        return false;
+        return error.what();
     }
+}
+
+void BackendOperation::Complain(std::string_view why) const {
+    Log::Error("Backend response could not be parsed: {} ({})", Strings::Excerpt(replyBody), why);
 }
 
 void BackendOperation::Refuse(std::string_view why) const {
@@ -72,7 +85,7 @@ void BackendOperation::Refuse(std::string_view why) const {
                Strings::Excerpt(replyBody));
 }
 
-void BackendOperation::OnReply(const Http::Reply& reply) {
+void BackendOperation::OnReply(Http::Reply& reply) {
     // Finishing frees the slot that owns this operation.
     const auto self = shared_from_this();
     replyBody = reply.body;
@@ -80,25 +93,26 @@ void BackendOperation::OnReply(const Http::Reply& reply) {
     NoteFailure(postUrl, reply);
 
     // Only the body counts. A failed transfer has none, which reads as a reply that says nothing.
-    std::optional<Json::Value> body = ParseReply(reply.body);
-    BackendDefaultResponse response;
-    const bool isParsed = body && Read(*body, Fields::Of(response));
-    const bool hasLogin = isParsed && response.Status == response.statusOk && response.Content &&
-                          (response.OperationStatus == OperationStatus::OK ||
-                           response.OperationStatus == OperationStatus::UserDataOnly);
-    const std::optional<BackendLoginData>& login = hasLogin ? response.Content->UserData : std::nullopt;
+    Reading* const reading = std::any_cast<Reading>(&reply.value);
+    if (!reading) throw std::logic_error("A backend reply reached the frame unread");
+    if (!reading->complaint.empty()) Complain(reading->complaint);
+    const std::optional<BackendDefaultResponse>& response = reading->envelope;
+    const bool hasLogin = response && response->Status == response->statusOk && response->Content &&
+                          (response->OperationStatus == OperationStatus::OK ||
+                           response->OperationStatus == OperationStatus::UserDataOnly);
+    const std::optional<BackendLoginData>& login = hasLogin ? response->Content->UserData : std::nullopt;
     // Ids of another shape could make every later request one that a good server refuses.
-    if (login && !IsLoginOfTheServersShape(*login)) {
+    const bool isRefused = login && !IsLoginOfTheServersShape(*login);
+    if (isRefused) {
         Refuse("it names an account id that the server does not give");
-        *body = nullptr;
         onFinishCallback(std::nullopt, LoginStatus::Error);
     } else if (hasLogin) {
-        onFinishCallback(login, response.LoginStatus);
+        onFinishCallback(login, response->LoginStatus);
     } else {
         onFinishCallback(std::nullopt, LoginStatus::Error);
     }
     // What cannot be read says as much as a lost connection, and ends the caller's wait as that does.
-    ProcessResponse(isParsed ? *body : Json::Value());
+    ProcessResponse(response && !isRefused ? &reading->result : nullptr);
     replyBody = {};
 }
 
