@@ -76,39 +76,43 @@ void Backend::GetFastestRace(int levelID, int levelVersion,
         std::make_shared<OperationGetFastestRace>(BackendConfig::urlGetFastestRace, request, callback));
 }
 
-bool Backend::IsBusy() const {
-    return std::ranges::any_of(runningOperations, [](const Slot& running) {
-        return !running->Url().ends_with(BackendConfig::urlSaveProgress);
-    });
-}
-
-void Backend::StartOperation(Slot operation) {
+void Backend::Start(Slot& slot, Running operation) {
     OnRequestSent.Raise(operation->Url(), operation->Body());
-    const auto replaced = std::ranges::find_if(
-        runningOperations, [&](const Slot& running) { return operation->Replaces(*running); });
-    if (replaced != runningOperations.end()) {
+    const auto replaced =
+        std::ranges::find_if(slot, [&](const Running& running) { return operation->Replaces(*running); });
+    if (replaced != slot.end()) {
         (*replaced)->Abandon();
-        runningOperations.erase(replaced);
+        slot.erase(replaced);
     }
-    const auto onFinish = [this, started = operation.get()](const std::optional<BackendLoginData>& userData,
-                                                            LoginStatus loginStatus) {
-        OnOperationFinish(*started, userData, loginStatus);
+    const bool isProgress = &slot == &currentProgressOperation;
+    const auto onFinish = [this, isProgress, started = operation.get()](
+                              const std::optional<BackendLoginData>& userData, LoginStatus loginStatus) {
+        isProgress ? OnProgressOperationFinish(*started, userData, loginStatus)
+                   : OnOperationFinish(*started, userData, loginStatus);
     };
-    runningOperations.push_back(std::move(operation));
-    runningOperations.back()->Operation({this, onFinish});
+    slot.push_back(std::move(operation));
+    slot.back()->Operation({this, onFinish});
     ShowLoadingIndicator(true);
 }
 
 void Backend::OnOperationFinish(const BackendOperation& finished,
                                 const std::optional<BackendLoginData>& receivedUserData,
                                 LoginStatus loginStatus) {
-    std::erase_if(runningOperations, [&](const Slot& running) { return running.get() == &finished; });
+    std::erase_if(currentOperation, [&](const Running& running) { return running.get() == &finished; });
+    HandleReceivedLoginData(receivedUserData, loginStatus);
+}
+
+void Backend::OnProgressOperationFinish(const BackendOperation& finished,
+                                        const std::optional<BackendLoginData>& receivedUserData,
+                                        LoginStatus loginStatus) {
+    std::erase_if(currentProgressOperation,
+                  [&](const Running& running) { return running.get() == &finished; });
     HandleReceivedLoginData(receivedUserData, loginStatus);
 }
 
 void Backend::HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData,
                                       LoginStatus loginStatus) {
-    ShowLoadingIndicator(!runningOperations.empty());
+    ShowLoadingIndicator(!currentOperation.empty() || !currentProgressOperation.empty());
     if (loginStatus != LoginStatus::Error) {
         const bool isConflict = loginStatus == LoginStatus::Conflict;
         if (isConflict && !haveUserConflict) OnUserConflictJustFound.Raise();

@@ -22,7 +22,7 @@ public:
     Event<const std::string&, const std::string&> OnRequestSent;
 
     /// Whether an operation other than a progress upload awaits its reply.
-    bool IsBusy() const;
+    bool IsBusy() const { return !currentOperation.empty(); }
     /// What the latest reply said. It is up to date by the time a callback runs.
     bool HaveUserConflict() const { return haveUserConflict; }
 
@@ -56,16 +56,24 @@ public:
                         BackendCallback<ResponseContentGetFastestRaceData> callback);
 
 private:
-    using Slot = std::shared_ptr<BackendOperation>;
+    using Running = std::shared_ptr<BackendOperation>;
+    /// Holds at most one operation for each operation and caller.
+    using Slot = std::vector<Running>;
 
     void OnWake() override { backendCredentials.Load(); }
-    void OnDestroy() override { runningOperations.clear(); }
+    void OnDestroy() override {
+        currentOperation.clear();
+        currentProgressOperation.clear();
+    }
 
-    /// Both the ordinary slot and the one for progress uploads.
-    void StartOperation(Slot operation);
-    void StartProgressOperation(Slot operation) { StartOperation(std::move(operation)); }
+    void StartOperation(Running operation) { Start(currentOperation, std::move(operation)); }
+    void StartProgressOperation(Running operation) { Start(currentProgressOperation, std::move(operation)); }
+    void Start(Slot& slot, Running operation);
     void OnOperationFinish(const BackendOperation& finished,
                            const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus);
+    void OnProgressOperationFinish(const BackendOperation& finished,
+                                   const std::optional<BackendLoginData>& receivedUserData,
+                                   LoginStatus loginStatus);
     void HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData,
                                  LoginStatus loginStatus);
     void ShowLoadingIndicator(bool isShown) const;
@@ -73,8 +81,8 @@ private:
     bool haveUserConflict = false;
     BackendCredentials backendCredentials;
     Ref<GameObject> loadingIndicator;
-    /// Those awaiting their replies, at most one for each operation and caller.
-    std::vector<Slot> runningOperations;
+    Slot currentOperation;
+    Slot currentProgressOperation;
 };
 
 }  // namespace Brimo
