@@ -600,11 +600,14 @@ TEST_F(RelayedTest, ALeaderboardThatWaitsIsShownThoughTheUnseenCheckAsksAgainMea
     const auto checks = [&] { return Arrived(BackendConfig::urlCheckConflict).size(); };
     const std::size_t checksBefore = checks();
     MediatorConflict::Create(Shared(), false);
-    ASSERT_TRUE(game.RunUntil([&] { return checks() == checksBefore + 1; }, 10.0));
-    game.RunSeconds(1.0);
+    // The unseen check asks again so long after its failure came in.
+    ASSERT_TRUE(game.RunUntil([&] { return game.TakeLogLine("could not be parsed: <html>"); }, 10.0));
+    EXPECT_EQ(checks(), checksBefore + 1);
     for (const char* control : {"Level 1", "LevelDetailsWindowNew/Leaderboard"}) Tap(control);
-    game.RunSeconds(BackendProgressManager::retryInterval + 1.0);
-    EXPECT_EQ(checks(), checksBefore + 2) << "the unseen check asked again";
+    const double recheck = BackendProgressManager::retryInterval + 1.0;
+    EXPECT_TRUE(game.RunUntil([&] { return checks() == checksBefore + 2; }, recheck))
+        << "the unseen check asked again";
+    game.RunSeconds(1.0);
     EXPECT_TRUE(Sight::IsShown("LeaderboardWindow/List/Loading"));
 
     Release();

@@ -93,8 +93,10 @@ void BackendOperation::OnReply(Http::Reply& reply) {
     NoteFailure(postUrl, reply);
 
     // Only the body counts. A failed transfer has none, which reads as a reply that says nothing.
-    Reading* const reading = std::any_cast<Reading>(&reply.value);
-    if (!reading) throw std::logic_error("A backend reply reached the frame unread");
+    // A reader that failed outright leaves no reading, and the reply reads as garbage.
+    Reading unread{.complaint = reply.error};
+    Reading* reading = std::any_cast<Reading>(&reply.value);
+    if (!reading) reading = &unread;
     if (!reading->complaint.empty()) Complain(reading->complaint);
     const std::optional<BackendDefaultResponse>& response = reading->envelope;
     const bool hasLogin = response && response->Status == response->statusOk && response->Content &&
