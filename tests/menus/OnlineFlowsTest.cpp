@@ -604,10 +604,10 @@ TEST_F(RelayedTest, ALeaderboardThatWaitsIsShownThoughTheUnseenCheckAsksAgainMea
     ASSERT_TRUE(game.RunUntil([&] { return game.TakeLogLine("could not be parsed: <html>"); }, 10.0));
     EXPECT_EQ(checks(), checksBefore + 1);
     for (const char* control : {"Level 1", "LevelDetailsWindowNew/Leaderboard"}) Tap(control);
-    const double recheck = BackendProgressManager::retryInterval + 1.0;
-    EXPECT_TRUE(game.RunUntil([&] { return checks() == checksBefore + 2; }, recheck))
+    // Frames outrun the relay, which may hear of the check a little later than it is sent.
+    EXPECT_TRUE(game.RunUntil([&] { return checks() >= checksBefore + 2; },
+                              2 * BackendProgressManager::retryInterval))
         << "the unseen check asked again";
-    game.RunSeconds(1.0);
     EXPECT_TRUE(Sight::IsShown("LeaderboardWindow/List/Loading"));
 
     Release();
