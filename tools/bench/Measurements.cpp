@@ -115,8 +115,12 @@ double LongestFrameHandingOnTheLeaderboard(const std::string& serverAddress) {
     };
     for (const char* control : {"Level 1", "LevelDetailsWindowNew/Leaderboard"})
         Hands::Tap(game, Hands::Reach(game, control));
-    if (!game.RunUntil([] { return !Sight::IsShown("LeaderboardWindow/List/Loading"); }, 60.0))
-        throw std::runtime_error("the leaderboard never came");
+    // Frames outrun the reading of the reply, so the wait is on the wall clock.
+    constexpr double patienceMs = 60'000.0;
+    for (const double start = Milliseconds(); Sight::IsShown("LeaderboardWindow/List/Loading");) {
+        if (Milliseconds() - start > patienceMs) throw std::runtime_error("the leaderboard never came");
+        game.RunFrames();
+    }
     game.RunSeconds(1.0);
     return longest;
 }
