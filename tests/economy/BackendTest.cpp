@@ -6,6 +6,7 @@
 #include "economy/EconomyTest.h"
 #include "economy/backend/BackendConfig.h"
 #include "economy/backend/BackendUtils.h"
+#include "engine/platform/Application.h"
 #include "foundation/GameCommon.h"
 #include "gameplay/record/GameRecord.h"
 
@@ -96,22 +97,77 @@ TEST_F(BackendTest, EachKindOfReplyChangesOnlyWhatItMay) {
     EXPECT_EQ(conflictsFound, 1);
 }
 
-TEST_F(BackendTest, AnAbandonedRequestIsSentButNeverAnswered) {
+/// One of each operation that the game sends, each with its own caller, the same one for the same operation.
+class EveryKindOfRequest {
+public:
+    explicit EveryKindOfRequest(Backend& backend) : backend(backend) {}
+
+    void Send() {
+        backend.GetTime(Note<ResponseContentGetTimeData>("api/gettime"));
+        backend.SaveInventory("");
+        backend.SaveProgress({}, Note<ResponseContentSaveProgressData>("api/saveprogress"));
+        backend.CheckConflict(Note<ResponseContentCheckConflictData>("api/checkconflict"));
+        backend.SolveConflict(LoginConflictType::DeviceChange, true);
+        backend.SaveRace({}, Note<ResponseContentSaveRaceData>("api/saverace"));
+        backend.GetRace(1, Note<ResponseContentGetRaceData>("api/getrace"));
+        backend.GetLeaderboard(1, 1, 0, Note<ResponseContentGetLeaderboardData>("api/getleaderboard"));
+        backend.GetFastestRace(1, 1, Note<ResponseContentGetFastestRaceData>("api/getfastestrace"));
+    }
+
+    static constexpr std::array paths{"api/gettime",       "api/saveinventory",  "api/saveprogress",
+                                      "api/checkconflict", "api/solveconflict",  "api/saverace",
+                                      "api/getrace",       "api/getleaderboard", "api/getfastestrace"};
+    /// The operations whose callers heard back, with a result or a failure, each time they did.
+    std::vector<std::string> answered;
+
+private:
+    template <class Data>
+    BackendCallback<Data> Note(const char* path) {
+        GameObject& caller = callers.contains(path) ? *callers[path] : GameObject::Create(path);
+        callers[path] = caller;
+        return {&caller, [this, path](const std::optional<Data>&) { answered.emplace_back(path); }};
+    }
+
+    Backend& backend;
+    std::map<std::string, Ref<GameObject>> callers;
+};
+
+TEST_F(BackendTest, EveryCallerHearsBackWhateverIsSentMeanwhile) {
     Boot();
     GameObject& indicator = GameObject::Create("Busy");
     backend->SetLoadingIndicator(indicator);
+    EveryKindOfRequest requests(*backend);
     std::vector<std::string> calls;
     const auto note = [&](const char* name) {
         return [&calls, name](const auto&) { calls.push_back(name); };
     };
-    backend->SaveProgress({}, {this, note("progress")});
-    backend->CheckConflict({this, note("abandoned")});
+
+    // All at once, and while the first are still on their way, each again.
+    isSilent = true;
+    requests.Send();
+    requests.Send();
     backend->GetTime({this, [&](const auto&) { backend->GetLeaderboard(1, 1, 0, {this, note("chained")}); }});
     EXPECT_THROW(backend->GetTime([](const std::optional<TimeData>&) {}), std::invalid_argument);
+    isSilent = false;
+    isSilent.notify_all();
     Settle();
-    EXPECT_THAT(calls, testing::ElementsAre("progress", "chained"));
-    EXPECT_EQ(Requests().size(), 4);
+    std::vector<std::string> expected(EveryKindOfRequest::paths.begin(), EveryKindOfRequest::paths.end());
+    std::erase(expected, "api/saveinventory");
+    std::erase(expected, "api/solveconflict");
+    EXPECT_THAT(requests.answered, testing::UnorderedElementsAreArray(expected))
+        << "each caller once, for the later of its two";
+    EXPECT_THAT(calls, testing::ElementsAre("chained"));
+    EXPECT_EQ(Requests().size(), 2 * EveryKindOfRequest::paths.size() + 2) << "what was replaced was sent";
     EXPECT_FALSE(indicator.IsActiveSelf());
+
+    // A request of one caller replaces none of another's.
+    calls.clear();
+    GameObject& other = GameObject::Create("Other");
+    backend->GetLeaderboard(1, 1, 0, {this, note("mine")});
+    backend->GetLeaderboard(1, 1, 0, {&other, note("theirs")});
+    backend->GetLeaderboard(1, 1, 25, {this, note("mine again")});
+    Settle();
+    EXPECT_THAT(calls, testing::UnorderedElementsAre("theirs", "mine again"));
 
     backend->SetGUID("");
     backend->GetTime({&indicator, note("orphan")});
@@ -120,6 +176,25 @@ TEST_F(BackendTest, AnAbandonedRequestIsSentButNeverAnswered) {
     Settle();
     EXPECT_EQ(calls.size(), 2);
     EXPECT_NE(backend->GetLoginData().GUID, "") << "the login block still counts";
+}
+
+TEST_F(BackendTest, EveryKindOfRequestIsSentAndItsReplyReadWhileNoFrameRuns) {
+    Boot();
+    EveryKindOfRequest requests(*backend);
+    requests.Send();
+    // A window that has gone to the background runs no frame, here for longer than the server gives a
+    // request's head and body.
+    Application::SetPaused(true);
+    std::this_thread::sleep_for(LoopbackListener::defaultRequestDeadline + std::chrono::milliseconds(500));
+    std::vector<std::string> arrived;
+    for (const Received& request : Requests()) arrived.push_back(request.path);
+    EXPECT_THAT(arrived, testing::UnorderedElementsAreArray(EveryKindOfRequest::paths));
+    EXPECT_TRUE(Http::WaitForTransfers(0.0)) << "every reply is in and read";
+    EXPECT_TRUE(requests.answered.empty()) << "a reply changes nothing before a frame";
+
+    Application::SetPaused(false);
+    RunFrames();
+    EXPECT_EQ(requests.answered.size(), EveryKindOfRequest::paths.size() - 2);
 }
 
 TEST_F(BackendTest, WithoutAServerEveryResultIsNothing) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/Startup.h"
 #include "drive/Chauffeur.h"
@@ -14,6 +16,7 @@
 #include "economy/save/Crypto.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Http.h"
 #include "foundation/GameCommon.h"
 #include "foundation/shell/BrimoGDPR.h"
 #include "foundation/storage/UserPrefs.h"
@@ -131,6 +134,37 @@ TEST_F(NamedRunTest, ASignInNameThatHidesACharacterIsCleanedAndTheRunReachesTheS
     StartAs("ann");
     EXPECT_EQ(Shared().economy->GetPlayerName(), "AnnX");
     ExpectRunOnTheServerAs("AnnX");
+}
+
+/// As long as a window that has gone to the background runs no frame: longer than the server gives a
+/// request's head and body.
+void StayAway() {
+    ASSERT_TRUE(Application::IsPaused());
+    std::this_thread::sleep_for(LoopbackListener::defaultRequestDeadline + std::chrono::milliseconds(500));
+}
+
+TEST_F(NamedRunTest, AnUploadSentAsTheWindowGoesAwayReachesTheServerWhileItIsAway) {
+    StartAs("home");
+    IEconomy& economy = *Shared().economy;
+    economy.AddCoins(economy.GetLevelDetails(2).price);
+    ASSERT_TRUE(economy.BuyLevel(2));
+    for (const char* control : {"Level 2", "LevelDetailsWindowNew/Play", "SelectCurrentSphereWindow/Start"})
+        Tap(control);
+    ASSERT_EQ(chauffeur.Drive(game, 2, 300.0), Chauffeur::End::Finished);
+
+    // The window loses the focus in the very frame in which the map sends the run.
+    Shared().backend->OnRequestSent.Add(&game, [](const std::string& url, const std::string&) {
+        if (url.ends_with(BackendConfig::urlSaveProgress)) Hands::SetInBackground(true);
+    });
+    Tap("LevelFinishWindowNew/Map");
+    ASSERT_TRUE(game.RunUntil(Application::IsPaused, 10.0));
+    EXPECT_EQ(Shared().progressManager->GetProgressQueueLength(), 1);
+    StayAway();
+    EXPECT_TRUE(Http::WaitForTransfers(0.0)) << "the reply is in while the window is away";
+
+    Hands::SetInBackground(false);
+    game.RunSeconds(1.0);
+    EXPECT_EQ(Shared().progressManager->GetProgressQueueLength(), 0) << "the server has it, at the first try";
 }
 
 TEST_F(OnlineFlowsTest, ADamagedServerInventoryDoesNotReplaceTheDevices) {
@@ -622,6 +656,117 @@ TEST_F(SpoiltRepliesTest, AConflictCheckThatFailsEndsItsWaitAndAsksAgainAsSeldom
     Spoil(std::nullopt);
     game.RunSeconds(BackendProgressManager::retryInterval);
     EXPECT_TRUE(Sight::IsShown("ConflictUpdateWindow"));
+}
+
+/// A relay between the game and its server that notes what arrives, and may spoil the answers to one
+/// operation and hold back those to another.
+class Relay {
+public:
+    ~Relay() { Release(); }
+
+    void Spoil(std::string path, LoopbackListener::Answer answer) {
+        const std::scoped_lock lock(mutex);
+        spoilt = {std::move(path), std::move(answer)};
+    }
+    /// Its answers wait until `Release`.
+    void Hold(std::string path) {
+        const std::scoped_lock lock(mutex);
+        held = std::move(path);
+    }
+    void Release() {
+        {
+            const std::scoped_lock lock(mutex);
+            held.clear();
+        }
+        released.notify_all();
+    }
+    /// The bodies of the requests to that operation that have arrived.
+    std::vector<std::string> Arrived(std::string_view path) {
+        const std::scoped_lock lock(mutex);
+        std::vector<std::string> bodies;
+        for (const auto& [each, body] : requests) {
+            if (each == path) bodies.push_back(body);
+        }
+        return bodies;
+    }
+
+protected:
+    LoopbackListener::Answer Answer(const std::string& path, const std::string& body) {
+        std::unique_lock lock(mutex);
+        requests.emplace_back(path, body);
+        released.wait(lock, [&] { return held != path; });
+        if (spoilt && spoilt->first == path) return spoilt->second;
+        lock.unlock();
+        return server.Handle(path, body);
+    }
+
+    Pilot::ScratchFolder serverFolder;
+    GameServer server{serverFolder.path / "server.db"};
+    std::mutex mutex;
+    std::condition_variable released;
+    std::optional<std::pair<std::string, LoopbackListener::Answer>> spoilt;
+    std::string held;
+    std::vector<std::pair<std::string, std::string>> requests;
+    LoopbackListener relay{0, std::bind_front(&Relay::Answer, this)};
+};
+
+class RelayedTest : public Relay, public OnlineFlowsTest {
+protected:
+    RelayedTest() : OnlineFlowsTest(relay.Address()) {}
+};
+
+TEST_F(RelayedTest, ALeaderboardThatWaitsIsShownThoughTheUnseenCheckAsksAgainMeanwhile) {
+    PlayElsewhere(Shared().economy->GetUserInventoryJson());
+    StartOn("home");
+    Tap("ConflictUpdateWindow/CloseButton");
+    // Frames go on while the leaderboard waits, as they would for a player.
+    Http::SetLockstep(0.0);
+    game.AllowError("Backend response could not be parsed");
+    Spoil(BackendConfig::urlCheckConflict, {200, "<html><body>Sign in to the network</body></html>"});
+    Hold(BackendConfig::urlGetLeaderboard);
+
+    const auto checks = [&] { return Arrived(BackendConfig::urlCheckConflict).size(); };
+    const std::size_t checksBefore = checks();
+    MediatorConflict::Create(Shared(), false);
+    // The unseen check asks again so long after its failure came in.
+    ASSERT_TRUE(game.RunUntil([&] { return game.TakeLogLine("could not be parsed: <html>"); }, 10.0));
+    EXPECT_EQ(checks(), checksBefore + 1);
+    for (const char* control : {"Level 1", "LevelDetailsWindowNew/Leaderboard"}) Tap(control);
+    // Frames outrun the relay, which may hear of the check a little later than it is sent.
+    EXPECT_TRUE(game.RunUntil([&] { return checks() >= checksBefore + 2; },
+                              2 * BackendProgressManager::retryInterval))
+        << "the unseen check asked again";
+    EXPECT_TRUE(Sight::IsShown("LeaderboardWindow/List/Loading"));
+
+    Release();
+    EXPECT_TRUE(
+        game.RunUntil([] { return Sight::ShowsText("No times yet.", "LeaderboardWindow/List"); }, 10.0));
+    EXPECT_FALSE(Sight::IsShown("LeaderboardWindow/List/Loading"));
+    EXPECT_EQ(Arrived(BackendConfig::urlGetLeaderboard).size(), 1) << "it was answered at the first asking";
+}
+
+TEST_F(RelayedTest, ARunLeftForTheBackgroundReachesTheServerOnceHoweverLongTheWindowStaysAway) {
+    IEconomy& economy = *Shared().economy;
+    economy.AddCoins(economy.GetLevelDetails(2).price);
+    ASSERT_TRUE(economy.BuyLevel(2));
+    for (const char* control : {"Level 2", "LevelDetailsWindowNew/Play", "SelectCurrentSphereWindow/Start"})
+        Tap(control);
+    ASSERT_TRUE(game.RunUntil([] { return Sight::ShowsText("GO!", "Countdown"); }, 10.0));
+    Hands::HoldKey(game, KeyCode::UpArrow, 2.0);
+
+    Hands::SetInBackground(true);
+    StayAway();
+    const std::vector<std::string> races = Arrived(BackendConfig::urlSaveRace);
+    ASSERT_EQ(races.size(), 1);
+    EXPECT_EQ(Json::Parse(races[0])["OperationData"]["Race"]["RaceStatus"],
+              static_cast<int>(BackendRaceStatus::AppQuit));
+
+    Hands::SetInBackground(false);
+    game.RunSeconds(1.0);
+    Tap("PauseScreen/Map");
+    ASSERT_TRUE(game.RunUntil([&] { return game.StateName() == "StateMenu"; }, 10.0));
+    game.RunSeconds(2.0);
+    EXPECT_EQ(Arrived(BackendConfig::urlSaveRace).size(), 1) << "leaving does not send it again";
 }
 
 }  // namespace

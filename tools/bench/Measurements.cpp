@@ -2,14 +2,19 @@
 
 #include <unistd.h>
 
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "app/Play.h"
 #include "bench/ChildProcess.h"
 #include "bench/TimedGame.h"
+#include "drive/Hands.h"
+#include "drive/Sight.h"
+#include "economy/backend/BackendConfig.h"
 #include "economy/backend/BackendRecords.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "level/files/LevelFile.h"
 
@@ -76,6 +81,85 @@ Json::Value MeasureGeneratedLevel(int stretches, double seconds) {
             {"allThreadsFrameMs", Median(frames, &Frame::allThreadsMs)},
             {"drawCalls", Percentile(frames, &Frame::drawCalls, 1.0)},
             {"triangles", Median(frames, &Frame::triangles)}};
+}
+
+/// A leaderboard of that many rows, as a server that holds nothing back may send.
+std::string LeaderboardReply(int rows, std::string_view namePrefix = "Player ") {
+    using Reply = BackendResponse<BackendPayload<ResponseContentGetLeaderboardData>>;
+    Reply sent{{.Status = BackendResponseBase::statusOk, .OperationStatus = OperationStatus::OK}};
+    sent.Content.emplace().OperationData.emplace().RaceCount = rows;
+    for (int row = 1; row <= rows; ++row) {
+        sent.Content->OperationData->Races.push_back({.Position = row,
+                                                      .Time = 9000 + row,
+                                                      .PlayerName = fmt::format("{}{}", namePrefix, row),
+                                                      .RaceId = row});
+    }
+    return Json::ToText(sent);
+}
+
+/// Milliseconds: the longest of the frames that hand on a reply, from the opening of a level's details to
+/// the showing, or the failing, of its leaderboard.
+double LongestFrameHandingOnTheLeaderboard(const std::string& serverAddress) {
+    Playthrough game({}, serverAddress);
+    game.AllowError("Backend response could not be parsed");
+    game.Start(std::string(mainScene));
+    game.RunSeconds(settleSeconds);
+    // Frames run as fast as they can while the reply is on its way, as for a player.
+    Http::SetLockstep(0.0);
+    double longest = 0.0;
+    game.frameRunner = [&](Engine& engine) {
+        const int waiting = Http::PendingCount();
+        const double start = Milliseconds();
+        engine.RunFrame();
+        if (Http::PendingCount() < waiting) longest = std::max(longest, Milliseconds() - start);
+    };
+    for (const char* control : {"Level 1", "LevelDetailsWindowNew/Leaderboard"})
+        Hands::Tap(game, Hands::Reach(game, control));
+    // Frames outrun the reading of the reply, so the wait is on the wall clock.
+    constexpr double patienceMs = 60'000.0;
+    for (const double start = Milliseconds(); Sight::IsShown("LeaderboardWindow/List/Loading");) {
+        if (Milliseconds() - start > patienceMs) throw std::runtime_error("the leaderboard never came");
+        game.RunFrames();
+    }
+    game.RunSeconds(1.0);
+    return longest;
+}
+
+/// The longest frame that hands on a reply, when the server answers a leaderboard with each of those bodies,
+/// all under the cap.
+Json::Value MeasureReplyFrames() {
+    std::string manyStrings = "[\"a\"";
+    for (int i = 1; i < 1'040'000; ++i) manyStrings += ",\"a\"";
+    std::string manyMembers = "{\"m0\":0";
+    for (int i = 1; i < 100'000; ++i) manyMembers += fmt::format(",\"m{}\":0", i);
+    const std::pair<const char*, std::string> bodies[] = {
+        {"leaderboardOf60000RowsFrameMs", LeaderboardReply(60'000, "P")},
+        {"stringsFrameMs", manyStrings + "]"},
+        {"membersFrameMs", manyMembers + "}"}};
+
+    constexpr int attempts = 3;
+    Json::Value figures = Json::Value::object();
+    const Pilot::ScratchFolder serverData;
+    GameServer server(serverData.path / "server.db");
+    std::mutex mutex;
+    std::string reply;
+    const LoopbackListener relay(0, [&](const std::string& path, const std::string& request) {
+        if (path != BackendConfig::urlGetLeaderboard) return server.Handle(path, request);
+        const std::scoped_lock lock(mutex);
+        return LoopbackListener::Answer{.body = reply};
+    });
+    for (const auto& [name, body] : bodies) {
+        if (body.size() > BackendConfig::maxReplyBytes) throw std::runtime_error("a reply is over the cap");
+        {
+            const std::scoped_lock lock(mutex);
+            reply = body;
+        }
+        std::vector<Frame> longest;
+        for (int attempt = 0; attempt < attempts; ++attempt)
+            longest.push_back({.ms = LongestFrameHandingOnTheLeaderboard(relay.Address())});
+        figures[name] = Median(longest, &Frame::ms);
+    }
+    return figures;
 }
 
 }  // namespace
@@ -186,15 +270,7 @@ Json::Value MeasureBackground(double seconds) {
 Json::Value MeasureReply(int rows) {
     constexpr int attempts = 5;
     using Reply = BackendResponse<BackendPayload<ResponseContentGetLeaderboardData>>;
-    Reply sent{{.Status = BackendResponseBase::statusOk, .OperationStatus = OperationStatus::OK}};
-    sent.Content.emplace().OperationData.emplace().RaceCount = rows;
-    for (int row = 1; row <= rows; ++row) {
-        sent.Content->OperationData->Races.push_back({.Position = row,
-                                                      .Time = 9000 + row,
-                                                      .PlayerName = fmt::format("Player {}", row),
-                                                      .RaceId = row});
-    }
-    const std::string body = Json::ToText(sent);
+    const std::string body = LeaderboardReply(rows);
     std::vector<Frame> reads;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const double start = Milliseconds();
@@ -203,10 +279,12 @@ Json::Value MeasureReply(int rows) {
             throw std::runtime_error("the leaderboard reply lost rows");
         reads.push_back({.ms = Milliseconds() - start});
     }
-    return {{"leaderboardReply",
-             {{"rows", rows},
-              {"mb", static_cast<double>(body.size()) / 1e6},
-              {"readMs", Median(reads, &Frame::ms)}}}};
+    Json::Value figures = {{"leaderboardReply",
+                            {{"rows", rows},
+                             {"mb", static_cast<double>(body.size()) / 1e6},
+                             {"readMs", Median(reads, &Frame::ms)}}}};
+    figures.update(ChildProcess::Ask(MeasureReplyFrames));
+    return figures;
 }
 
 }  // namespace Brimo::Bench

@@ -21,7 +21,8 @@ Json::Value MeasureLongLevel(double seconds);
 /// Launches the game's program: the time to the map, and the cores that the idle map keeps busy.
 Json::Value MeasureLaunch(int launches, double idleSeconds);
 Json::Value MeasureBackground(double seconds);
-/// Reading a leaderboard reply of that many rows, as a server that holds nothing back may send.
+/// Reading a leaderboard reply of that many rows, as a server that holds nothing back may send; and the
+/// longest frame that hands on a large reply of some shapes, through the game's map.
 Json::Value MeasureReply(int rows);
 
 }  // namespace Brimo::Bench

@@ -76,39 +76,44 @@ void Backend::GetFastestRace(int levelID, int levelVersion,
         std::make_shared<OperationGetFastestRace>(BackendConfig::urlGetFastestRace, request, callback));
 }
 
-void Backend::StartOperation(Slot operation) {
+void Backend::Start(Slot& slot, Running operation) {
     OnRequestSent.Raise(operation->Url(), operation->Body());
-    if (currentOperation) currentOperation->Abandon();
-    currentOperation = std::move(operation);
-    currentOperation->ReportFailuresTo({this, &Backend::RaiseReplyFailed});
-    currentOperation->Operation({this, &Backend::OnOperationFinish});
+    const auto replaced =
+        std::ranges::find_if(slot, [&](const Running& running) { return operation->Replaces(*running); });
+    if (replaced != slot.end()) {
+        (*replaced)->Abandon();
+        slot.erase(replaced);
+    }
+    const bool isProgress = &slot == &currentProgressOperation;
+    const auto onFinish = [this, isProgress, started = operation.get()](
+                              const std::optional<BackendLoginData>& userData, LoginStatus loginStatus) {
+        isProgress ? OnProgressOperationFinish(*started, userData, loginStatus)
+                   : OnOperationFinish(*started, userData, loginStatus);
+    };
+    slot.push_back(std::move(operation));
+    slot.back()->ReportFailuresTo({this, &Backend::RaiseReplyFailed});
+    slot.back()->Operation({this, onFinish});
     ShowLoadingIndicator(true);
 }
 
-void Backend::StartProgressOperation(Slot operation) {
-    OnRequestSent.Raise(operation->Url(), operation->Body());
-    if (currentProgressOperation) currentProgressOperation->Abandon();
-    currentProgressOperation = std::move(operation);
-    currentProgressOperation->ReportFailuresTo({this, &Backend::RaiseReplyFailed});
-    currentProgressOperation->Operation({this, &Backend::OnProgressOperationFinish});
-    ShowLoadingIndicator(true);
-}
-
-void Backend::OnOperationFinish(const std::optional<BackendLoginData>& receivedUserData,
+void Backend::OnOperationFinish(const BackendOperation& finished,
+                                const std::optional<BackendLoginData>& receivedUserData,
                                 LoginStatus loginStatus) {
-    currentOperation.reset();
+    std::erase_if(currentOperation, [&](const Running& running) { return running.get() == &finished; });
     HandleReceivedLoginData(receivedUserData, loginStatus);
 }
 
-void Backend::OnProgressOperationFinish(const std::optional<BackendLoginData>& receivedUserData,
+void Backend::OnProgressOperationFinish(const BackendOperation& finished,
+                                        const std::optional<BackendLoginData>& receivedUserData,
                                         LoginStatus loginStatus) {
-    currentProgressOperation.reset();
+    std::erase_if(currentProgressOperation,
+                  [&](const Running& running) { return running.get() == &finished; });
     HandleReceivedLoginData(receivedUserData, loginStatus);
 }
 
 void Backend::HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData,
                                       LoginStatus loginStatus) {
-    ShowLoadingIndicator(false);
+    ShowLoadingIndicator(!currentOperation.empty() || !currentProgressOperation.empty());
     if (loginStatus != LoginStatus::Error) {
         const bool isConflict = loginStatus == LoginStatus::Conflict;
         if (isConflict && !haveUserConflict) OnUserConflictJustFound.Raise();

@@ -8,10 +8,11 @@
 
 namespace Brimo {
 
-/// The client of the game server. It runs one progress upload and one other operation at a time; starting
-/// another abandons the one before it, whose callback then never runs and whose connection is closed once its
-/// request is sent. A reply that is garbage, or not of the operation's shape, gives a null result, as a lost
-/// connection does.
+/// The client of the game server. Every caller hears back from each request, with a result or a failure,
+/// whatever else is sent meanwhile: a request replaces only the same request of the same caller, who then
+/// waits for the new one. The one replaced is abandoned: its callback never runs, and its connection is
+/// closed once its request is sent. A reply that is garbage, or not of the operation's shape, gives a null
+/// result, as a lost connection does.
 class Backend : public Component {
 public:
     /// Raised by the first reply that reports a conflict, while `HaveUserConflict` is still false.
@@ -24,7 +25,7 @@ public:
     Event<const std::string&, const std::string&> OnReplyFailed;
 
     /// Whether an operation other than a progress upload awaits its reply.
-    bool IsBusy() const { return currentOperation != nullptr; }
+    bool IsBusy() const { return !currentOperation.empty(); }
     /// What the latest reply said. It is up to date by the time a callback runs.
     bool HaveUserConflict() const { return haveUserConflict; }
 
@@ -58,15 +59,23 @@ public:
                         BackendCallback<ResponseContentGetFastestRaceData> callback);
 
 private:
-    using Slot = std::shared_ptr<BackendOperation>;
+    using Running = std::shared_ptr<BackendOperation>;
+    /// Holds at most one operation for each operation and caller.
+    using Slot = std::vector<Running>;
 
     void OnWake() override { backendCredentials.Load(); }
-    void OnDestroy() override { currentOperation = currentProgressOperation = nullptr; }
+    void OnDestroy() override {
+        currentOperation.clear();
+        currentProgressOperation.clear();
+    }
 
-    void StartOperation(Slot operation);
-    void StartProgressOperation(Slot operation);
-    void OnOperationFinish(const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus);
-    void OnProgressOperationFinish(const std::optional<BackendLoginData>& receivedUserData,
+    void StartOperation(Running operation) { Start(currentOperation, std::move(operation)); }
+    void StartProgressOperation(Running operation) { Start(currentProgressOperation, std::move(operation)); }
+    void Start(Slot& slot, Running operation);
+    void OnOperationFinish(const BackendOperation& finished,
+                           const std::optional<BackendLoginData>& receivedUserData, LoginStatus loginStatus);
+    void OnProgressOperationFinish(const BackendOperation& finished,
+                                   const std::optional<BackendLoginData>& receivedUserData,
                                    LoginStatus loginStatus);
     void HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData,
                                  LoginStatus loginStatus);

@@ -27,17 +27,6 @@ void NoteFailure(const std::string& url, const Http::Reply& reply) {
                      reply.status);
 }
 
-/// Nothing for garbage; null for an empty body.
-std::optional<Json::Value> ParseReply(std::string_view body) {
-    const std::string_view text = Strings::Trim(body);
-    try {
-        return text.empty() ? Json::Value() : Json::Parse(text);
-    } catch (const DataError& error) {
-        Log::Error("Backend response could not be parsed: {} ({})", Strings::Excerpt(body), error.what());
-        return std::nullopt;
-    }
-}
-
 /// A reply that took this much to read, or to refuse, leaves many small blocks freed in the heap, which would
 /// stay with the game; the replies of every day take some kilobytes.
 constexpr std::size_t largeParseBytes = 1 << 20;
@@ -48,6 +37,28 @@ std::string TransferFailure(const Http::Reply& reply) {
     if (reply.status / 100 != successes) return fmt::format("HTTP status {}", reply.status);
     if (Strings::Trim(reply.body).empty()) return "the reply is empty";
     return {};
+}
+
+/// Parses and reads a reply off the frame: even one under the cap on its length may take a long time.
+BackendOperation::Reading ReadReply(std::string_view body, BackendOperation::ResultReader readResult) {
+    BackendOperation::Reading reading;
+    const std::string_view text = Strings::Trim(body);
+    Json::Value reply;
+    try {
+        if (!text.empty()) reply = Json::Parse(text);
+        reading.isLargeToRead = !text.empty() && Json::LastParseBytes() >= largeParseBytes;
+    } catch (const DataError& error) {
+        reading.complaint = error.what();
+        reading.isJson = false;
+        reading.isLargeToRead = Json::LastParseBytes() >= largeParseBytes;
+        return reading;
+    }
+    BackendDefaultResponse envelope;
+    reading.complaint = BackendOperation::ReadInto(reply, Fields::Of(envelope));
+    if (!reading.complaint.empty()) return reading;
+    reading.envelope = std::move(envelope);
+    if (readResult) reading.result = readResult(reply);
+    return reading;
 }
 
 bool IsLoginOfTheServersShape(const BackendLoginData& login) {
@@ -63,24 +74,29 @@ bool HasAccountIds(const ResponseContentCheckConflictData& data) {
 void BackendOperation::Operation(OnFinishDelegate onFinish) {
     onFinishCallback = std::move(onFinish);
     if (showLogs) Log::Debug("Posting {} bytes to {}", postJson.size(), postUrl);
-    transfer =
-        Http::Send(BackendUtils::PostJson(postUrl, std::move(postJson)), {this, &BackendOperation::OnReply});
+    Http::Request request = BackendUtils::PostJson(postUrl, std::move(postJson));
+    request.read = [readResult = readResult](const Http::Reply& reply) {
+        return std::any(ReadReply(reply.body, readResult));
+    };
+    transfer = Http::Send(std::move(request), {this, &BackendOperation::OnReply});
 }
 
 void BackendOperation::Abandon() {
     Http::Abandon(transfer);
 }
 
-bool BackendOperation::Read(const Json::Value& reply, const Fields& response) const {
+std::string BackendOperation::ReadInto(const Json::Value& reply, const Fields& response) {
     try {
         if (!reply.is_null()) Json::ReadFields(reply, response, Json::Dialect::Record);
-        return true;
+        return {};
     } catch (const DataError& error) {
-        Log::Error("Backend response could not be parsed: {} ({})", Strings::Excerpt(replyBody),
-                   error.what());
-        Fail(error.what());
-        return false;
+        return error.what();
     }
+}
+
+void BackendOperation::Complain(std::string_view why) const {
+    Log::Error("Backend response could not be parsed: {} ({})", Strings::Excerpt(replyBody), why);
+    Fail(std::string(why));
 }
 
 void BackendOperation::Refuse(std::string_view why) const {
@@ -93,7 +109,7 @@ void BackendOperation::Fail(const std::string& why) const {
     if (!std::exchange(hasFailed, true)) onFailureCallback(postUrl, why);
 }
 
-void BackendOperation::OnReply(const Http::Reply& reply) {
+void BackendOperation::OnReply(Http::Reply& reply) {
     // Finishing frees the slot that owns this operation.
     const auto self = shared_from_this();
     replyBody = reply.body;
@@ -103,31 +119,32 @@ void BackendOperation::OnReply(const Http::Reply& reply) {
     if (const std::string failure = TransferFailure(reply); !failure.empty()) Fail(failure);
 
     // Only the body counts. A failed transfer has none, which reads as a reply that says nothing.
-    std::optional<Json::Value> body = ParseReply(reply.body);
-    const bool isLargeToRead =
-        !Strings::Trim(reply.body).empty() && Json::LastParseBytes() >= largeParseBytes;
-    if (!body) Fail("it is no JSON");
-    BackendDefaultResponse response;
-    const bool isParsed = body && Read(*body, Fields::Of(response));
-    const bool hasLogin = isParsed && response.Status == response.statusOk && response.Content &&
-                          (response.OperationStatus == OperationStatus::OK ||
-                           response.OperationStatus == OperationStatus::UserDataOnly);
-    const std::optional<BackendLoginData>& login = hasLogin ? response.Content->UserData : std::nullopt;
+    // A reader that failed outright leaves no reading, and the reply reads as garbage.
+    Reading unread{.complaint = reply.error};
+    Reading* reading = std::any_cast<Reading>(&reply.value);
+    if (!reading) reading = &unread;
+    if (!reading->isJson) Fail(fmt::format("it is no JSON ({})", reading->complaint));
+    if (!reading->complaint.empty()) Complain(reading->complaint);
+    const std::optional<BackendDefaultResponse>& response = reading->envelope;
+    const bool hasLogin = response && response->Status == response->statusOk && response->Content &&
+                          (response->OperationStatus == OperationStatus::OK ||
+                           response->OperationStatus == OperationStatus::UserDataOnly);
+    const std::optional<BackendLoginData>& login = hasLogin ? response->Content->UserData : std::nullopt;
     // Ids of another shape could make every later request one that a good server refuses.
-    if (login && !IsLoginOfTheServersShape(*login)) {
+    const bool isRefused = login && !IsLoginOfTheServersShape(*login);
+    if (isRefused) {
         Refuse("it names an account id that the server does not give");
-        *body = nullptr;
         onFinishCallback(std::nullopt, LoginStatus::Error);
     } else if (hasLogin) {
-        onFinishCallback(login, response.LoginStatus);
+        onFinishCallback(login, response->LoginStatus);
     } else {
         onFinishCallback(std::nullopt, LoginStatus::Error);
     }
     // What cannot be read says as much as a lost connection, and ends the caller's wait as that does.
-    ProcessResponse(isParsed ? *body : Json::Value());
+    ProcessResponse(response && !isRefused ? &reading->result : nullptr);
     replyBody = {};
-    body.reset();
-    if (isLargeToRead) Heap::GiveBackFreePages();
+    reading->result.reset();
+    if (reading->isLargeToRead) Heap::GiveBackFreePages();
 }
 
 }  // namespace Brimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,15 +35,40 @@ public:
     static constexpr bool showLogs = false;
     static constexpr bool prettyPrintJsons = false;
 
+    /// What the connections' thread makes of a reply, so that a frame only hands it on.
+    struct Reading {
+        /// Why the body is no reply; empty when it is one.
+        std::string complaint;
+        /// None for a body that is no reply; an empty body reads as one that says nothing.
+        std::optional<BackendDefaultResponse> envelope;
+        /// What the operation's own reader made of the same body, when it is a reply.
+        std::any result;
+        /// False for a body that does not parse.
+        bool isJson = true;
+        /// Whether its parse took enough that the heap should give back what it freed.
+        bool isLargeToRead = false;
+    };
+    /// Reads an operation's own reply out of a body that is one. Runs on the connections' thread, so it may
+    /// touch nothing but its argument.
+    using ResultReader = std::any (*)(const Json::Value& reply);
+    /// Overwrites what `reply` names, which a null reply leaves as it is. Gives why it could not, or nothing.
+    static std::string ReadInto(const Json::Value& reply, const Fields& response);
+
     template <class Request>
-    BackendOperation(const char* path, const Request& request)
+    BackendOperation(const char* path, const Request& request, ResultReader readResult = nullptr)
         : postUrl(BackendConfig::urlBase() + path),
-          postJson(Json::ToText(request, prettyPrintJsons ? Json::Layout::Indented : Json::Layout::Compact)) {
-    }
+          postJson(Json::ToText(request, prettyPrintJsons ? Json::Layout::Indented : Json::Layout::Compact)),
+          readResult(readResult) {}
 
     const std::string& Url() const { return postUrl; }
     /// Until it is sent.
     const std::string& Body() const { return postJson; }
+    /// Whom its result goes to; none for an operation without one.
+    virtual ObjectId Caller() const { return {}; }
+    /// Whether it asks what `earlier` asked, for the same caller, who then waits for this one instead.
+    bool Replaces(const BackendOperation& earlier) const {
+        return earlier.postUrl == postUrl && earlier.Caller() == Caller();
+    }
 
     /// Sends the request. `onFinish` gets the reply's login block before the caller gets the result.
     void Operation(OnFinishDelegate onFinish);
@@ -52,19 +78,20 @@ public:
     void ReportFailuresTo(OnFailureDelegate onFailure) { onFailureCallback = std::move(onFailure); }
 
 protected:
-    /// Hands the caller its result. The reply is null when the body was empty, garbage or refused.
-    virtual void ProcessResponse(const Json::Value& /*reply*/) {}
+    /// Hands the caller its result: what `readResult` made of the reply, or nothing when the reply was
+    /// empty, garbage or refused.
+    virtual void ProcessResponse(std::any* /*result*/) {}
     /// The HTTP status of the reply; 0 when the transfer failed.
     int ReplyStatus() const { return replyStatus; }
-    /// False, with an error logged, for a reply that does not fit the response. Null leaves it as it is.
-    bool Read(const Json::Value& reply, const Fields& response) const;
+    /// Logs a reply that cannot be read, with why.
+    void Complain(std::string_view why) const;
     /// Logs a refused reply.
     void Refuse(std::string_view why) const;
     /// Reports the first reason that the reply gives nothing to read.
     void Fail(const std::string& why) const;
 
 private:
-    void OnReply(const Http::Reply& reply);
+    void OnReply(Http::Reply& reply);
 
     OnFinishDelegate onFinishCallback;
     OnFailureDelegate onFailureCallback;
@@ -73,6 +100,7 @@ private:
     int replyStatus = 0;
     std::string postUrl;
     std::string postJson;
+    ResultReader readResult;
     /// The body of the reply being handled, for the log.
     std::string_view replyBody;
     Http::TransferId transfer = 0;
@@ -94,7 +122,7 @@ public:
     template <class Request>
     BackendQuery(const char* path, const Request& request, BackendCallback<Data> callback,
                  BackendRefusalCallback onRefused = {})
-        : BackendOperation(path, request),
+        : BackendOperation(path, request, &ReadResult),
           onResponseCallback(std::move(callback)),
           onRefusedCallback(std::move(onRefused)) {
         if (onResponseCallback.IsOwnerless()) {
@@ -102,25 +130,44 @@ public:
         }
     }
 
+    ObjectId Caller() const override { return onResponseCallback.Owner(); }
+
 private:
-    void ProcessResponse(const Json::Value& reply) override {
-        BackendResponse<BackendPayload<Data>> response;
+    using Response = BackendResponse<BackendPayload<Data>>;
+    /// The reply as read, or why it could not be.
+    struct Result {
+        Response response;
+        std::string complaint;
+    };
+
+    static std::any ReadResult(const Json::Value& reply) {
+        Result result;
+        result.complaint = ReadInto(reply, Fields::Of(result.response));
+        return result;
+    }
+
+    void ProcessResponse(std::any* read) override {
         if (!onResponseCallback) return;
-        if (!Read(reply, Fields::Of(response))) return onResponseCallback(std::nullopt);
+        Result* const result = read ? std::any_cast<Result>(read) : nullptr;
+        if (!result) return onResponseCallback(std::nullopt);
+        if (!result->complaint.empty()) {
+            Complain(result->complaint);
+            return onResponseCallback(std::nullopt);
+        }
+        Response& response = result->response;
         const bool isClientError = ReplyStatus() >= 400 && ReplyStatus() < 500;
         if (onRefusedCallback && isClientError && !response.Message.empty()) {
             return onRefusedCallback({ReplyStatus(), response.Message});
         }
-        std::optional<Data> result;
+        std::optional<Data> data;
         if (response.OperationStatus == OperationStatus::OK && response.Content)
-            result = std::move(response.Content->OperationData);
-        if (response.OperationStatus == OperationStatus::OK && !result)
-            Fail("it says OK and holds no result");
-        if (result && !HasAccountIds(*result)) {
+            data = std::move(response.Content->OperationData);
+        if (response.OperationStatus == OperationStatus::OK && !data) Fail("it says OK and holds no result");
+        if (data && !HasAccountIds(*data)) {
             Refuse("it names an account id that the server does not give");
-            result.reset();
+            data.reset();
         }
-        onResponseCallback(result);
+        onResponseCallback(data);
     }
 
     BackendCallback<Data> onResponseCallback;

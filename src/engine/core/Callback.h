@@ -49,6 +49,8 @@ public:
 
     /// True for a plain function, which nothing can call off.
     bool IsOwnerless() const { return target && target->owner == ObjectId{}; }
+    /// The object that the code relies on; none for an empty callback or a plain function.
+    ObjectId Owner() const { return target ? target->owner : ObjectId{}; }
 
     void operator()(Args... args) const {
         if (!*this) return;

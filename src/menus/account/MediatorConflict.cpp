@@ -56,7 +56,7 @@ Ref<MediatorConflict> MediatorConflict::Create(SharedData& shared, bool forceRec
         const bool isOnShow =
             running->isReloading || (running->shownWindow && running->shownWindow->isVisible);
         if (isOnShow || (!forceRecheck && !running->HaveConflict())) return running;
-        // It waits unseen for a reply, which another request may have displaced.
+        // It waits unseen to ask again, which a forced check does now.
         running->DestroyMediator();
     }
     auto& flow = shared.mediatorManager->Add<MediatorConflict>();
