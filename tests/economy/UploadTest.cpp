@@ -48,7 +48,7 @@ protected:
 
     /// The next `count` reads of the file fail for that reason.
     static void FailReadsOf(const std::filesystem::path& file, std::errc reason, int count) {
-        Files::SetReadFault([=, left = count](const std::filesystem::path& read) mutable {
+        Files::SetReadFault([=, left = count](Files::Operation, const std::filesystem::path& read) mutable {
             return read == file && left-- > 0 ? std::optional(reason) : std::nullopt;
         });
     }

@@ -15,6 +15,16 @@ void Open(const std::filesystem::path& file);
 /// Writes the store if it has changed, keeping the file that it replaces as the previous one. False, with an
 /// error and its reason logged, when that fails.
 bool Save();
+/// The file parsed but lacks what it should hold: the next save sets it aside, as one that does not parse,
+/// and keeps the previous one as it is.
+void DistrustFile();
+
+/// What the previous file holds, whether or not the store started from it. Empty when it did not parse.
+bool HasPreviousKey(const std::string& key);
+/// Empty text for an entry that is absent or no text.
+std::string GetPreviousString(const std::string& key);
+/// Puts the entry back as the previous file holds it, or deletes it when that holds none.
+void RestoreFromPrevious(const std::string& key);
 
 /// The file was there, but neither it nor the previous one parsed, so the store started empty.
 bool WasLost();
@@ -29,6 +39,7 @@ void SetString(const std::string& key, std::string value);
 void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void DeleteKey(const std::string& key);
+/// Erases every entry, and the next save the previous file too, so that no start brings them back.
 void DeleteAll();
 
 }  // namespace Brimo::Preferences
