@@ -103,7 +103,10 @@ TEST_F(NamedRunTest, ATypedNameThatHidesACharacterIsRefusedWithAWordWhyAndTheRun
     Tap("MenuHud/PlayerButton");
     const std::pair<const char*, const char*> refusals[]{
         {"Ali\u200F", "This name cannot be used: it holds a hidden character."},
-        {"\u3164\u200B", "This name cannot be used: it has no visible character."}};
+        {"Bo\u200Bb", "This name cannot be used: it holds a hidden character."},
+        {"\u3164\u200B", "This name cannot be used: it holds a hidden character."},
+        {"   ", "This name cannot be used: it has no visible character."},
+        {"\u3000\u00A0", "This name cannot be used: it has no visible character."}};
     for (const auto& [typed, why] : refusals) {
         Tap("AccountWindow/Edit");
         for (int letter = 0; letter < 10; ++letter)
