@@ -17,7 +17,8 @@ TEST_F(BackendTest, ARequestIsCompactJsonAndTheFirstReplyGivesTheIdentity) {
     backend->Debug_SetInstallID("I1");
     backend->SetAppVersion("7");
     backend->SetSegment(1);
-    EXPECT_FALSE(UserPrefs::HasKey("UserInstallID"));
+    EXPECT_NE(UserPrefs::GetString("UserInstallID"), "")
+        << "ids made at the start are stored before anything goes";
     Time::SetScale(0.0f);
     EXPECT_EQ(Leaderboard(25).UserPosition, -1);
     EXPECT_EQ(Requests().at(0).path, "api/getleaderboard");

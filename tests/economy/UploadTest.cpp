@@ -292,10 +292,11 @@ TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept)
         stored.back() = stored.back() == '0' ? '1' : '0';
         UserPrefs::SetString("UserInventory", each.entry ? "in its place" : stored);
         ASSERT_TRUE(UserPrefs::Save());
-        const std::filesystem::path file = Application::DataFolder() / "preferences.json";
-        std::string text = Files::Read(file).value();
+        std::string text = Files::Read(Application::DataFolder() / "preferences.json").value();
         if (each.entry) text.replace(text.find(R"("in its place")"), 14, each.entry);
-        ASSERT_TRUE(Files::Write(file, text));
+        // In the previous file too, which would otherwise stand in for it.
+        for (const char* name : {"preferences.json", "preferences.json.previous"})
+            ASSERT_TRUE(Files::Write(Application::DataFolder() / name, text));
         const int races = Leaderboard().RaceCount;
         const int damageLines = CountLogged("\"UserInventory\" is damaged");
 
@@ -336,6 +337,9 @@ TEST_F(UploadTest, ADamagedPreferencesFileCostsOnlyItselfAndTheQueuedUploadsGoTo
         EXPECT_EQ(CountLogged("did not count it"), uncounted + 1);
         ExpectKept(earned);
         EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, earned.times[1]);
+        // The save that was lost may have reached the server, whose copy is offered first.
+        EXPECT_TRUE(UserDataHandler::IsAwaitingServerCopy());
+        UserDataHandler::KeepDeviceProgress();
         ExpectSentOnMap(earned, races);
         EXPECT_EQ(backend->GetLoginData().GUID, guid);
     }
@@ -437,7 +441,7 @@ TEST_F(UploadTest, AnUploadThatCannotBeReadForAMomentIsSentAtTheNextTry) {
     }
 }
 
-TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
+TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexNothing) {
     const auto cut = [](const std::filesystem::path& file) {
         ASSERT_TRUE(Files::Write(file, Files::Read(file).value().substr(0, 50)));
     };
@@ -455,19 +459,22 @@ TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
         std::optional<int> sent;
         /// The damage comes after the start, while the game runs.
         bool isWhileRunning = false;
+        /// The start goes on from an older copy, and the server's is offered first.
+        bool isRecovery = false;
     } cases[] = {
         {"cut", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest", 1},
         {"cut while running", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest", 1,
          true},
         {"removed while running", [](const auto& queue) { ASSERT_TRUE(Files::Remove(queue / "1")); },
          "Progress/1 cannot be read: No such file or directory", 1, true},
-        {"index", damageIndex("0"), "the index \"ProgressQueue\" is damaged", std::nullopt},
+        {"index", damageIndex("0"), "upload index is damaged in preferences.json, and is taken from", 1,
+         false, true},
         {"index deleted",
          [](const auto&) {
              UserPrefs::DeleteKey("ProgressQueue");
              ASSERT_TRUE(UserPrefs::Save());
          },
-         "the index \"ProgressQueue\" is missing", std::nullopt},
+         "upload index is missing in preferences.json, and is taken from", 1, false, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -481,6 +488,8 @@ TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
         EXPECT_EQ(economy->GetTotalNumberOfStars(), stars);
         EXPECT_EQ(economy->GetUnlockedLevelsCount(), levels);
         if (each.isWhileRunning) each.damage(BackendProgressManager::filePath());
+        EXPECT_EQ(UserDataHandler::IsAwaitingServerCopy(), each.isRecovery);
+        UserDataHandler::KeepDeviceProgress();
         ShowMap(1);
         EXPECT_EQ(CountLogged(each.finding), findings + 1);
         EXPECT_EQ(uploads->GetProgressQueueLength(), 0);

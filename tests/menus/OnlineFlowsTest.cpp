@@ -12,6 +12,7 @@
 #include "economy/save/Crypto.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "foundation/shell/BrimoGDPR.h"
 #include "foundation/storage/UserPrefs.h"
 #include "gameplay/record/GameRecord.h"
@@ -153,6 +154,9 @@ TEST_F(OnlineFlowsTest, ADamagedInventoryReplacesTheServersCopyOnlyIfThePlayerSa
         game.RunSeconds(0.5);
         UserPrefs::SetString("UserInventory", UserPrefs::GetString("UserInventory") + "0");
         ASSERT_TRUE(UserPrefs::Save());
+        // In the previous file too, which would otherwise stand in for it.
+        const std::filesystem::path file = Application::DataFolder() / "preferences.json";
+        ASSERT_TRUE(Files::KeepCopy(file, std::filesystem::path(file) += ".previous"));
         game.Kill();
 
         StartOn(choice);

@@ -1,6 +1,8 @@
 #include "economy/backend/Backend.h"
 
+#include "engine/platform/Preferences.h"
 #include "foundation/GameCommon.h"
+#include "foundation/storage/UserPrefs.h"
 
 namespace Brimo {
 namespace {
@@ -12,6 +14,19 @@ BackendRace Sendable(BackendRace race) {
 }
 
 }  // namespace
+
+bool Backend::AreIdsOnDisk() {
+    // Any save since they were made carried them.
+    areIdsOnDisk = areIdsOnDisk || Preferences::IsSaved();
+    return areIdsOnDisk;
+}
+
+void Backend::OnWake() {
+    backendCredentials.Load();
+    if (!backendCredentials.AreIdsNew()) return;
+    backendCredentials.Save();
+    areIdsOnDisk = UserPrefs::Save();
+}
 
 void Backend::SetGUID(std::string guid) {
     backendCredentials.SetGUID(std::move(guid));

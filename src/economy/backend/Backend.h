@@ -24,6 +24,9 @@ public:
     bool IsBusy() const { return currentOperation != nullptr; }
     /// What the latest reply said. It is up to date by the time a callback runs.
     bool HaveUserConflict() const { return haveUserConflict; }
+    /// False while ids made at this start have yet to reach the disk: an upload sent under them would go
+    /// to one account now and, after a kill, to another.
+    bool AreIdsOnDisk();
 
     void SetAppVersion(std::string appVersion) { backendCredentials.SetAppVersion(std::move(appVersion)); }
     void SetSegment(int segment) { backendCredentials.SetSegment(segment); }
@@ -57,7 +60,7 @@ public:
 private:
     using Slot = std::shared_ptr<BackendOperation>;
 
-    void OnWake() override { backendCredentials.Load(); }
+    void OnWake() override;
     void OnDestroy() override { currentOperation = currentProgressOperation = nullptr; }
 
     void StartOperation(Slot operation);
@@ -70,6 +73,7 @@ private:
     void ShowLoadingIndicator(bool isShown) const;
 
     bool haveUserConflict = false;
+    bool areIdsOnDisk = true;
     BackendCredentials backendCredentials;
     Ref<GameObject> loadingIndicator;
     Slot currentOperation;

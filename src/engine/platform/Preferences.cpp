@@ -34,6 +34,8 @@ struct Store {
     bool isFileWhole = false;
     /// Neither the file nor the previous one parsed.
     bool isLost = false;
+    /// The file did not parse, and the store started from the previous one.
+    bool isFromPrevious = false;
     /// Everything was erased on purpose, so the previous file must not bring it back.
     bool isPreviousForgotten = false;
 };
@@ -108,6 +110,7 @@ bool OpenPrevious(const std::optional<std::string>& previousFault) {
         return false;
     }
     store.values = store.previous;
+    store.isFromPrevious = true;
     return true;
 }
 
@@ -133,6 +136,13 @@ void KeepPrevious() {
         Log::Error("Could not save {}, the copy that a damaged {} gives way to: {}", PreviousFile().string(),
                    store.file.string(), Files::LastError());
     }
+}
+
+std::optional<std::string> FindText(const Values& values, const std::string& key) {
+    const auto found = values.find(key);
+    const std::string* const text =
+        found == values.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return text ? std::optional(*text) : std::nullopt;
 }
 
 template <class T>
@@ -201,11 +211,22 @@ bool HasPreviousKey(const std::string& key) {
     return store.previous.contains(key);
 }
 
-std::string GetPreviousString(const std::string& key) {
+std::optional<std::string> GetPreviousString(const std::string& key) {
+    return FindText(store.previous, key);
+}
+
+int GetPreviousInt(const std::string& key, int fallback) {
     const auto found = store.previous.find(key);
-    const std::string* const value =
-        found == store.previous.end() ? nullptr : std::get_if<std::string>(&found->second);
-    return value ? *value : "";
+    const int* const value = found == store.previous.end() ? nullptr : std::get_if<int>(&found->second);
+    return value ? *value : fallback;
+}
+
+bool WentOnFromPrevious() {
+    return store.isFromPrevious;
+}
+
+bool IsSaved() {
+    return !store.hasChanged;
 }
 
 void RestoreFromPrevious(const std::string& key) {
@@ -223,6 +244,10 @@ bool HasKey(const std::string& key) {
 
 bool IsUnreadable(const std::string& key) {
     return store.unreadable.contains(key);
+}
+
+std::optional<std::string> FindString(const std::string& key) {
+    return FindText(store.values, key);
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 /// The key-value store that holds the player's data. Writes are seen at once and reach the disk on `Save`.
@@ -21,17 +22,24 @@ void DistrustFile();
 
 /// What the previous file holds, whether or not the store started from it. Empty when it did not parse.
 bool HasPreviousKey(const std::string& key);
-/// Empty text for an entry that is absent or no text.
-std::string GetPreviousString(const std::string& key);
+/// Nothing for an entry that is absent or no text.
+std::optional<std::string> GetPreviousString(const std::string& key);
+int GetPreviousInt(const std::string& key, int fallback = 0);
 /// Puts the entry back as the previous file holds it, or deletes it when that holds none.
 void RestoreFromPrevious(const std::string& key);
 
 /// The file was there, but neither it nor the previous one parsed, so the store started empty.
 bool WasLost();
+/// The file did not parse, and the store started from the previous one.
+bool WentOnFromPrevious();
+/// Nothing has changed since the latest save, or the file was read.
+bool IsSaved();
 
 bool HasKey(const std::string& key);
 /// Whether the file held an entry under the key that was skipped, and nothing has been stored there since.
 bool IsUnreadable(const std::string& key);
+/// Nothing for an entry that is absent or no text.
+std::optional<std::string> FindString(const std::string& key);
 std::string GetString(const std::string& key, const std::string& fallback = "");
 int GetInt(const std::string& key, int fallback = 0);
 float GetFloat(const std::string& key, float fallback = 0.0f);
