@@ -84,10 +84,10 @@ BackendProgressManager::QueuedFile BackendProgressManager::ReadQueuedFile(int nu
         return {.fault = fault, .isUnreadable = !Files::IsMissing(path)};
     }
     if (!Crypto::ConvertFromSecuredText(*text))
-        return {.fault = fmt::format("{} fails its digest", file), .isDamaged = true};
+        return {.text = text, .fault = fmt::format("{} fails its digest", file), .isDamaged = true};
     std::optional<BackendProgress> progress = ParseQueuedFile(*text);
-    if (!progress) return {.fault = fmt::format("{} holds no upload", file)};
-    return {.progress = std::move(progress)};
+    if (!progress) return {.text = text, .fault = fmt::format("{} holds no upload", file)};
+    return {.progress = std::move(progress), .text = text};
 }
 
 void BackendProgressManager::ClearProgressQueue() {
@@ -105,6 +105,18 @@ void BackendProgressManager::ClearProgressQueue() {
     if (UserPrefs::Save()) FileHandler::ClearFolder(filePath());
 }
 
+namespace {
+
+/// A file that may hold the newest progress there is, which the start must not go on without. Something that
+/// is no file holds none, and waits to be set aside.
+void StopUnlessReadable(const BackendProgressManager::QueuedFile& file, int number) {
+    if (file.isUnreadable &&
+        !Files::IsOtherThanFile(BackendProgressManager::filePath() / std::to_string(number)))
+        throw std::runtime_error(file.fault);
+}
+
+}  // namespace
+
 std::optional<std::string> BackendProgressManager::NewestWaitingInventory(int first) {
     BackendProgressQueue queue;
     queue.Load();
@@ -121,8 +133,9 @@ std::optional<std::string> BackendProgressManager::NewestWaitingInventory(int fi
         if (isRestorable(queue.GetNextToEnqueue() + index, progress)) return progress->userInventory;
     }
     for (int number = queue.GetNextToEnqueue() - 1; number > queue.lastProcessedFile; --number) {
-        const std::optional<BackendProgress> progress = ReadQueuedFileAtStart(number).progress;
-        if (isRestorable(number, progress)) return progress->userInventory;
+        const QueuedFile file = ReadQueuedFileAtStart(number);
+        if (number >= first && number > supersededUpTo) StopUnlessReadable(file, number);
+        if (isRestorable(number, file.progress)) return file.progress->userInventory;
     }
     return std::nullopt;
 }
@@ -165,13 +178,16 @@ std::optional<int> BackendProgressManager::CountUncountedFiles() {
     int count = 0;
     for (;; ++count) {
         const int number = queue.GetNextToEnqueue();
-        const std::optional<std::string> text = LoadQueuedFile(number);
-        const bool isWhole = text && ParseQueuedFile(*text);
+        const std::filesystem::path path = filePath() / std::to_string(number);
+        const QueuedFile file = ReadQueuedFileAtStart(number);
+        StopUnlessReadable(file, number);
+        const std::optional<std::string>& text = file.text;
+        const bool isWhole = file.progress.has_value();
         // A file that cannot be read counts, to be tried again; where the folder cannot be listed, only
         // the whole ones in a row.
         if (numbers ? number > highest : !isWhole) break;
         Log::Warning("{} was written, but the index on the disk did not count it: it joins the queue",
-                     (filePath() / std::to_string(number)).string());
+                     path.string());
         queue.EnqueueOne();
         // It was written from the oldest upload that waited in the preferences, and took its number.
         if (text && !pending.empty() && pending.front() == *text) pending.erase(pending.begin());

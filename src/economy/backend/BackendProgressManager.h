@@ -33,6 +33,8 @@ public:
     /// A queued file's upload, or what is wrong with it.
     struct QueuedFile {
         std::optional<BackendProgress> progress;
+        /// The secured text that it holds, when it could be read.
+        std::optional<std::string> text;
         /// Which file, and why it cannot be sent.
         std::string fault;
         /// It is there, but fails its digest.
@@ -57,7 +59,8 @@ public:
     /// preferences and empties the folder. A live manager is not told.
     static void ClearProgressQueue();
     /// The inventory of the newest upload from number `first` on that waits, is whole, and carries an
-    /// inventory that the player has not given up for the server's.
+    /// inventory that the player has not given up for the server's. Throws `std::runtime_error` when a newer
+    /// one is there and cannot be read.
     static std::optional<std::string> NewestWaitingInventory(int first = 0);
     /// The numbers of the files in the folder, waiting or not, in no order. Nothing when it cannot be listed.
     static std::optional<std::vector<int>> FileNumbers();
@@ -65,7 +68,9 @@ public:
     static int CountFiles();
     /// Counts the files that follow the stored index's last, up to the highest, which a finish wrote and
     /// whose count never reached the disk, as a kill or a failed write of the preferences leaves them. They
-    /// are newer than anything else stored. It answers the number of the first, if there was any.
+    /// are newer than anything else stored. It answers the number of the first, if there was any. Throws
+    /// `std::runtime_error` for such a file that is there and cannot be read, since the start must not go
+    /// on without the progress that it may hold.
     static std::optional<int> CountUncountedFiles();
     /// Stores a new index that counts the files from the lowest number on, as when no whole copy of the
     /// preferences holds the old one. False when there are none.

@@ -222,11 +222,13 @@ void CheckUserData() {
     const std::optional<int> firstUncounted = BackendProgressManager::CountUncountedFiles();
     const QueueInspection queue = InspectQueue();
     const bool hasInventory = UserPrefs::HasKey(UserInventory::ppKey);
+    // Read here, so that a newest upload that cannot be read stops the start before anything is changed for
+    // it.
+    const bool hasWaitingInventory = BackendProgressManager::NewestWaitingInventory().has_value();
     // A missing inventory gives way to the newest upload's too: only a folder with nothing of a player makes
     // a new one.
     corruptedInventoryFound =
-        !IsValidInventory() ||
-        (!hasInventory && (isRestoredFromQueue || BackendProgressManager::NewestWaitingInventory()));
+        !IsValidInventory() || (!hasInventory && (isRestoredFromQueue || hasWaitingInventory));
     corruptedDataFound =
         corruptedInventoryFound || recovery.isRecovered || queue.health == QueueHealth::FileDamaged;
     // A file that cannot be sent is dropped by the manager when its turn comes, with a word in the log.

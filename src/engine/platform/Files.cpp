@@ -165,6 +165,14 @@ bool IsMissing(const fs::path& path) {
     return fs::symlink_status(path, error).type() == fs::file_type::not_found;
 }
 
+bool IsOtherThanFile(const fs::path& path) {
+    if (!IsReadable(Operation::Open, path)) return false;
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    return type != fs::file_type::regular && type != fs::file_type::none &&
+           type != fs::file_type::not_found && type != fs::file_type::unknown;
+}
+
 bool CreateFolder(const fs::path& folder, Access access) {
     std::error_code error;
     if (fs::create_directories(folder, error) && access == Access::OwnerOnly) {

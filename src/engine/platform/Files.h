@@ -28,6 +28,9 @@ bool KeepCopy(const std::filesystem::path& file, const std::filesystem::path& co
 bool Exists(const std::filesystem::path& path);
 /// True only when the system says that nothing is there, not when it cannot tell.
 bool IsMissing(const std::filesystem::path& path);
+/// True only when the system says that something other than a plain file is there, such as a folder, a pipe
+/// or a link to a device, not when it cannot tell.
+bool IsOtherThanFile(const std::filesystem::path& path);
 /// Creates the folder, and those above it, when missing.
 bool CreateFolder(const std::filesystem::path& folder, Access access = Access::OwnerOnly);
 /// Removes all that is in a folder. A link is removed, never followed.
