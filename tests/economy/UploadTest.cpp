@@ -635,6 +635,8 @@ protected:
         int sentBest = 1;
         /// The uploads whose files are still there to be sent.
         int uploads = 2;
+        /// Whether the start went on from an older copy, and so offers the server's first.
+        std::optional<bool> isRecovery;
     };
 
     DataFolderTest() {
@@ -679,6 +681,9 @@ protected:
         accounts += outcome.isNewAccount ? 1 : 0;
         if (!outcome.isNewAccount) {
             EXPECT_EQ(backend->GetLoginData().GUID, guid);
+        }
+        if (outcome.isRecovery) {
+            EXPECT_EQ(UserDataHandler::IsAwaitingServerCopy(), *outcome.isRecovery);
         }
         UserDataHandler::KeepDeviceProgress();
         for (int tries = 0; tries < 8 && uploads->GetProgressQueueLength() > 0; ++tries) {
@@ -743,7 +748,7 @@ TEST_F(DataFolderTest, EveryDamageOfThePreferencesCostsNothingThatAnotherCopyHol
     struct Case {
         std::string name;
         std::function<void(const Path& device)> damage;
-        Outcome outcome;
+        Outcome outcome{.isRecovery = true};
     };
     std::vector<Case> cases;
     for (const auto& part : parts) {
@@ -787,20 +792,21 @@ TEST_F(DataFolderTest, EveryDamageOfThePreferencesCostsNothingThatAnotherCopyHol
     }
     for (const Damage& damage : textDamages) {
         cases.push_back({std::string("the previous file ") + damage.name,
-                         rewrite("preferences.json.previous", damage.apply)});
+                         rewrite("preferences.json.previous", damage.apply),
+                         {.isRecovery = false}});
         cases.push_back({std::string("both files ") + damage.name,
                          [&damage, rewrite](const Path& device) {
                              rewrite("preferences.json", damage.apply)(device);
                              rewrite("preferences.json.previous", damage.apply)(device);
                          },
-                         {.isNewAccount = true}});
+                         {.isNewAccount = true, .isRecovery = true}});
     }
     cases.push_back({"both files as {}",
                      [rewrite](const Path& device) {
                          for (const char* file : {"preferences.json", "preferences.json.previous"})
                              rewrite(file, [](auto&) { return std::string("{}"); })(device);
                      },
-                     {.isNewAccount = true}});
+                     {.isNewAccount = true, .isRecovery = true}});
 
     for (std::size_t index = 0; index < cases.size(); ++index) {
         const Case& each = cases[index];
@@ -903,6 +909,54 @@ TEST_F(DataFolderTest, NoReadThatFailsOnceOrForGoodNorAKillAtAnyReadCostsAnythin
                 engine.reset();
             }
         }
+    }
+}
+
+TEST_F(DataFolderTest, AfterBothCopiesOfThePreferencesAreLostNoKillSendsAnUploadUnderTwoAccounts) {
+    const auto loseBoth = [&](const std::string& name) {
+        const Path device = Copy(name);
+        for (const char* file : {"preferences.json", "preferences.json.previous"})
+            ASSERT_TRUE(
+                Files::Write(device / file, textDamages[1].apply(Files::Read(device / file).value())));
+    };
+    // Each step that changes the disk in such a start and the uploads after it, cut short by a kill.
+    int count = 0;
+    loseBoth("counted");
+    Files::SetGate([&](auto, auto) { return ++count > 0; });
+    ASSERT_TRUE(Start("counted"));
+    UserDataHandler::KeepDeviceProgress();
+    ShowMap(1);
+    Files::SetGate(nullptr);
+    // The base never uploaded; each case makes one account, whose race counts.
+    accounts = 1;
+    shared.reset();
+    engine.reset();
+
+    for (int killedAt = 0; killedAt < count; ++killedAt) {
+        const std::string name = fmt::format("kill-{}", killedAt);
+        SCOPED_TRACE(name);
+        loseBoth(name);
+        int steps = 0;
+        bool isKilled = false;
+        Files::SetGate([&](auto, auto) {
+            isKilled |= steps++ == killedAt;
+            return !isKilled;
+        });
+        ASSERT_TRUE(Start(name));
+        // As the player's choice of the device's copy does, before the kill or after it.
+        UserDataHandler::KeepDeviceProgress();
+        // Nothing reaches the server after the kill either.
+        for (int frame = 0; frame < 600 && !isKilled; ++frame) {
+            uploads->SetQueueProcessingEnabled(true);
+            Http::SetLockstep(30.0);
+            RunFrames();
+        }
+        uploads->SetQueueProcessingEnabled(false);
+        Files::SetGate(nullptr);
+        ASSERT_TRUE(Start(name));
+        ExpectPromisesKept({.isNewAccount = true});
+        shared.reset();
+        engine.reset();
     }
 }
 
