@@ -700,6 +700,8 @@ protected:
         EXPECT_LE(board.UserTime, earned.times[outcome.sentBest]);
         EXPECT_EQ(board.RaceCount, accounts) << "each account has one race";
         EXPECT_EQ(CoinsOnServer(), earned.coins);
+        economy->Save();
+        EXPECT_TRUE(UserPrefs::Save()) << "and the game saves on";
     }
 
     std::size_t CountUploadsSent() {
@@ -781,6 +783,8 @@ TEST_F(DataFolderTest, EveryDamageOfThePreferencesCostsNothingThatAnotherCopyHol
             ASSERT_TRUE(Files::Write(device / file, change(Files::Read(device / file).value())));
         };
     };
+    cases.push_back({"the file removed",
+                     [](const Path& device) { ASSERT_TRUE(Files::Remove(device / "preferences.json")); }});
     for (const char* whole : {"{}", "[]", ""})
         cases.push_back({fmt::format("the file as '{}'", whole),
                          rewrite("preferences.json", [=](auto&) { return std::string(whole); })});

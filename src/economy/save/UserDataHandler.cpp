@@ -222,13 +222,15 @@ void CheckUserData() {
     const std::optional<int> firstUncounted = BackendProgressManager::CountUncountedFiles();
     const QueueInspection queue = InspectQueue();
     const bool hasInventory = UserPrefs::HasKey(UserInventory::ppKey);
-    // Read here, so that a newest upload that cannot be read stops the start before anything is changed for
-    // it.
-    const bool hasWaitingInventory = BackendProgressManager::NewestWaitingInventory().has_value();
+    const bool isInventoryValid = IsValidInventory();
+    // Read here, where the newest upload's inventory is wanted, so that one that cannot be read stops the
+    // start before anything is changed for it.
+    const bool hasWaitingInventory =
+        (!isInventoryValid || !hasInventory) && BackendProgressManager::NewestWaitingInventory().has_value();
     // A missing inventory gives way to the newest upload's too: only a folder with nothing of a player makes
     // a new one.
     corruptedInventoryFound =
-        !IsValidInventory() || (!hasInventory && (isRestoredFromQueue || hasWaitingInventory));
+        !isInventoryValid || (!hasInventory && (isRestoredFromQueue || hasWaitingInventory));
     corruptedDataFound =
         corruptedInventoryFound || recovery.isRecovered || queue.health == QueueHealth::FileDamaged;
     // A file that cannot be sent is dropped by the manager when its turn comes, with a word in the log.

@@ -32,6 +32,8 @@ struct Store {
     bool isFileInTheWay = false;
     /// The file is one that was read whole or written here, and may stand in for a damaged successor.
     bool isFileWhole = false;
+    /// There is a file, read or written here.
+    bool isFileThere = false;
     /// Neither the file nor the previous one parsed.
     bool isLost = false;
     /// The file did not parse, and the store started from the previous one.
@@ -167,6 +169,7 @@ void Open(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadWhole(file);
     const std::optional<std::string> previousFault = ReadPrevious();
     if (!text) return;
+    store.isFileThere = true;
     try {
         ReadValues(file, *text, store.values, &store.unreadable);
         store.isFileWhole = true;
@@ -198,12 +201,14 @@ bool Save() {
         store.isFileInTheWay || !Files::Write(store.file, Json::Print(json, Json::Layout::Indented));
     if (store.hasChanged) Log::Error("Could not save {}: {}", store.file.string(), Files::LastError());
     store.isFileWhole |= !store.hasChanged;
+    store.isFileThere |= !store.hasChanged;
     store.isPreviousForgotten &= store.hasChanged;
     return !store.hasChanged;
 }
 
 void DistrustFile() {
-    store.isFileInTheWay = store.hasChanged = true;
+    store.isFileInTheWay = store.isFileThere;
+    store.hasChanged = true;
     store.isFileWhole = false;
 }
 
