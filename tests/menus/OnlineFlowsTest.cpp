@@ -10,6 +10,7 @@
 #include "economy/backend/Backend.h"
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/save/Crypto.h"
+#include "economy/save/UserDataHandler.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -174,6 +175,34 @@ TEST_F(OnlineFlowsTest, ADamagedInventoryReplacesTheServersCopyOnlyIfThePlayerSa
         StartOn(choice);
         EXPECT_FALSE(Sight::IsShown("ConflictDeviceChangeWindow")) << "the choice is made once";
         EXPECT_EQ(Shared().economy->GetUnlockedLevelsCount(), levels);
+    }
+}
+
+TEST_F(OnlineFlowsTest, AfterARecoveryTheServersCopyIsOfferedOnlyWhenItIsNewer) {
+    const std::filesystem::path file = Application::DataFolder() / "preferences.json";
+    for (const bool isServerNewer : {false, true}) {
+        SCOPED_TRACE(isServerNewer);
+        Shared().economy->AddCoins(700);
+        Shared().economy->Save();
+        ASSERT_TRUE(UserPrefs::Save());
+        if (isServerNewer) {
+            // The save that reached the server, and then the disk no more.
+            Shared().economy->AddCoins(50);
+            Shared().progressManager->SaveInventory(Shared().economy->GetUserInventoryJson());
+            game.RunSeconds(0.5);
+        }
+        ASSERT_TRUE(UserPrefs::Save());
+        const std::string text = Files::Read(file).value();
+        game.Kill();
+        ASSERT_TRUE(Files::Write(file, text.substr(0, text.size() / 2)));
+
+        StartOn("home");
+        EXPECT_EQ(Sight::IsShown("ConflictDeviceChangeWindow"), isServerNewer);
+        if (isServerNewer) Tap("KeepServer");
+        game.RunSeconds(5.0);
+        EXPECT_FALSE(UserDataHandler::IsAwaitingServerCopy());
+        StartOn("home");
+        EXPECT_FALSE(Sight::IsShown("ConflictDeviceChangeWindow")) << "the choice is made once";
     }
 }
 
