@@ -34,6 +34,19 @@ struct PendingUploads {
     void DescribeFields(Fields& fields) { fields("files", files); }
 };
 
+}  // namespace
+
+bool BackendProgressManager::IsWholePending(const std::string& text) {
+    try {
+        Json::FromText<PendingUploads>(text);
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+namespace {
+
 std::vector<std::string> LoadPending() {
     PendingUploads pending;
     UserPrefs::LoadRecord(BackendProgressManager::ppKeyPending, pending);

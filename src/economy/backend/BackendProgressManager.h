@@ -48,6 +48,8 @@ public:
     /// Where a file that could never be read is put, beside the queue's folder, so that it holds back the
     /// rest no longer.
     static std::filesystem::path setAsidePath();
+    /// Whether the uploads that wait to join the queue, as stored under `ppKeyPending`, can be read.
+    static bool IsWholePending(const std::string& text);
     /// A queued file's secured text.
     static std::optional<std::string> LoadQueuedFile(int number);
     /// Nothing when the text fails its digest or holds no upload.

@@ -78,9 +78,13 @@ bool IsWholeInventory(const Copy& copy) {
     return text && UserInventory::IsWholeText(*text);
 }
 
+/// The index, and the uploads that wait to join it when there are any.
 bool IsWholeIndex(const Copy& copy) {
     const std::optional<std::string> text = copy.text(BackendProgressQueue::ppKey);
-    return text && BackendProgressQueue::FromSecuredText(*text);
+    const std::optional<std::string> pending = copy.text(BackendProgressManager::ppKeyPending);
+    const bool isPendingWhole = !copy.has(BackendProgressManager::ppKeyPending) ||
+                                (pending && BackendProgressManager::IsWholePending(*pending));
+    return text && BackendProgressQueue::FromSecuredText(*text) && isPendingWhole;
 }
 
 /// An install id, and each other id or name that is there, as the server gives them.
