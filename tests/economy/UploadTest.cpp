@@ -785,6 +785,10 @@ TEST_F(DataFolderTest, EveryDamageOfThePreferencesCostsNothingThatAnotherCopyHol
     };
     cases.push_back({"the file removed",
                      [](const Path& device) { ASSERT_TRUE(Files::Remove(device / "preferences.json")); }});
+    cases.push_back(
+        {"a stray upload file far beyond the others",
+         [](const Path& device) { ASSERT_TRUE(Files::Write(device / "Progress/5000000", "stray")); },
+         {}});
     for (const char* whole : {"{}", "[]", ""})
         cases.push_back({fmt::format("the file as '{}'", whole),
                          rewrite("preferences.json", [=](auto&) { return std::string(whole); })});

@@ -16,6 +16,8 @@
 namespace Brimo {
 namespace {
 
+/// How far past the index's next number a file can be that a finish wrote, with those between gone.
+constexpr int uncountedReach = 1000;
 /// Reads of a file at start-up, so that a failure of a moment does not leave its progress out.
 constexpr int readsAtStart = 3;
 /// Tries at sending a file that cannot be read before it is set aside, so that it holds back the rest no
@@ -173,7 +175,7 @@ int BackendProgressManager::CountFiles() {
 bool BackendProgressManager::IndexFiles() {
     const std::vector<int> numbers = FileNumbers().value_or(std::vector<int>{});
     BackendProgressQueue queue;
-    queue.lastProcessedFile = numbers.empty() ? 0 : std::ranges::min(numbers) - 1;
+    queue.lastProcessedFile = numbers.empty() ? 0 : std::max(std::ranges::min(numbers) - 1, 0);
     queue.Save();
     return !numbers.empty() && CountUncountedFiles().has_value();
 }
@@ -184,9 +186,12 @@ std::optional<int> BackendProgressManager::CountUncountedFiles() {
     if (!queue.isValid || !UserPrefs::HasKey(queue.ppKey) || UserPrefs::IsUnreadable(queue.ppKey))
         return std::nullopt;
     const int first = queue.GetNextToEnqueue();
-    // Every file up to the highest waits, whatever lies between: a later finish would write over it.
+    // Every file up to the highest waits, whatever lies between: a later finish would write over it. One far
+    // beyond is no finish's, and is left alone.
     const std::optional<std::vector<int>> numbers = FileNumbers();
-    const int highest = numbers && !numbers->empty() ? std::ranges::max(*numbers) : 0;
+    int highest = 0;
+    for (const int number : numbers.value_or(std::vector<int>{}))
+        if (number - first < uncountedReach) highest = std::max(highest, number);
     std::vector<std::string> pending = LoadPending();
     int count = 0;
     for (;; ++count) {
