@@ -203,7 +203,9 @@ GameServer::Login GameServer::LogIn(const BackendLoginData& user) {
 
     if (named && named->guid != login.account.guid) {
         login.conflict = LoginConflictType::UserChange;
-    } else if (login.account.installID != user.InstallID) {
+    } else if (login.account.installID != user.InstallID && !login.account.inventory.empty()) {
+        // Progress that no device has saved is nothing to choose between, so such a change always offers a
+        // copy.
         login.conflict = named ? LoginConflictType::Update : LoginConflictType::DeviceChange;
     } else {
         Claim(login);

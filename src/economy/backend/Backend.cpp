@@ -2,7 +2,6 @@
 
 #include "engine/platform/Preferences.h"
 #include "foundation/GameCommon.h"
-#include "foundation/storage/UserPrefs.h"
 
 namespace Brimo {
 namespace {
@@ -15,17 +14,17 @@ BackendRace Sendable(BackendRace race) {
 
 }  // namespace
 
-bool Backend::AreIdsOnDisk() {
-    // Any save since they were made carried them.
-    areIdsOnDisk = areIdsOnDisk || Preferences::IsSaved();
-    return areIdsOnDisk;
+bool Backend::AreIdsOnDisk() const {
+    // Any write since they were made carried them.
+    return !writesBeforeNewIds || Preferences::CountWrites() > *writesBeforeNewIds;
 }
 
 void Backend::OnWake() {
     backendCredentials.Load();
     if (!backendCredentials.AreIdsNew()) return;
+    // The end of loading flushes them with the rest.
     backendCredentials.Save();
-    areIdsOnDisk = UserPrefs::Save();
+    writesBeforeNewIds = Preferences::CountWrites();
 }
 
 void Backend::SetGUID(std::string guid) {
@@ -95,6 +94,7 @@ void Backend::StartOperation(Slot operation) {
     OnRequestSent.Raise(operation->Url(), operation->Body());
     if (currentOperation) currentOperation->Abandon();
     currentOperation = std::move(operation);
+    currentOperation->ReportFailuresTo({this, &Backend::RaiseReplyFailed});
     currentOperation->Operation({this, &Backend::OnOperationFinish});
     ShowLoadingIndicator(true);
 }
@@ -103,6 +103,7 @@ void Backend::StartProgressOperation(Slot operation) {
     OnRequestSent.Raise(operation->Url(), operation->Body());
     if (currentProgressOperation) currentProgressOperation->Abandon();
     currentProgressOperation = std::move(operation);
+    currentProgressOperation->ReportFailuresTo({this, &Backend::RaiseReplyFailed});
     currentProgressOperation->Operation({this, &Backend::OnProgressOperationFinish});
     ShowLoadingIndicator(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "economy/backend/BackendCredentials.h"
 #include "economy/backend/BackendOperation.h"
@@ -19,6 +20,9 @@ public:
 
     /// Raised with the address and the body of each request.
     Event<const std::string&, const std::string&> OnRequestSent;
+    /// Raised with the address and the reason of each reply that gives nothing to read (a failed transfer, an
+    /// HTTP error, a body that is no reply of its operation), before the caller gets its null result.
+    Event<const std::string&, const std::string&> OnReplyFailed;
 
     /// Whether an operation other than a progress upload awaits its reply.
     bool IsBusy() const { return currentOperation != nullptr; }
@@ -26,7 +30,7 @@ public:
     bool HaveUserConflict() const { return haveUserConflict; }
     /// False while ids made at this start have yet to reach the disk: an upload sent under them would go
     /// to one account now and, after a kill, to another.
-    bool AreIdsOnDisk();
+    bool AreIdsOnDisk() const;
 
     void SetAppVersion(std::string appVersion) { backendCredentials.SetAppVersion(std::move(appVersion)); }
     void SetSegment(int segment) { backendCredentials.SetSegment(segment); }
@@ -71,9 +75,11 @@ private:
     void HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData,
                                  LoginStatus loginStatus);
     void ShowLoadingIndicator(bool isShown) const;
+    void RaiseReplyFailed(const std::string& url, const std::string& why) { OnReplyFailed.Raise(url, why); }
 
     bool haveUserConflict = false;
-    bool areIdsOnDisk = true;
+    /// The writes of the preferences before the ids were made, when they were made at this start.
+    std::optional<int> writesBeforeNewIds;
     BackendCredentials backendCredentials;
     Ref<GameObject> loadingIndicator;
     Slot currentOperation;

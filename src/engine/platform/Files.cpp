@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/StaticReset.h"
@@ -93,12 +94,18 @@ fs::path FolderOf(const fs::path& file) {
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& file) {
+    return Read(file, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> Read(const fs::path& file, std::size_t mostBytes) {
     if (!IsReadable(Operation::Open, file)) return std::nullopt;
     // Not blocking, so that a pipe in the file's place is refused rather than waited on for good.
     const Descriptor in(file, O_RDONLY | O_NONBLOCK);
     struct stat status;
     if (in.number < 0 || fstat(in.number, &status) != 0) return Unreadable();
     if (!S_ISREG(status.st_mode)) return Unreadable(std::make_error_code(std::errc::invalid_argument));
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
+        return Unreadable(std::make_error_code(std::errc::file_too_large));
     std::string content(status.st_size, '\0');
     for (std::size_t size = 0; size < content.size();) {
         if (!IsReadable(Operation::Read, file)) return std::nullopt;

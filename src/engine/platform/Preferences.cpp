@@ -34,6 +34,8 @@ struct Store {
     bool isFileWhole = false;
     /// There is a file, read or written here.
     bool isFileThere = false;
+    /// The writes of the file since it was read.
+    int writes = 0;
     /// Neither the file nor the previous one parsed.
     bool isLost = false;
     /// The file did not parse, and the store started from the previous one.
@@ -202,6 +204,7 @@ bool Save() {
     if (store.hasChanged) Log::Error("Could not save {}: {}", store.file.string(), Files::LastError());
     store.isFileWhole |= !store.hasChanged;
     store.isFileThere |= !store.hasChanged;
+    store.writes += store.hasChanged ? 0 : 1;
     store.isPreviousForgotten &= store.hasChanged;
     return !store.hasChanged;
 }
@@ -230,8 +233,8 @@ bool WentOnFromPrevious() {
     return store.isFromPrevious;
 }
 
-bool IsSaved() {
-    return !store.hasChanged;
+int CountWrites() {
+    return store.writes;
 }
 
 void RestoreFromPrevious(const std::string& key) {

@@ -32,8 +32,9 @@ void RestoreFromPrevious(const std::string& key);
 bool WasLost();
 /// The file did not parse, and the store started from the previous one.
 bool WentOnFromPrevious();
-/// Nothing has changed since the latest save, or the file was read.
-bool IsSaved();
+/// How many times the file has been written since it was read: a change made before one of them is on the
+/// disk.
+int CountWrites();
 
 bool HasKey(const std::string& key);
 /// Whether the file held an entry under the key that was skipped, and nothing has been stored there since.
