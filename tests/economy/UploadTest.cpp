@@ -402,6 +402,31 @@ TEST_F(UploadTest, AnUploadWhoseFileCannotBeWrittenWaitsInThePreferencesAndGoesF
     EXPECT_EQ(CoinsOnServer(), ++coins) << "the inventory goes once nothing waits";
 }
 
+TEST_F(UploadTest, DamagedUploadsThatWaitInThePreferencesGiveWayToThePreviousFiles) {
+    AllowError("Could not save");
+    Establish("phone", "", 100);
+    ASSERT_TRUE(Files::Write(BackendProgressManager::filePath(), "in the way"));
+    const std::vector<int> times = QueueTwoBests();
+    const int coins = economy->GetCoins();
+    ASSERT_TRUE(UserPrefs::Save());
+    const std::filesystem::path file = Application::DataFolder() / "preferences.json";
+    Json::Value json = Json::Parse(Files::Read(file).value());
+    const std::string pending = json[BackendProgressManager::ppKeyPending].get<std::string>();
+    json[BackendProgressManager::ppKeyPending] = pending.substr(0, pending.size() / 2);
+    ASSERT_TRUE(Files::Write(file, Json::Print(json, Json::Layout::Indented)));
+    ASSERT_TRUE(Files::Remove(BackendProgressManager::filePath()));
+
+    Reboot();
+    EXPECT_EQ(CountLogged("upload index is damaged in preferences.json, and is taken from"), 1);
+    EXPECT_EQ(economy->GetCoins(), coins);
+    EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, times[1]);
+    UserDataHandler::KeepDeviceProgress();
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+    // One save earlier, only the first best waited.
+    EXPECT_EQ(Leaderboard().UserTime, times[0]);
+}
+
 TEST_F(UploadTest, AnUploadThatCannotBeReadForAMomentIsSentAtTheNextTry) {
     using Path = std::filesystem::path;
     std::string text;
