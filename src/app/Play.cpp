@@ -33,7 +33,9 @@ void Play(const Options& options) {
             throw std::runtime_error(fmt::format("Cannot create the data folder '{}'", folder.string()));
     }
 
-    // Declared first to outlive the engine.
+    // Two games on one folder would each write over what the other saved. Declared first to outlive the
+    // engine, as is the window.
+    const Files::FolderLock folderLock(dataFolder);
     std::optional<Window> window;
     Engine engine(
         {.dataFolder = dataFolder,

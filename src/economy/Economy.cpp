@@ -138,9 +138,11 @@ void Economy::AddCoins(int amount) {
 
 bool Economy::BuySphere(int sphereIndex) {
     const int tier = TierOf(sphereIndex);
-    if (userInventory.HasSphere(tier) || !userInventory.SpendCoins(GetSphereCost(sphereIndex))) return false;
+    if (userInventory.HasSphere(tier)) return false;
+    const std::string before = userInventory.ToSecuredJson();
+    if (!userInventory.SpendCoins(GetSphereCost(sphereIndex))) return false;
     userInventory.AddSphere(tier);
-    StorePurchase();
+    if (!StorePurchase(before)) return false;
     OnCoinsUpdated.Raise(GetCoins());
     OnSphereAquired.Raise(tier);
     return true;
@@ -149,18 +151,22 @@ bool Economy::BuySphere(int sphereIndex) {
 bool Economy::BuyLevel(int levelID) {
     const LevelSettings* const settings = GetLevelSettings(levelID);
     if (!settings || GetUserLevelData(levelID)) return false;
+    const std::string before = userInventory.ToSecuredJson();
     if (!userInventory.SpendCoins(EconomySettings::GetLevelCost(levelID))) return false;
     userInventory.AddLevel(settings->levelID, settings->levelVersion);
-    StorePurchase();
+    if (!StorePurchase(before)) return false;
     OnCoinsUpdated.Raise(GetCoins());
     return true;
 }
 
-// The windows report the purchase at once, so it must outlive a kill. A failed flush is logged; the purchase
-// still stands for this game, and were it lost later, its price would come back with it.
-void Economy::StorePurchase() {
+// The windows report the purchase at once, so it must outlive a kill. Were it shown after a failed flush, the
+// next start would find the item locked and its price back.
+bool Economy::StorePurchase(const std::string& before) {
     userInventory.Save();
-    UserPrefs::Save();
+    if (UserPrefs::Save()) return true;
+    userInventory = UserInventory::CreateInstance(before, true);
+    Save();
+    return false;
 }
 
 LevelDetails Economy::GetLevelDetails(int levelID) const {

@@ -76,8 +76,9 @@ private:
     /// Gives marked levels the stars of their best time, and pays for those gained.
     void HandleInvalidStars();
     bool BuyCoinsPack(int packIndex);
-    /// Puts a purchase with coins on the disk at once.
-    void StorePurchase();
+    /// Puts a purchase with coins on the disk at once. False, with the inventory as it was `before` (its
+    /// secured text), when that fails.
+    bool StorePurchase(const std::string& before);
 
     UserInventory userInventory;
     int sessionLevelID = 0;

@@ -70,7 +70,8 @@ public:
     /// Does not save.
     virtual void AddCoins(int amount) = 0;
     virtual int GetCoins() const = 0;
-    /// Flushes the preferences, so that a purchase is on the disk before the player is told of it.
+    /// Flushes the preferences, so that a purchase is on the disk before the player is told of it. False,
+    /// with nothing bought, when that fails.
     virtual bool BuySphere(int sphereIndex) = 0;
     /// Flushes like `BuySphere`. Does not check the sphere tier; `GetLevelDetails` tells whether the level
     /// should be on offer.

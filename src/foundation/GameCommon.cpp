@@ -37,24 +37,28 @@ bool IsInAny(char32_t character, std::span<const Range> ranges) {
     });
 }
 
-/// Control characters, and those that turn the direction of the text around them.
+/// Every character that shows nothing of itself or changes how the text around it shows: controls, marks
+/// that turn the direction of the text, line breaks, zero-width characters and joiners, soft hyphens,
+/// fillers, variation selectors, tags, invisible operators and other format characters, and noncharacters.
 bool IsHidden(char32_t character) {
-    constexpr Range hidden[]{{0x00, 0x1F},     {0x7F, 0x9F},     {0x061C, 0x061C},
-                             {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}};
-    return IsInAny(character, hidden);
+    constexpr Range hidden[]{
+        {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},
+        {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},
+        {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
+        {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFDD0, 0xFDEF},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+        {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    // The last two of every plane are noncharacters too.
+    return (character & 0xFFFE) == 0xFFFE || IsInAny(character, hidden);
 }
 
-/// Blanks, and the characters that Unicode has drawn as nothing unless a font knows them: zero-width ones,
-/// fillers, variation selectors and tags. A braille cell without dots shows nothing either.
+/// Hidden characters, and blanks, which show as room between the others. A braille cell without dots
+/// shows nothing either.
 bool ShowsNothing(char32_t character) {
-    constexpr Range nothing[]{
-        {0x0020, 0x0020},   {0x00A0, 0x00A0},   {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x115F, 0x1160},
-        {0x1680, 0x1680},   {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x2000, 0x200D}, {0x2028, 0x2029},
-        {0x202F, 0x202F},   {0x205F, 0x206F},   {0x2800, 0x2800}, {0x3000, 0x3000}, {0x3164, 0x3164},
-        {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
-        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
-    };
-    return IsHidden(character) || IsInAny(character, nothing);
+    constexpr Range blanks[]{{0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
+                             {0x202F, 0x202F}, {0x205F, 0x205F}, {0x2800, 0x2800}, {0x3000, 0x3000}};
+    return IsHidden(character) || IsInAny(character, blanks);
 }
 
 std::string WithoutHidden(std::string_view name) {
@@ -81,7 +85,10 @@ PlayerNameFault FindPlayerNameFault(std::string_view name) {
 
 std::string FitPlayerName(std::string_view name) {
     std::string fitted(Strings::Left(WithoutHidden(name), playerNameMaxLength));
-    return FindPlayerNameFault(fitted) == PlayerNameFault::None ? fitted : std::string(playerNameDefault);
+    const bool isWhollyHidden = fitted.empty() && !name.empty();
+    return FindPlayerNameFault(fitted) == PlayerNameFault::None && !isWhollyHidden
+               ? fitted
+               : std::string(playerNameDefault);
 }
 
 std::string CheckPlayerName(std::string_view currentPlayerName) {

@@ -30,8 +30,8 @@ inline std::function<std::optional<std::string>()> signedInUserName;
 enum class PlayerNameFault { None, HiddenCharacter, TooLong, NothingVisible };
 /// The one rule for names, which the game server holds them to too. Leaderboards and ghosts show a name
 /// whole, so one must fit where the game shows it, and say only what it seems to: at most 15 characters, none
-/// of them a control or text direction character, and one at least that shows. An empty name names no one,
-/// and passes.
+/// of them hidden anywhere in it (a control, text direction, zero-width, filler, format or tag character, a
+/// line break or a noncharacter), and one at least that shows. An empty name names no one, and passes.
 PlayerNameFault FindPlayerNameFault(std::string_view name);
 /// For a name that no one can be asked about: without its hidden characters and cut to 15 characters, or the
 /// default name when no character of what is left shows. It passes the rule.

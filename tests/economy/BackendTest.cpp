@@ -21,7 +21,8 @@ TEST_F(BackendTest, ARequestIsCompactJsonAndTheFirstReplyGivesTheIdentity) {
     backend->Debug_SetInstallID("I1");
     backend->SetAppVersion("7");
     backend->SetSegment(1);
-    EXPECT_FALSE(UserPrefs::HasKey("UserInstallID"));
+    EXPECT_NE(UserPrefs::GetString("UserInstallID"), "")
+        << "ids made at the start are stored before anything goes";
     Time::SetScale(0.0f);
     EXPECT_EQ(Leaderboard(25).UserPosition, -1);
     EXPECT_EQ(Requests().at(0).path, "api/getleaderboard");
@@ -157,7 +158,8 @@ TEST_F(BackendTest, EveryCallerHearsBackWhateverIsSentMeanwhile) {
     EXPECT_THAT(requests.answered, testing::UnorderedElementsAreArray(expected))
         << "each caller once, for the later of its two";
     EXPECT_THAT(calls, testing::ElementsAre("chained"));
-    EXPECT_EQ(Requests().size(), 2 * EveryKindOfRequest::paths.size() + 2) << "what was replaced was sent";
+    const std::size_t sent = 2 * EveryKindOfRequest::paths.size() + 2;
+    EXPECT_EQ(RequestsOnceThereAre(sent).size(), sent) << "what was replaced was sent";
     EXPECT_FALSE(indicator.IsActiveSelf());
 
     // A request of one caller replaces none of another's.

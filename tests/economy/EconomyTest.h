@@ -89,6 +89,9 @@ protected:
     /// From now on every request gets this answer.
     void AnswerWith(LoopbackListener::Answer answer);
     std::vector<Received> Requests();
+    /// The requests once at least `count` have arrived, or after some seconds: an abandoned request
+    /// reaches the server in its own time, since nothing in the game waits for it.
+    std::vector<Received> RequestsOnceThereAre(std::size_t count);
 
     GameServer server{dataFolder / "server.db", StandingCourses()};
     std::atomic<bool> isSilent = false;

@@ -1,5 +1,8 @@
 #include "economy/EconomyTest.h"
 
+#include <chrono>
+#include <thread>
+
 #include "economy/backend/BackendUtils.h"
 #include "economy/social/SocialManager.h"
 #include "engine/assets/Resources.h"
@@ -152,6 +155,14 @@ void OnlineTest::AnswerWith(LoopbackListener::Answer answer) {
 std::vector<OnlineTest::Received> OnlineTest::Requests() {
     const std::scoped_lock lock(mutex);
     return requests;
+}
+
+std::vector<OnlineTest::Received> OnlineTest::RequestsOnceThereAre(std::size_t count) {
+    constexpr auto patience = std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (Requests().size() < count && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return Requests();
 }
 
 LoopbackListener::Answer OnlineTest::OnRequest(const std::string& path, const std::string& body) {

@@ -4,6 +4,7 @@
 #include "economy/EconomyTest.h"
 #include "economy/social/SocialManager.h"
 #include "engine/platform/Files.h"
+#include "support/FullDisk.h"
 
 namespace Brimo {
 namespace {
@@ -131,6 +132,26 @@ TEST_F(EconomyTest, WhatIsBoughtWithCoinsOutlivesAKill) {
     Reboot();
     EXPECT_EQ(economy->GetCoins(), 100);
     EXPECT_TRUE(economy->GetUserLevelData(2));
+}
+
+TEST_F(EconomyTest, WhatIsBoughtWithCoinsIsShownOnlyOnceItIsOnTheDisk) {
+    Boot();
+    economy->AddCoins(1200);
+    ExpectError("Could not save");
+    for (const auto& buy : std::vector<std::function<bool()>>{[&] { return economy->BuySphere(1); },
+                                                              [&] { return economy->BuyLevel(2); }}) {
+        {
+            const FullDisk disk;
+            EXPECT_FALSE(buy());
+        }
+        EXPECT_EQ(economy->GetCoins(), 1200);
+        EXPECT_EQ(economy->GetHighestUserSphereTier(), 1);
+        EXPECT_FALSE(economy->GetUserLevelData(2));
+        ASSERT_TRUE(UserPrefs::Save());
+        Reboot();
+        EXPECT_EQ(economy->GetCoins(), 1200) << "no coin is lost or made";
+        EXPECT_FALSE(economy->GetUserLevelData(2));
+    }
 }
 
 TEST_F(EconomyTest, AStorePurchaseIsGrantedOnlyOnceItIsOnTheDisk) {

@@ -703,18 +703,22 @@ TEST_F(ServerTest, ANameThatShowsNothingIsRefusedAndARefusedAccountIsToldApart) 
                            .TrackVersion = 1,
                            .Time = 16'400,
                            .RaceData = RecordOf(16'400).Encode()};
-    for (const std::string& unseen : {std::string("  "), std::string("\u200B\u200D"), std::string("\u3164"),
-                                      std::string("\u2800\u3000\uFE0F")}) {
+    const std::pair<std::string, const char*> unseens[]{
+        {"  ", "has no visible character"},           {"\u2800\u3000", "has no visible character"},
+        {"\u200B\u200D", "holds a hidden character"}, {"\u3164", "holds a hidden character"},
+        {"Ada\uFE0F", "holds a hidden character"},
+    };
+    for (const auto& [unseen, why] : unseens) {
         SCOPED_TRACE(testing::PrintToString(unseen));
         BackendLoginData unseenUser = ada;
         unseenUser.PlayerName = unseen;
         EXPECT_THAT(RefusalOf("api/saveprogress", unseenUser, RequestSaveProgressData{race, "inventory"},
                               BackendConfig::accountRefusedStatus),
-                    testing::HasSubstr("UserData.PlayerName has no visible character"));
+                    testing::HasSubstr(std::string("UserData.PlayerName ") + why));
         BackendRace unseenRace = race;
         unseenRace.UserName = unseen;
         EXPECT_THAT(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{unseenRace, "inventory"}),
-                    testing::HasSubstr("OperationData.Race.UserName has no visible character"));
+                    testing::HasSubstr(std::string("OperationData.Race.UserName ") + why));
     }
     EXPECT_EQ(Leaderboard().RaceCount, 0);
 }

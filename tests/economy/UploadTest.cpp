@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
 #include "economy/EconomyTest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -48,7 +52,7 @@ protected:
 
     /// The next `count` reads of the file fail for that reason.
     static void FailReadsOf(const std::filesystem::path& file, std::errc reason, int count) {
-        Files::SetReadFault([=, left = count](const std::filesystem::path& read) mutable {
+        Files::SetReadFault([=, left = count](Files::Operation, const std::filesystem::path& read) mutable {
             return read == file && left-- > 0 ? std::optional(reason) : std::nullopt;
         });
     }
@@ -292,10 +296,11 @@ TEST_F(UploadTest, ADamagedInventoryIsTakenFromTheNewestUploadAndTheQueueIsKept)
         stored.back() = stored.back() == '0' ? '1' : '0';
         UserPrefs::SetString("UserInventory", each.entry ? "in its place" : stored);
         ASSERT_TRUE(UserPrefs::Save());
-        const std::filesystem::path file = Application::DataFolder() / "preferences.json";
-        std::string text = Files::Read(file).value();
+        std::string text = Files::Read(Application::DataFolder() / "preferences.json").value();
         if (each.entry) text.replace(text.find(R"("in its place")"), 14, each.entry);
-        ASSERT_TRUE(Files::Write(file, text));
+        // In the previous file too, which would otherwise stand in for it.
+        for (const char* name : {"preferences.json", "preferences.json.previous"})
+            ASSERT_TRUE(Files::Write(Application::DataFolder() / name, text));
         const int races = Leaderboard().RaceCount;
         const int damageLines = CountLogged("\"UserInventory\" is damaged");
 
@@ -336,6 +341,9 @@ TEST_F(UploadTest, ADamagedPreferencesFileCostsOnlyItselfAndTheQueuedUploadsGoTo
         EXPECT_EQ(CountLogged("did not count it"), uncounted + 1);
         ExpectKept(earned);
         EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, earned.times[1]);
+        // The save that was lost may have reached the server, whose copy is offered first.
+        EXPECT_TRUE(UserDataHandler::IsAwaitingServerCopy());
+        UserDataHandler::KeepDeviceProgress();
         ExpectSentOnMap(earned, races);
         EXPECT_EQ(backend->GetLoginData().GUID, guid);
     }
@@ -394,6 +402,31 @@ TEST_F(UploadTest, AnUploadWhoseFileCannotBeWrittenWaitsInThePreferencesAndGoesF
     EXPECT_EQ(CoinsOnServer(), ++coins) << "the inventory goes once nothing waits";
 }
 
+TEST_F(UploadTest, DamagedUploadsThatWaitInThePreferencesGiveWayToThePreviousFiles) {
+    AllowError("Could not save");
+    Establish("phone", "", 100);
+    ASSERT_TRUE(Files::Write(BackendProgressManager::filePath(), "in the way"));
+    const std::vector<int> times = QueueTwoBests();
+    const int coins = economy->GetCoins();
+    ASSERT_TRUE(UserPrefs::Save());
+    const std::filesystem::path file = Application::DataFolder() / "preferences.json";
+    Json::Value json = Json::Parse(Files::Read(file).value());
+    const std::string pending = json[BackendProgressManager::ppKeyPending].get<std::string>();
+    json[BackendProgressManager::ppKeyPending] = pending.substr(0, pending.size() / 2);
+    ASSERT_TRUE(Files::Write(file, Json::Print(json, Json::Layout::Indented)));
+    ASSERT_TRUE(Files::Remove(BackendProgressManager::filePath()));
+
+    Reboot();
+    EXPECT_EQ(CountLogged("upload index is damaged in preferences.json, and is taken from"), 1);
+    EXPECT_EQ(economy->GetCoins(), coins);
+    EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, times[1]);
+    UserDataHandler::KeepDeviceProgress();
+    ShowMap(1);
+    EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+    // One save earlier, only the first best waited.
+    EXPECT_EQ(Leaderboard().UserTime, times[0]);
+}
+
 TEST_F(UploadTest, AnUploadThatCannotBeReadForAMomentIsSentAtTheNextTry) {
     using Path = std::filesystem::path;
     std::string text;
@@ -437,7 +470,7 @@ TEST_F(UploadTest, AnUploadThatCannotBeReadForAMomentIsSentAtTheNextTry) {
     }
 }
 
-TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
+TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexNothing) {
     const auto cut = [](const std::filesystem::path& file) {
         ASSERT_TRUE(Files::Write(file, Files::Read(file).value().substr(0, 50)));
     };
@@ -455,19 +488,22 @@ TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
         std::optional<int> sent;
         /// The damage comes after the start, while the game runs.
         bool isWhileRunning = false;
+        /// The start goes on from an older copy, and the server's is offered first.
+        bool isRecovery = false;
     } cases[] = {
         {"cut", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest", 1},
         {"cut while running", [&](const auto& queue) { cut(queue / "1"); }, "Progress/1 fails its digest", 1,
          true},
         {"removed while running", [](const auto& queue) { ASSERT_TRUE(Files::Remove(queue / "1")); },
          "Progress/1 cannot be read: No such file or directory", 1, true},
-        {"index", damageIndex("0"), "the index \"ProgressQueue\" is damaged", std::nullopt},
+        {"index", damageIndex("0"), "upload index is damaged in preferences.json, and is taken from", 1,
+         false, true},
         {"index deleted",
          [](const auto&) {
              UserPrefs::DeleteKey("ProgressQueue");
              ASSERT_TRUE(UserPrefs::Save());
          },
-         "the index \"ProgressQueue\" is missing", std::nullopt},
+         "upload index is missing in preferences.json, and is taken from", 1, false, true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -481,6 +517,8 @@ TEST_F(UploadTest, ADamagedUploadCostsOnlyItselfAndADamagedIndexOnlyTheQueue) {
         EXPECT_EQ(economy->GetTotalNumberOfStars(), stars);
         EXPECT_EQ(economy->GetUnlockedLevelsCount(), levels);
         if (each.isWhileRunning) each.damage(BackendProgressManager::filePath());
+        EXPECT_EQ(UserDataHandler::IsAwaitingServerCopy(), each.isRecovery);
+        UserDataHandler::KeepDeviceProgress();
         ShowMap(1);
         EXPECT_EQ(CountLogged(each.finding), findings + 1);
         EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
@@ -604,6 +642,355 @@ TEST_F(UploadTest, NoKillOrFailedWriteMixesTwoUsersProgress) {
                       isTaken ? LoginConflictType::None : LoginConflictType::UserChange);
             EXPECT_EQ(CoinsOnServer(), 100);
         });
+}
+
+/// A device that has earned two bests whose uploads wait, kept once and copied for each case, as the world
+/// finds such a folder: damaged, cut short, with something else in a file's place, or read with failures.
+class DataFolderTest : public UploadTest {
+protected:
+    using Path = std::filesystem::path;
+
+    /// How a case leaves the folder: what the start should find, and what the player should then have.
+    struct Outcome {
+        /// The start stops, touching nothing, until the folder is put right.
+        bool isStopped = false;
+        /// The ids are lost with both copies of the preferences, and the server gives new ones.
+        bool isNewAccount = false;
+        /// Which of the two bests reaches the server, where the other's file is gone.
+        int sentBest = 1;
+        /// The uploads whose files are still there to be sent.
+        int uploads = 2;
+        /// Whether the start went on from an older copy, and so offers the server's first.
+        std::optional<bool> isRecovery;
+    };
+
+    DataFolderTest() {
+        AllowError("is damaged");
+        AllowError("Could not save");
+        earned = EarnTwoBests("base");
+        guid = backend->GetLoginData().GUID;
+        EXPECT_FALSE(guid.empty());
+        shared.reset();
+        engine.reset();
+        std::filesystem::copy(dataFolder / "base", snapshot, std::filesystem::copy_options::recursive);
+    }
+
+    /// A fresh copy of the device to damage, with no engine on it.
+    Path Copy(const std::string& name) {
+        const Path device = dataFolder / name;
+        std::filesystem::copy(snapshot, device, std::filesystem::copy_options::recursive);
+        sentBeforeCase = CountUploadsSent();
+        return device;
+    }
+
+    /// Starts the device. False when the start stops, as for a file that cannot be read.
+    bool Start(const std::string& name) {
+        try {
+            BootDevice(name);
+            return true;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::AnyOf(testing::HasSubstr("Cannot read"),
+                                                     testing::HasSubstr("cannot be read")));
+            return false;
+        }
+    }
+
+    /// After any start, the player keeps what this device shows, as the choice of its copy does: nothing
+    /// shown as earned is missing, no coin is made, no upload is deleted unsent, and all go under one
+    /// account.
+    void ExpectPromisesKept(const Outcome& outcome) {
+        EXPECT_EQ(economy->GetCoins(), earned.coins);
+        EXPECT_EQ(economy->GetTotalNumberOfStars(), earned.stars);
+        EXPECT_EQ(economy->GetUnlockedLevelsCount(), earned.levels);
+        EXPECT_EQ(economy->GetUserLevelData(1)->bestTime, earned.times[1]);
+        accounts += outcome.isNewAccount ? 1 : 0;
+        if (!outcome.isNewAccount) {
+            EXPECT_EQ(backend->GetLoginData().GUID, guid);
+        }
+        if (outcome.isRecovery) {
+            EXPECT_EQ(UserDataHandler::IsAwaitingServerCopy(), *outcome.isRecovery);
+        }
+        UserDataHandler::KeepDeviceProgress();
+        for (int tries = 0; tries < 8 && uploads->GetProgressQueueLength() > 0; ++tries) {
+            ShowMap(1);
+            RunSeconds(BackendProgressManager::retryInterval);
+        }
+        EXPECT_EQ(uploads->GetProgressQueueLength(), 0);
+        // Once, or again where the disk kept no word that the server took it.
+        EXPECT_GE(CountUploadsSent() - sentBeforeCase, outcome.uploads) << "none is deleted unsent";
+        uploads->SaveInventory(economy->GetUserInventoryJson());
+        Settle();
+        const auto board = Leaderboard();
+        // The account's best of all the cases so far.
+        EXPECT_LE(board.UserTime, earned.times[outcome.sentBest]);
+        EXPECT_EQ(board.RaceCount, accounts) << "each account has one race";
+        EXPECT_EQ(CoinsOnServer(), earned.coins);
+        economy->Save();
+        EXPECT_TRUE(UserPrefs::Save()) << "and the game saves on";
+    }
+
+    std::size_t CountUploadsSent() {
+        return std::ranges::count(Requests(), std::string("api/saveprogress"), &Received::path);
+    }
+
+    /// Rewrites the preferences file of the device as JSON.
+    static void EditPreferences(const Path& device, const std::function<void(Json::Value&)>& edit) {
+        Json::Value json = Json::Parse(Files::Read(device / "preferences.json").value());
+        edit(json);
+        ASSERT_TRUE(Files::Write(device / "preferences.json", Json::Print(json, Json::Layout::Indented)));
+    }
+
+    /// Puts something that is no file in the file's place, keeping the file's text for later.
+    static std::string Obstruct(const Path& file, const std::string& kind) {
+        std::string text = Files::Read(file).value_or("");
+        std::filesystem::remove(file);
+        if (kind == "folder") std::filesystem::create_directories(file / "inner");
+        if (kind == "pipe") {
+            EXPECT_EQ(mkfifo(file.c_str(), 0600), 0);
+        }
+        if (kind == "device") std::filesystem::create_symlink("/dev/zero", file);
+        return text;
+    }
+
+    static void PutBack(const Path& file, const std::string& text) {
+        std::filesystem::remove_all(file);
+        ASSERT_TRUE(Files::Write(file, text));
+    }
+
+    Earned earned;
+    std::string guid;
+    int accounts = 1;
+    std::size_t sentBeforeCase = 0;
+
+private:
+    const Path snapshot = dataFolder / "snapshot";
+};
+
+TEST_F(DataFolderTest, EveryDamageOfThePreferencesCostsNothingThatAnotherCopyHolds) {
+    const char* const parts[][2]{{"UserInventory", nullptr},
+                                 {"ProgressQueue", nullptr},
+                                 {"UserGUID", "UserInstallID"},
+                                 {"UserInstallID", nullptr}};
+    const Json::Value wrongTypes[]{5, Json::Value::object(), Json::Value::array({1}), nullptr, true};
+    struct Case {
+        std::string name;
+        std::function<void(const Path& device)> damage;
+        Outcome outcome{.isRecovery = true};
+    };
+    std::vector<Case> cases;
+    for (const auto& part : parts) {
+        const std::string name = part[1] ? fmt::format("{} and {}", part[0], part[1]) : part[0];
+        const auto each = [&](const std::function<void(Json::Value & value)>& change) {
+            return [=](const Path& device) {
+                EditPreferences(device, [&](Json::Value& json) {
+                    for (const char* key : part)
+                        if (key) change(json[key]);
+                });
+            };
+        };
+        cases.push_back({name + " missing", [=](const Path& device) {
+                             EditPreferences(device, [&](Json::Value& json) {
+                                 for (const char* key : part)
+                                     if (key) json.erase(key);
+                             });
+                         }});
+        for (const Json::Value& wrong : wrongTypes)
+            cases.push_back(
+                {name + " as " + Json::Print(wrong), each([=](Json::Value& value) { value = wrong; })});
+        cases.push_back({name + " with a bad byte", each([](Json::Value& value) {
+                             std::string text = value.get<std::string>();
+                             text[text.size() / 2] = '#';
+                             value = text;
+                         })});
+    }
+    const auto rewrite = [](const char* file, std::function<std::string(const std::string&)> change) {
+        return [=](const Path& device) {
+            ASSERT_TRUE(Files::Write(device / file, change(Files::Read(device / file).value())));
+        };
+    };
+    cases.push_back({"the file removed",
+                     [](const Path& device) { ASSERT_TRUE(Files::Remove(device / "preferences.json")); }});
+    cases.push_back(
+        {"a stray upload file far beyond the others",
+         [](const Path& device) { ASSERT_TRUE(Files::Write(device / "Progress/5000000", "stray")); },
+         {}});
+    for (const char* whole : {"{}", "[]", ""})
+        cases.push_back({fmt::format("the file as '{}'", whole),
+                         rewrite("preferences.json", [=](auto&) { return std::string(whole); })});
+    for (const double part : {0.01, 0.25, 0.5, 0.75, 0.99}) {
+        cases.push_back(
+            {fmt::format("the file cut at {}", part), rewrite("preferences.json", [=](auto& text) {
+                 return text.substr(0, static_cast<std::size_t>(text.size() * part));
+             })});
+    }
+    for (const Damage& damage : textDamages) {
+        cases.push_back({std::string("the previous file ") + damage.name,
+                         rewrite("preferences.json.previous", damage.apply),
+                         {.isRecovery = false}});
+        cases.push_back({std::string("both files ") + damage.name,
+                         [&damage, rewrite](const Path& device) {
+                             rewrite("preferences.json", damage.apply)(device);
+                             rewrite("preferences.json.previous", damage.apply)(device);
+                         },
+                         {.isNewAccount = true, .isRecovery = true}});
+    }
+    cases.push_back({"both files as {}",
+                     [rewrite](const Path& device) {
+                         for (const char* file : {"preferences.json", "preferences.json.previous"})
+                             rewrite(file, [](auto&) { return std::string("{}"); })(device);
+                     },
+                     {.isNewAccount = true, .isRecovery = true}});
+
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& each = cases[index];
+        SCOPED_TRACE(each.name);
+        const std::string name = fmt::format("case-{}", index);
+        each.damage(Copy(name));
+        ASSERT_TRUE(Start(name));
+        ExpectPromisesKept(each.outcome);
+        shared.reset();
+        engine.reset();
+    }
+}
+
+TEST_F(DataFolderTest, SomethingInAFilesPlaceStopsTheStartOrWaitsAndNeverLosesTheRest) {
+    const struct {
+        const char* file;
+        Outcome outcome;
+    } files[]{
+        {"preferences.json", {.isStopped = true}},
+        {"preferences.json.previous", {.isStopped = true}},
+        {"Progress/1", {.uploads = 1}},
+        {"Progress/2", {.sentBest = 0, .uploads = 1}},
+    };
+    int index = 0;
+    for (const auto& [file, outcome] : files) {
+        for (const char* kind : {"folder", "pipe", "device"}) {
+            SCOPED_TRACE(fmt::format("a {} at {}", kind, file));
+            const std::string name = fmt::format("case-{}", index++);
+            const Path path = Copy(name) / file;
+            const std::string text = Obstruct(path, kind);
+            EXPECT_EQ(Start(name), !outcome.isStopped);
+            const Path aside = dataFolder / name / "Progress.aside" / Path(file).filename();
+            if (outcome.isStopped) {
+                EXPECT_FALSE(Files::IsMissing(path)) << "untouched";
+                PutBack(path, text);
+                ASSERT_TRUE(Start(name));
+            }
+            ExpectPromisesKept(outcome);
+            if (!outcome.isStopped) {
+                EXPECT_FALSE(Files::IsMissing(aside)) << "set aside, never deleted";
+                EXPECT_EQ(CountLogged(fmt::format("tries it is set aside as {}", aside.string())), 1);
+            }
+            shared.reset();
+            engine.reset();
+        }
+    }
+}
+
+TEST_F(DataFolderTest, NoReadThatFailsOnceOrForGoodNorAKillAtAnyReadCostsAnything) {
+    enum class Fault { Once, ForGood, Kill };
+    // As saved, and one save behind, as a kill before the index that counts the second best leaves it.
+    for (const bool isBehind : {false, true}) {
+        const auto prepare = [&](const std::string& name) {
+            const Path device = Copy(name);
+            if (isBehind) {
+                std::filesystem::copy_file(device / "preferences.json.previous", device / "preferences.json",
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+            return device;
+        };
+        // The reads, links and syncs of one start and its uploads, in the device's folder.
+        std::vector<Path> reads;
+        const Path counted = prepare(fmt::format("counted-{}", isBehind));
+        Files::SetReadFault([&](Files::Operation, const Path& path) -> std::optional<std::errc> {
+            if (path.string().starts_with(counted.string())) reads.push_back(path);
+            return std::nullopt;
+        });
+        ASSERT_TRUE(Start(counted.filename()));
+        ShowMap(1);
+        Files::SetReadFault(nullptr);
+        shared.reset();
+        engine.reset();
+        ASSERT_GE(reads.size(), 4u);
+
+        for (const Fault fault : {Fault::Once, Fault::ForGood, Fault::Kill}) {
+            for (std::size_t broken = 0; broken < reads.size(); ++broken) {
+                const std::string name =
+                    fmt::format("fault-{}-{}-{} at {}", isBehind, static_cast<int>(fault), broken,
+                                reads[broken].filename().string());
+                SCOPED_TRACE(name);
+                const Path device = prepare(name);
+                std::size_t count = 0;
+                std::optional<Path> failing;
+                bool isKilled = false;
+                Files::SetReadFault([&](Files::Operation, const Path& path) -> std::optional<std::errc> {
+                    if (!path.string().starts_with(device.string())) return std::nullopt;
+                    const bool isBroken = count++ == broken;
+                    if (isBroken && fault == Fault::ForGood) failing = path;
+                    isKilled |= isBroken && fault == Fault::Kill;
+                    const bool fails = isBroken || isKilled || (failing && path == *failing);
+                    return fails ? std::optional(std::errc::io_error) : std::nullopt;
+                });
+                Files::SetGate([&](auto, auto) { return !isKilled; });
+                if (Start(name) && !isKilled) ShowMap(1);
+                Files::SetReadFault(nullptr);
+                Files::SetGate(nullptr);
+                ASSERT_TRUE(Start(name));
+                ExpectPromisesKept({});
+                shared.reset();
+                engine.reset();
+            }
+        }
+    }
+}
+
+TEST_F(DataFolderTest, AfterBothCopiesOfThePreferencesAreLostNoKillSendsAnUploadUnderTwoAccounts) {
+    const auto loseBoth = [&](const std::string& name) {
+        const Path device = Copy(name);
+        for (const char* file : {"preferences.json", "preferences.json.previous"})
+            ASSERT_TRUE(
+                Files::Write(device / file, textDamages[1].apply(Files::Read(device / file).value())));
+    };
+    // Each step that changes the disk in such a start and the uploads after it, cut short by a kill.
+    int count = 0;
+    loseBoth("counted");
+    Files::SetGate([&](auto, auto) { return ++count > 0; });
+    ASSERT_TRUE(Start("counted"));
+    UserDataHandler::KeepDeviceProgress();
+    ShowMap(1);
+    Files::SetGate(nullptr);
+    // The base never uploaded; each case makes one account, whose race counts.
+    accounts = 1;
+    shared.reset();
+    engine.reset();
+
+    for (int killedAt = 0; killedAt < count; ++killedAt) {
+        const std::string name = fmt::format("kill-{}", killedAt);
+        SCOPED_TRACE(name);
+        loseBoth(name);
+        int steps = 0;
+        bool isKilled = false;
+        Files::SetGate([&](auto, auto) {
+            isKilled |= steps++ == killedAt;
+            return !isKilled;
+        });
+        ASSERT_TRUE(Start(name));
+        // As the player's choice of the device's copy does, before the kill or after it.
+        UserDataHandler::KeepDeviceProgress();
+        // Nothing reaches the server after the kill either.
+        for (int frame = 0; frame < 600 && !isKilled; ++frame) {
+            uploads->SetQueueProcessingEnabled(true);
+            Http::SetLockstep(30.0);
+            RunFrames();
+        }
+        uploads->SetQueueProcessingEnabled(false);
+        Files::SetGate(nullptr);
+        ASSERT_TRUE(Start(name));
+        ExpectPromisesKept({.isNewAccount = true});
+        shared.reset();
+        engine.reset();
+    }
 }
 
 }  // namespace

@@ -1,3 +1,9 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -154,6 +160,75 @@ TEST_F(StorageTest, SettingsThatCannotBeReadStopTheStartAndAreLeftAlone) {
     Restart();
     EXPECT_EQ(Settings::GetString("saveSecret"), "the player's own");
     EXPECT_EQ(Preferences::GetString("UserGUID"), "ada");
+}
+
+TEST_F(StorageTest, SettingsThatDoNotParseStopTheStartWithTheReason) {
+    const fs::path settings = dataFolder / "settings.json";
+    const std::string typo = R"({"saveSecret": "the player's own",})";
+    ASSERT_TRUE(Files::Write(settings, typo));
+    Preferences::SetString("UserGUID", "ada");
+    ASSERT_TRUE(Preferences::Save());
+    const std::optional<std::string> stored = Files::Read(store);
+    engine.reset();
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(
+                                        testing::HasSubstr(settings.string() + " does not parse: ")));
+    EXPECT_EQ(Files::Read(settings), typo);
+    EXPECT_EQ(Files::Read(store), stored);
+}
+
+TEST_F(StorageTest, SomethingInTheWayOfATemporaryNameHoldsNoSaveBack) {
+    const fs::path previous = dataFolder / "preferences.json.previous";
+    for (const fs::path& blocked : {fs::path(store) += ".tmp", fs::path(previous) += ".tmp"}) {
+        ASSERT_TRUE(Files::CreateFolder(blocked / "inner"));
+    }
+    for (const int count : {1, 2, 3}) {
+        Preferences::SetInt("count", count);
+        ASSERT_TRUE(Preferences::Save());
+    }
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(Files::Read(previous), R"({
+    "count": 2
+})");
+    EXPECT_TRUE(fs::is_directory(fs::path(store) += ".tmp")) << "what is not ours stays";
+}
+
+TEST_F(StorageTest, APipeOrADeviceInAFilesPlaceIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo((dataFolder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dataFolder / "zero");
+    for (const char* name : {"pipe", "zero"}) {
+        EXPECT_FALSE(Files::Read(dataFolder / name)) << name;
+        EXPECT_EQ(Files::LastError(), "Invalid argument");
+        EXPECT_FALSE(Files::IsMissing(dataFolder / name));
+    }
+}
+
+TEST_F(StorageTest, AFolderIsHeldByOneProcessAtATimeUntilItEndsHoweverItEnds) {
+    const auto refusal = testing::ThrowsMessage<std::runtime_error>(
+        testing::HasSubstr("Another copy of the game is using the data folder " + dataFolder.string()));
+    {
+        const Files::FolderLock held(dataFolder);
+        EXPECT_THAT([&] { Files::FolderLock second(dataFolder); }, refusal);
+    }
+    EXPECT_NO_THROW(Files::FolderLock again(dataFolder));
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const Files::FolderLock held(dataFolder);
+        char sign = 1;
+        if (write(ready[1], &sign, 1) == 1) pause();
+        _exit(0);
+    }
+    char sign = 0;
+    ASSERT_EQ(read(ready[0], &sign, 1), 1);
+    EXPECT_THAT([&] { Files::FolderLock second(dataFolder); }, refusal);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_NO_THROW(Files::FolderLock again(dataFolder)) << "the system let go of a killed process's lock";
 }
 
 TEST_F(StorageTest, ClearingAFolderFollowsNoLinks) {

@@ -14,8 +14,10 @@
 #include "economy/backend/BackendConfig.h"
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/save/Crypto.h"
+#include "economy/save/UserDataHandler.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "foundation/GameCommon.h"
 #include "foundation/shell/BrimoGDPR.h"
@@ -110,7 +112,10 @@ TEST_F(NamedRunTest, ATypedNameThatHidesACharacterIsRefusedWithAWordWhyAndTheRun
     Tap("MenuHud/PlayerButton");
     const std::pair<const char*, const char*> refusals[]{
         {"Ali\u200F", "This name cannot be used: it holds a hidden character."},
-        {"\u3164\u200B", "This name cannot be used: it has no visible character."}};
+        {"Bo\u200Bb", "This name cannot be used: it holds a hidden character."},
+        {"\u3164\u200B", "This name cannot be used: it holds a hidden character."},
+        {"   ", "This name cannot be used: it has no visible character."},
+        {"\u3000\u00A0", "This name cannot be used: it has no visible character."}};
     for (const auto& [typed, why] : refusals) {
         Tap("AccountWindow/Edit");
         for (int letter = 0; letter < 10; ++letter)
@@ -224,6 +229,9 @@ TEST_F(OnlineFlowsTest, ADamagedInventoryReplacesTheServersCopyOnlyIfThePlayerSa
         game.RunSeconds(0.5);
         UserPrefs::SetString("UserInventory", UserPrefs::GetString("UserInventory") + "0");
         ASSERT_TRUE(UserPrefs::Save());
+        // In the previous file too, which would otherwise stand in for it.
+        const std::filesystem::path file = Application::DataFolder() / "preferences.json";
+        ASSERT_TRUE(Files::KeepCopy(file, std::filesystem::path(file) += ".previous"));
         game.Kill();
 
         StartOn(choice);
@@ -241,6 +249,34 @@ TEST_F(OnlineFlowsTest, ADamagedInventoryReplacesTheServersCopyOnlyIfThePlayerSa
         StartOn(choice);
         EXPECT_FALSE(Sight::IsShown("ConflictDeviceChangeWindow")) << "the choice is made once";
         EXPECT_EQ(Shared().economy->GetUnlockedLevelsCount(), levels);
+    }
+}
+
+TEST_F(OnlineFlowsTest, AfterARecoveryTheServersCopyIsOfferedOnlyWhenItIsNewer) {
+    const std::filesystem::path file = Application::DataFolder() / "preferences.json";
+    for (const bool isServerNewer : {false, true}) {
+        SCOPED_TRACE(isServerNewer);
+        Shared().economy->AddCoins(700);
+        Shared().economy->Save();
+        ASSERT_TRUE(UserPrefs::Save());
+        if (isServerNewer) {
+            // The save that reached the server, and then the disk no more.
+            Shared().economy->AddCoins(50);
+            Shared().progressManager->SaveInventory(Shared().economy->GetUserInventoryJson());
+            game.RunSeconds(0.5);
+        }
+        ASSERT_TRUE(UserPrefs::Save());
+        const std::string text = Files::Read(file).value();
+        game.Kill();
+        ASSERT_TRUE(Files::Write(file, text.substr(0, text.size() / 2)));
+
+        StartOn("home");
+        EXPECT_EQ(Sight::IsShown("ConflictDeviceChangeWindow"), isServerNewer);
+        if (isServerNewer) Tap("KeepServer");
+        game.RunSeconds(5.0);
+        EXPECT_FALSE(UserDataHandler::IsAwaitingServerCopy());
+        StartOn("home");
+        EXPECT_FALSE(Sight::IsShown("ConflictDeviceChangeWindow")) << "the choice is made once";
     }
 }
 

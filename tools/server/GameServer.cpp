@@ -183,8 +183,7 @@ void CheckName(std::string_view field, const std::string& name) {
     using enum GameCommon::PlayerNameFault;
     switch (GameCommon::FindPlayerNameFault(name)) {
         case None: return;
-        case HiddenCharacter:
-            throw Refusal(fmt::format("{} holds a control or text direction character", field));
+        case HiddenCharacter: throw Refusal(fmt::format("{} holds a hidden character", field));
         case TooLong:
             throw Refusal(
                 fmt::format("{} is longer than {} characters", field, GameCommon::playerNameMaxLength));

@@ -3,6 +3,7 @@
 #include "debug/playtest/DebugRespawner.h"
 #include "economy/Economy.h"
 #include "economy/backend/BackendProgressManager.h"
+#include "economy/save/UserInventory.h"
 #include "economy/social/SocialManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Desktop.h"
@@ -181,6 +182,8 @@ void DebugControls::DrawABTestButtons() {
         const Color color = segment == ABTesting::CurrentABTestSegment() ? Colors::yellow : Colors::white;
         if (!Gui::Button(rect, EnumName(segment), InColor(Gui::Skin().button, color))) continue;
         for (const char* key : keysOfASegment) UserPrefs::DeleteKey(key);
+        // Stored, not only deleted, so that no older copy of the preferences brings the old one back.
+        UserInventory().Save();
         ABTesting::Debug_SetCurrentABTestSegment(segment);
         Log::Info("ab test segment changed: ABTesting.CurrentABTestSegment = {}", EnumName(segment));
         ReloadWithStoredProgress();

@@ -1,5 +1,6 @@
 #include "economy/backend/Backend.h"
 
+#include "engine/platform/Preferences.h"
 #include "foundation/GameCommon.h"
 
 namespace Brimo {
@@ -12,6 +13,19 @@ BackendRace Sendable(BackendRace race) {
 }
 
 }  // namespace
+
+bool Backend::AreIdsOnDisk() const {
+    // Any write since they were made carried them.
+    return !writesBeforeNewIds || Preferences::CountWrites() > *writesBeforeNewIds;
+}
+
+void Backend::OnWake() {
+    backendCredentials.Load();
+    if (!backendCredentials.AreIdsNew()) return;
+    // The end of loading flushes them with the rest.
+    backendCredentials.Save();
+    writesBeforeNewIds = Preferences::CountWrites();
+}
 
 void Backend::SetGUID(std::string guid) {
     backendCredentials.SetGUID(std::move(guid));

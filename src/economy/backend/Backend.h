@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "economy/backend/BackendCredentials.h"
 #include "economy/backend/BackendOperation.h"
@@ -28,6 +29,9 @@ public:
     bool IsBusy() const { return !currentOperation.empty(); }
     /// What the latest reply said. It is up to date by the time a callback runs.
     bool HaveUserConflict() const { return haveUserConflict; }
+    /// False while ids made at this start have yet to reach the disk: an upload sent under them would go
+    /// to one account now and, after a kill, to another.
+    bool AreIdsOnDisk() const;
 
     void SetAppVersion(std::string appVersion) { backendCredentials.SetAppVersion(std::move(appVersion)); }
     void SetSegment(int segment) { backendCredentials.SetSegment(segment); }
@@ -63,7 +67,7 @@ private:
     /// Holds at most one operation for each operation and caller.
     using Slot = std::vector<Running>;
 
-    void OnWake() override { backendCredentials.Load(); }
+    void OnWake() override;
     void OnDestroy() override {
         currentOperation.clear();
         currentProgressOperation.clear();
@@ -83,6 +87,8 @@ private:
     void RaiseReplyFailed(const std::string& url, const std::string& why) { OnReplyFailed.Raise(url, why); }
 
     bool haveUserConflict = false;
+    /// The writes of the preferences before the ids were made, when they were made at this start.
+    std::optional<int> writesBeforeNewIds;
     BackendCredentials backendCredentials;
     Ref<GameObject> loadingIndicator;
     Slot currentOperation;

@@ -29,7 +29,8 @@ void BackendCredentials::Load() {
     installID = UserPrefs::GetString(ppKeyInstallID);
     playerName = UserPrefs::GetString(ppKeyPlayerName);
     remoteInstallID = UserPrefs::GetString(ppKeyRemoteInstallID);
-    if (installID.empty()) installID = remoteInstallID = BackendUtils::GenerateUniqueID();
+    areIdsNew = installID.empty();
+    if (areIdsNew) installID = remoteInstallID = BackendUtils::GenerateUniqueID();
 }
 
 BackendLoginData BackendCredentials::GetBackendLoginData() const {

@@ -36,6 +36,8 @@ public:
     void Save() override;
     /// Makes an install id if none is stored. It becomes permanent with the next `Save`.
     void Load() override;
+    /// The latest `Load` made the install id.
+    bool AreIdsNew() const { return areIdsNew; }
 
     void SetAppVersion(std::string value) { appVersion = std::move(value); }
     void SetSegment(int value) { segment = value; }
@@ -55,6 +57,7 @@ private:
     std::string remoteInstallID;
     std::string appVersion;
     int segment = 0;
+    bool areIdsNew = false;
 };
 
 }  // namespace Brimo

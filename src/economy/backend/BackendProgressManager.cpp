@@ -16,8 +16,13 @@
 namespace Brimo {
 namespace {
 
-/// The number of the last file whose inventory the player has given up for the server's.
-constexpr const char* ppKeySuperseded = "ProgressQueueSuperseded";
+/// How far past the index's next number a file can be that a finish wrote, with those between gone.
+constexpr int uncountedReach = 1000;
+/// Reads of a file at start-up, so that a failure of a moment does not leave its progress out.
+constexpr int readsAtStart = 3;
+/// Tries at sending a file that cannot be read before it is set aside, so that it holds back the rest no
+/// longer. At 30 s apart, some minutes.
+constexpr int readsBeforeSettingAside = 6;
 
 /// The HTTP statuses that turn an upload down for what it holds, so that it would be turned down again: the
 /// game's server sends 400 and 413, and 422 means as much from any server. Any other refusal, such as a 404
@@ -31,6 +36,19 @@ struct PendingUploads {
 
     void DescribeFields(Fields& fields) { fields("files", files); }
 };
+
+}  // namespace
+
+bool BackendProgressManager::IsWholePending(const std::string& text) {
+    try {
+        Json::FromText<PendingUploads>(text);
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+namespace {
 
 std::vector<std::string> LoadPending() {
     PendingUploads pending;
@@ -50,6 +68,10 @@ std::filesystem::path BackendProgressManager::filePath() {
     return Application::DataFolder() / "Progress";
 }
 
+std::filesystem::path BackendProgressManager::setAsidePath() {
+    return Application::DataFolder() / "Progress.aside";
+}
+
 std::optional<std::string> BackendProgressManager::LoadQueuedFile(int number) {
     return FileHandler::LoadFile(filePath(), std::to_string(number));
 }
@@ -63,6 +85,12 @@ std::optional<BackendProgress> BackendProgressManager::ParseQueuedFile(std::stri
     }
 }
 
+BackendProgressManager::QueuedFile BackendProgressManager::ReadQueuedFileAtStart(int number) {
+    QueuedFile file = ReadQueuedFile(number);
+    for (int read = 1; read < readsAtStart && file.isUnreadable; ++read) file = ReadQueuedFile(number);
+    return file;
+}
+
 BackendProgressManager::QueuedFile BackendProgressManager::ReadQueuedFile(int number) {
     const std::filesystem::path path = filePath() / std::to_string(number);
     const std::string file = path.string();
@@ -72,18 +100,38 @@ BackendProgressManager::QueuedFile BackendProgressManager::ReadQueuedFile(int nu
         return {.fault = fault, .isUnreadable = !Files::IsMissing(path)};
     }
     if (!Crypto::ConvertFromSecuredText(*text))
-        return {.fault = fmt::format("{} fails its digest", file), .isDamaged = true};
+        return {.text = text, .fault = fmt::format("{} fails its digest", file), .isDamaged = true};
     std::optional<BackendProgress> progress = ParseQueuedFile(*text);
-    if (!progress) return {.fault = fmt::format("{} holds no upload", file)};
-    return {.progress = std::move(progress)};
+    if (!progress) return {.text = text, .fault = fmt::format("{} holds no upload", file)};
+    return {.progress = std::move(progress), .text = text};
 }
 
 void BackendProgressManager::ClearProgressQueue() {
-    UserPrefs::DeleteKey(BackendProgressQueue::ppKey);
+    // An empty index, past every number in use, so that a file that the clearing leaves is never counted,
+    // nor one of the previous preferences brought back in its place.
+    BackendProgressQueue queue;
+    queue.Load();
+    const std::vector<int> numbers = FileNumbers().value_or(std::vector<int>{});
+    queue.lastProcessedFile = std::max(queue.GetNextToEnqueue() - 1 + static_cast<int>(LoadPending().size()),
+                                       numbers.empty() ? 0 : std::ranges::max(numbers));
+    queue.filesCount = 0;
+    queue.Save();
     UserPrefs::DeleteKey(ppKeySuperseded);
     UserPrefs::DeleteKey(ppKeyPending);
     if (UserPrefs::Save()) FileHandler::ClearFolder(filePath());
 }
+
+namespace {
+
+/// A file that may hold the newest progress there is, which the start must not go on without. Something that
+/// is no file holds none, and waits to be set aside.
+void StopUnlessReadable(const BackendProgressManager::QueuedFile& file, int number) {
+    if (file.isUnreadable &&
+        !Files::IsOtherThanFile(BackendProgressManager::filePath() / std::to_string(number)))
+        throw std::runtime_error(file.fault);
+}
+
+}  // namespace
 
 std::optional<std::string> BackendProgressManager::NewestWaitingInventory(int first) {
     BackendProgressQueue queue;
@@ -101,39 +149,36 @@ std::optional<std::string> BackendProgressManager::NewestWaitingInventory(int fi
         if (isRestorable(queue.GetNextToEnqueue() + index, progress)) return progress->userInventory;
     }
     for (int number = queue.GetNextToEnqueue() - 1; number > queue.lastProcessedFile; --number) {
-        const std::optional<BackendProgress> progress = ReadQueuedFile(number).progress;
-        if (isRestorable(number, progress)) return progress->userInventory;
+        const QueuedFile file = ReadQueuedFileAtStart(number);
+        if (number >= first && number > supersededUpTo) StopUnlessReadable(file, number);
+        if (isRestorable(number, file.progress)) return file.progress->userInventory;
     }
     return std::nullopt;
 }
 
-namespace {
-
-/// The numbers of the queue's files, in no order.
-std::vector<int> FileNumbers() {
-    std::error_code error;
+std::optional<std::vector<int>> BackendProgressManager::FileNumbers() {
+    if (Files::IsMissing(filePath())) return std::vector<int>{};
+    const std::optional<std::vector<std::filesystem::path>> entries = Files::List(filePath());
+    if (!entries) return std::nullopt;
     std::vector<int> numbers;
-    for (const auto& entry : std::filesystem::directory_iterator(BackendProgressManager::filePath(), error)) {
-        const std::string name = entry.path().filename().string();
+    for (const std::filesystem::path& entry : *entries) {
+        const std::string name = entry.filename().string();
         if (name.empty() || !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) continue;
         numbers.push_back(Strings::ParseInt(name).value_or(INT_MAX));
     }
     return numbers;
 }
 
-}  // namespace
-
 int BackendProgressManager::CountFiles() {
-    return static_cast<int>(FileNumbers().size());
+    return static_cast<int>(FileNumbers().value_or(std::vector<int>{}).size());
 }
 
 bool BackendProgressManager::IndexFiles() {
-    const std::vector<int> numbers = FileNumbers();
-    if (numbers.empty()) return false;
+    const std::vector<int> numbers = FileNumbers().value_or(std::vector<int>{});
     BackendProgressQueue queue;
-    queue.lastProcessedFile = std::ranges::min(numbers) - 1;
+    queue.lastProcessedFile = numbers.empty() ? 0 : std::max(std::ranges::min(numbers) - 1, 0);
     queue.Save();
-    return CountUncountedFiles().has_value();
+    return !numbers.empty() && CountUncountedFiles().has_value();
 }
 
 std::optional<int> BackendProgressManager::CountUncountedFiles() {
@@ -142,17 +187,29 @@ std::optional<int> BackendProgressManager::CountUncountedFiles() {
     if (!queue.isValid || !UserPrefs::HasKey(queue.ppKey) || UserPrefs::IsUnreadable(queue.ppKey))
         return std::nullopt;
     const int first = queue.GetNextToEnqueue();
+    // Every file up to the highest waits, whatever lies between: a later finish would write over it. One far
+    // beyond is no finish's, and is left alone.
+    const std::optional<std::vector<int>> numbers = FileNumbers();
+    int highest = 0;
+    for (const int number : numbers.value_or(std::vector<int>{}))
+        if (number - first < uncountedReach) highest = std::max(highest, number);
     std::vector<std::string> pending = LoadPending();
     int count = 0;
     for (;; ++count) {
         const int number = queue.GetNextToEnqueue();
-        const std::optional<std::string> text = LoadQueuedFile(number);
-        if (!text || !ParseQueuedFile(*text)) break;
+        const std::filesystem::path path = filePath() / std::to_string(number);
+        const QueuedFile file = ReadQueuedFileAtStart(number);
+        StopUnlessReadable(file, number);
+        const std::optional<std::string>& text = file.text;
+        const bool isWhole = file.progress.has_value();
+        // A file that cannot be read counts, to be tried again; where the folder cannot be listed, only
+        // the whole ones in a row.
+        if (numbers ? number > highest : !isWhole) break;
         Log::Warning("{} was written, but the index on the disk did not count it: it joins the queue",
-                     (filePath() / std::to_string(number)).string());
+                     path.string());
         queue.EnqueueOne();
         // It was written from the oldest upload that waited in the preferences, and took its number.
-        if (!pending.empty() && pending.front() == *text) pending.erase(pending.begin());
+        if (text && !pending.empty() && pending.front() == *text) pending.erase(pending.begin());
     }
     if (count == 0) return std::nullopt;
     queue.Save();
@@ -242,7 +299,7 @@ void BackendProgressManager::OnLateUpdate() {
 }
 
 bool BackendProgressManager::IsHeldBack() const {
-    return backend->HaveUserConflict() || UserDataHandler::IsAwaitingServerCopy();
+    return backend->HaveUserConflict() || UserDataHandler::IsAwaitingServerCopy() || !backend->AreIdsOnDisk();
 }
 
 BackendProgressManager::QueuedFile BackendProgressManager::ReadHead() const {
@@ -261,6 +318,7 @@ void BackendProgressManager::ProcessNextItem() {
     processingQueueItem = true;
     processingStartedAt = Time::UnscaledNow();
     if (queued.isUnreadable) {
+        if (IsSetAsideAfterTries(number, queued.fault)) return DropHead();
         Log::Warning("{}: it is tried again in {} s", queued.fault, retryInterval);
         return;
     }
@@ -275,6 +333,24 @@ void BackendProgressManager::ProcessNextItem() {
     processingRun = fmt::format("the run of level {} in {} ms", progress.race.Track, progress.race.Time);
     backend->UploadProgress(progress, {this, &BackendProgressManager::OnSaveProgressResponse},
                             {this, &BackendProgressManager::OnSaveProgressRefused});
+}
+
+bool BackendProgressManager::IsSetAsideAfterTries(int number, const std::string& fault) {
+    unreadableTries = number == unreadableNumber ? unreadableTries + 1 : 1;
+    unreadableNumber = number;
+    if (unreadableTries < readsBeforeSettingAside) return false;
+    const std::filesystem::path file = filePath() / std::to_string(number);
+    std::filesystem::path aside = setAsidePath() / std::to_string(number);
+    for (int copy = 2; !Files::IsMissing(aside); ++copy) {
+        aside = setAsidePath() / fmt::format("{}-{}", number, copy);
+    }
+    if (!Files::CreateFolder(setAsidePath()) || !Files::Rename(file, aside)) {
+        Log::Warning("{}: it cannot be set aside either: {}", fault, Files::LastError());
+        return false;
+    }
+    Log::Warning("{}: after {} tries it is set aside as {}, and the queue goes on", fault, unreadableTries,
+                 aside.string());
+    return true;
 }
 
 void BackendProgressManager::OnSaveProgressResponse(

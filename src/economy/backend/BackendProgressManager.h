@@ -27,10 +27,14 @@ public:
     static constexpr double retryInterval = 30.0;
     /// Uploads that are still to join the queue, oldest first: the texts that their files will hold.
     static constexpr const char* ppKeyPending = "ProgressQueuePending";
+    /// The number of the last file whose inventory the player has given up for the server's.
+    static constexpr const char* ppKeySuperseded = "ProgressQueueSuperseded";
 
     /// A queued file's upload, or what is wrong with it.
     struct QueuedFile {
         std::optional<BackendProgress> progress;
+        /// The secured text that it holds, when it could be read.
+        std::optional<std::string> text;
         /// Which file, and why it cannot be sent.
         std::string fault;
         /// It is there, but fails its digest.
@@ -41,25 +45,37 @@ public:
 
     /// The queue's folder.
     static std::filesystem::path filePath();
+    /// Where a file that could never be read is put, beside the queue's folder, so that it holds back the
+    /// rest no longer.
+    static std::filesystem::path setAsidePath();
+    /// Whether the uploads that wait to join the queue, as stored under `ppKeyPending`, can be read.
+    static bool IsWholePending(const std::string& text);
     /// A queued file's secured text.
     static std::optional<std::string> LoadQueuedFile(int number);
     /// Nothing when the text fails its digest or holds no upload.
     static std::optional<BackendProgress> ParseQueuedFile(std::string_view text);
     static QueuedFile ReadQueuedFile(int number);
-    /// Deletes the index and the uploads that wait to join it, flushes the preferences and empties the
-    /// folder. A live manager is not told.
+    /// The same, read again when it cannot be read, as the start does before it judges the progress.
+    static QueuedFile ReadQueuedFileAtStart(int number);
+    /// Empties the index, past every number in use, deletes the uploads that wait to join it, flushes the
+    /// preferences and empties the folder. A live manager is not told.
     static void ClearProgressQueue();
     /// The inventory of the newest upload from number `first` on that waits, is whole, and carries an
-    /// inventory that the player has not given up for the server's.
+    /// inventory that the player has not given up for the server's. Throws `std::runtime_error` when a newer
+    /// one is there and cannot be read.
     static std::optional<std::string> NewestWaitingInventory(int first = 0);
+    /// The numbers of the files in the folder, waiting or not, in no order. Nothing when it cannot be listed.
+    static std::optional<std::vector<int>> FileNumbers();
     /// The numbered files in the folder, waiting or not.
     static int CountFiles();
-    /// Counts the whole files that follow the stored index's last, which a finish wrote and whose count never
-    /// reached the disk, as a kill or a failed write of the preferences leaves them. They are newer than
-    /// anything else stored. It answers the number of the first, if there was any.
+    /// Counts the files that follow the stored index's last, up to the highest, which a finish wrote and
+    /// whose count never reached the disk, as a kill or a failed write of the preferences leaves them. They
+    /// are newer than anything else stored. It answers the number of the first, if there was any. Throws
+    /// `std::runtime_error` for such a file that is there and cannot be read, since the start must not go
+    /// on without the progress that it may hold.
     static std::optional<int> CountUncountedFiles();
-    /// Stores a new index that counts the whole files from the lowest number on, as when the preferences that
-    /// held the old one are lost. False when there are none.
+    /// Stores a new index that counts the files from the lowest number on, as when no whole copy of the
+    /// preferences holds the old one. False when there are none.
     static bool IndexFiles();
 
     void Init(Backend& backend);
@@ -90,6 +106,9 @@ private:
     QueuedFile ReadHead() const;
     /// Lets go of the upload at the head, sent or not.
     void DropHead();
+    /// Counts a failed read of that file, and once it has failed often enough, moves it to `setAsidePath`.
+    /// It answers whether the file was moved.
+    bool IsSetAsideAfterTries(int number, const std::string& fault);
     /// Writes the text as the next file of the queue and counts it. False, with an error logged, when the
     /// file cannot be written.
     bool Enqueue(const std::string& text);
@@ -104,6 +123,9 @@ private:
     int skipFrame = -1;
     /// The uploads that wait in the preferences to join the queue.
     int pendingCount = 0;
+    /// The file at the head that could not be read, and how many times running.
+    int unreadableNumber = -1;
+    int unreadableTries = 0;
     /// What is in flight, for the log.
     std::string processingRun;
     Ref<Backend> backend;

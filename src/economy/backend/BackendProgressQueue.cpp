@@ -17,16 +17,24 @@ bool IsPlausible(int counter) {
 
 }  // namespace
 
+std::optional<BackendProgressQueue> BackendProgressQueue::FromSecuredText(std::string_view text) {
+    const std::optional<std::string> json = Crypto::ConvertFromSecuredText(text);
+    BackendProgressQueue queue;
+    try {
+        if (json) Json::Overwrite(*json, queue);
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+    if (!json || !IsPlausible(queue.lastProcessedFile) || !IsPlausible(queue.filesCount)) return std::nullopt;
+    return queue;
+}
+
 void BackendProgressQueue::Load() {
     if (!UserPrefs::HasKey(ppKey)) return;
-    const std::optional<std::string> json = Crypto::ConvertFromSecuredText(UserPrefs::GetString(ppKey));
-    try {
-        if (json) Json::Overwrite(*json, *this);
-        isValid = json && IsPlausible(lastProcessedFile) && IsPlausible(filesCount);
-    } catch (const DataError&) {
-        isValid = false;
-    }
-    if (!isValid) lastProcessedFile = filesCount = 0;
+    const std::optional<BackendProgressQueue> stored = FromSecuredText(UserPrefs::GetString(ppKey));
+    isValid = stored.has_value();
+    lastProcessedFile = stored ? stored->lastProcessedFile : 0;
+    filesCount = stored ? stored->filesCount : 0;
 }
 
 void BackendProgressQueue::Save() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "foundation/IStorable.h"
@@ -17,6 +19,9 @@ public:
     int filesCount = 0;
     /// False when the stored text was damaged; the counters are then 0.
     bool isValid = true;
+
+    /// Nothing when the text fails its digest, does not parse, or holds counters that no play gives.
+    static std::optional<BackendProgressQueue> FromSecuredText(std::string_view text);
 
     void Load() override;
     void Save() override;

@@ -3,10 +3,12 @@
 #include "economy/EconomySettings.h"
 #include "economy/IEconomy.h"
 #include "economy/backend/Backend.h"
+#include "economy/backend/BackendCredentials.h"
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/save/UserInventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/platform/Preferences.h"
 #include "foundation/GameCommon.h"
 #include "foundation/SharedData.h"
 #include "foundation/storage/FileHandler.h"
@@ -20,9 +22,9 @@ const StaticReset reset(corruptedDataFound, corruptedInventoryFound);
 /// Set while the server's copy of a discarded inventory waits to be offered.
 constexpr const char* ppKeyAwaitingServerCopy = "UserInventoryDiscarded";
 
-/// The worst that the start-up check finds. A lost or damaged file costs only its own upload, whereas without
-/// a whole index nothing says which files wait.
-enum class QueueHealth { Whole, UploadLost, FileDamaged, IndexDamaged, IndexLost };
+/// What the start-up check finds wrong with the queued files. A lost or damaged file costs only its own
+/// upload.
+enum class QueueHealth { Whole, UploadLost, FileDamaged };
 
 struct QueueInspection {
     QueueHealth health = QueueHealth::Whole;
@@ -33,23 +35,128 @@ struct QueueInspection {
 QueueInspection InspectQueue() {
     BackendProgressQueue queue;
     queue.Load();
-    if (!queue.isValid || UserPrefs::IsUnreadable(queue.ppKey))
-        return {QueueHealth::IndexDamaged, fmt::format("the index \"{}\" is damaged", queue.ppKey)};
-    if (!UserPrefs::HasKey(queue.ppKey)) {
-        const int count = BackendProgressManager::CountFiles();
-        if (count == 0) return {};
-        return {QueueHealth::IndexLost,
-                fmt::format("the index \"{}\" is missing, and {} has {} files", queue.ppKey,
-                            BackendProgressManager::filePath().string(), count)};
-    }
     QueueInspection inspection;
     for (const int number : queue.ToArray()) {
-        BackendProgressManager::QueuedFile file = BackendProgressManager::ReadQueuedFile(number);
+        BackendProgressManager::QueuedFile file = BackendProgressManager::ReadQueuedFileAtStart(number);
         if (file.progress || inspection.health == QueueHealth::FileDamaged) continue;
         inspection = {file.isDamaged ? QueueHealth::FileDamaged : QueueHealth::UploadLost,
                       std::move(file.fault)};
     }
     return inspection;
+}
+
+/// One copy of the preferences: the file as it stands, or as it was one save before.
+struct Copy {
+    const char* name;
+    bool (*has)(const std::string& key);
+    std::optional<std::string> (*text)(const std::string& key);
+};
+
+/// An entry of a type that the store does not hold is there, and damaged.
+bool IsThere(const std::string& key) {
+    return Preferences::HasKey(key) || Preferences::IsUnreadable(key);
+}
+
+constexpr Copy currentCopy{"preferences.json", IsThere, Preferences::FindString};
+constexpr Copy previousCopy{"preferences.json.previous", Preferences::HasPreviousKey,
+                            Preferences::GetPreviousString};
+
+enum class PartState { Absent, Damaged, Intact };
+
+/// A part of the stored progress, whose entries are taken together from one copy. The first entry says
+/// whether the copy holds the part at all.
+struct Part {
+    const char* name;
+    std::vector<const char*> keys;
+    bool (*isWhole)(const Copy& copy);
+    /// Whether something newer than the previous file's part is at hand, so that it must not be taken.
+    bool (*isPreviousOutdated)() = nullptr;
+};
+
+bool IsWholeInventory(const Copy& copy) {
+    const std::optional<std::string> text = copy.text(UserInventory::ppKey);
+    return text && UserInventory::IsWholeText(*text);
+}
+
+/// The index, and the uploads that wait to join it when there are any.
+bool IsWholeIndex(const Copy& copy) {
+    const std::optional<std::string> text = copy.text(BackendProgressQueue::ppKey);
+    const std::optional<std::string> pending = copy.text(BackendProgressManager::ppKeyPending);
+    const bool isPendingWhole = !copy.has(BackendProgressManager::ppKeyPending) ||
+                                (pending && BackendProgressManager::IsWholePending(*pending));
+    return text && BackendProgressQueue::FromSecuredText(*text) && isPendingWhole;
+}
+
+/// An install id, and each other id or name that is there, as the server gives them.
+bool AreWholeIds(const Copy& copy) {
+    const std::optional<std::string> installID = copy.text(BackendCredentials::ppKeyInstallID);
+    if (!installID || installID->empty()) return false;
+    for (const char* key : {BackendCredentials::ppKeyInstallID, BackendCredentials::ppKeyGUID,
+                            BackendCredentials::ppKeyRemoteInstallID}) {
+        const std::optional<std::string> id = copy.text(key);
+        if (copy.has(key) && (!id || !BackendCredentials::IsAccountId(*id))) return false;
+    }
+    return !copy.has(BackendCredentials::ppKeyPlayerName) || copy.text(BackendCredentials::ppKeyPlayerName);
+}
+
+/// The player has given the previous inventory up for the server's since, or a waiting upload holds a later
+/// one.
+bool IsPreviousInventoryOutdated() {
+    const char* const superseded = BackendProgressManager::ppKeySuperseded;
+    if (UserPrefs::GetInt(superseded) > Preferences::GetPreviousInt(superseded)) return true;
+    const std::optional<std::string> newest = BackendProgressManager::NewestWaitingInventory();
+    const UserInventory previous = UserInventory::CreateInstance(
+        Preferences::GetPreviousString(UserInventory::ppKey).value_or(""), true);
+    return newest && UserInventory::CreateInstance(*newest, true).modified > previous.modified;
+}
+
+/// In this order, since an inventory is judged against the uploads that the index counts.
+const Part parts[]{
+    {"upload index",
+     {BackendProgressQueue::ppKey, BackendProgressManager::ppKeyPending,
+      BackendProgressManager::ppKeySuperseded},
+     IsWholeIndex},
+    {"account ids",
+     {BackendCredentials::ppKeyInstallID, BackendCredentials::ppKeyGUID,
+      BackendCredentials::ppKeyRemoteInstallID, BackendCredentials::ppKeyPlayerName},
+     AreWholeIds},
+    {"inventory", {UserInventory::ppKey}, IsWholeInventory, IsPreviousInventoryOutdated},
+};
+
+PartState Judge(const Part& part, const Copy& copy) {
+    if (!copy.has(part.keys.front())) return PartState::Absent;
+    return part.isWhole(copy) ? PartState::Intact : PartState::Damaged;
+}
+
+/// What the start found of each part, once each has been taken from the newest copy that holds it whole.
+struct Recovery {
+    /// Some part came from an older copy, or from none: the server may hold what was lost.
+    bool isRecovered = false;
+    bool isIndexLost = false;
+    bool areIdsLost = false;
+};
+
+/// Takes each part that the file lacks, or holds damaged, from the previous file when that holds it whole.
+Recovery RecoverParts() {
+    Recovery recovery{.isRecovered = Preferences::WentOnFromPrevious() || Preferences::WasLost()};
+    for (const Part& part : parts) {
+        const PartState current = Judge(part, currentCopy);
+        if (current == PartState::Intact) continue;
+        const bool isLost = Judge(part, previousCopy) != PartState::Intact ||
+                            (part.isPreviousOutdated && part.isPreviousOutdated());
+        if (!isLost) {
+            for (const char* key : part.keys) Preferences::RestoreFromPrevious(key);
+            Preferences::DistrustFile();
+            Log::Warning("The {} is {} in {}, and is taken from {}", part.name,
+                         current == PartState::Absent ? "missing" : "damaged", currentCopy.name,
+                         previousCopy.name);
+        }
+        const bool isSomethingLost = isLost && (current == PartState::Damaged || Preferences::WasLost());
+        recovery.isRecovered |= !isLost || isSomethingLost;
+        if (&part == &parts[0]) recovery.isIndexLost = isLost;
+        if (&part == &parts[1]) recovery.areIdsLost = isSomethingLost;
+    }
+    return recovery;
 }
 
 /// Applies `repair` to each finished level that this game has. It answers whether it changed anything.
@@ -85,6 +192,10 @@ bool MarkWrongStars(UserInventory& inventory, const UserLevelData& level, const 
     return true;
 }
 
+void AwaitServerCopy() {
+    UserPrefs::SetBool(ppKeyAwaitingServerCopy, true);
+}
+
 /// Keeps the stored inventory as a backup, and puts the newest waiting upload's from number `first` on in its
 /// place. False when no such upload carries one.
 bool TakeNewestWaitingInventory(int first = 0) {
@@ -95,42 +206,53 @@ bool TakeNewestWaitingInventory(int first = 0) {
     return true;
 }
 
+/// Whether the newest waiting upload's inventory was saved after the stored one, as when no index says which
+/// uploads the stored one counts.
+bool IsNewestUploadNewer() {
+    const std::optional<std::string> newest = BackendProgressManager::NewestWaitingInventory();
+    return newest &&
+           UserInventory::CreateInstance(*newest, true).modified > UserInventory::CreateInstance().modified;
+}
+
 }  // namespace
 
 void CheckUserData() {
+    const Recovery recovery = RecoverParts();
+    // With no whole index anywhere, the files themselves say what waits; none is ever dropped for the index.
+    const bool isRestoredFromQueue = recovery.isIndexLost && BackendProgressManager::IndexFiles();
+    if (isRestoredFromQueue)
+        Log::Warning("No copy of the upload index is whole, and the queue is counted anew");
     // Each holds its run's finish and the inventory as of then, which the stored one is older than.
     const std::optional<int> firstUncounted = BackendProgressManager::CountUncountedFiles();
     const QueueInspection queue = InspectQueue();
-    // Without the preferences, the queued uploads are the newest progress there is, and keep the player's.
-    const bool isRestoredFromQueue = queue.health == QueueHealth::IndexLost && UserPrefs::WasLost() &&
-                                     BackendProgressManager::IndexFiles();
-    corruptedInventoryFound = isRestoredFromQueue || !IsValidInventory();
-    corruptedDataFound = corruptedInventoryFound || queue.health == QueueHealth::FileDamaged ||
-                         queue.health == QueueHealth::IndexDamaged;
+    const bool hasInventory = UserPrefs::HasKey(UserInventory::ppKey);
+    const bool isInventoryValid = IsValidInventory();
+    // Read here, where the newest upload's inventory is wanted, so that one that cannot be read stops the
+    // start before anything is changed for it.
+    const bool hasWaitingInventory =
+        (!isInventoryValid || !hasInventory) && BackendProgressManager::NewestWaitingInventory().has_value();
+    // A missing inventory gives way to the newest upload's too: only a folder with nothing of a player makes
+    // a new one.
+    corruptedInventoryFound =
+        !isInventoryValid || (!hasInventory && (isRestoredFromQueue || hasWaitingInventory));
+    corruptedDataFound =
+        corruptedInventoryFound || recovery.isRecovered || queue.health == QueueHealth::FileDamaged;
     // A file that cannot be sent is dropped by the manager when its turn comes, with a word in the log.
-    if (isRestoredFromQueue) {
-        Log::Warning("The preferences are lost, and the queue is counted anew from its files: {}",
-                     queue.finding);
-    } else if (queue.health == QueueHealth::IndexDamaged || queue.health == QueueHealth::IndexLost) {
-        Log::Warning("The queued uploads are dropped, never to be sent: {}", queue.finding);
-    }
-    // The uploads that wait to join the queue take their numbers from a damaged index, so they go with it; a
-    // missing index that the preferences still held a place for leaves only strays in the folder.
-    if (queue.health == QueueHealth::IndexDamaged) BackendProgressManager::ClearProgressQueue();
-    if (queue.health == QueueHealth::IndexLost && !isRestoredFromQueue)
-        FileHandler::ClearFolder(BackendProgressManager::filePath());
+    if (recovery.isRecovered || corruptedInventoryFound) AwaitServerCopy();
+    if (recovery.areIdsLost) Log::Warning("No copy of the account ids is whole: the server gives new ones");
     if (corruptedInventoryFound) {
         Log::Warning("The stored inventory \"{}\" is damaged, and is set aside", UserInventory::ppKey);
-        if (firstUncounted || isRestoredFromQueue) UserPrefs::Save();
+        UserPrefs::Save();
         return;
     }
 
-    if (firstUncounted && TakeNewestWaitingInventory(*firstUncounted))
-        Log::Info("The inventory of the newest waiting upload takes the stored one's place");
+    const bool isUploadNewer = (firstUncounted && TakeNewestWaitingInventory(*firstUncounted)) ||
+                               (isRestoredFromQueue && IsNewestUploadNewer() && TakeNewestWaitingInventory());
+    if (isUploadNewer) Log::Info("The inventory of the newest waiting upload takes the stored one's place");
     const bool converted = ConvertUserInventory(GetInventoryVersion());
     const bool levels = CheckLevelVersion();
     const bool stars = CheckStars();
-    if (firstUncounted || converted || levels || stars) UserPrefs::Save();
+    if (firstUncounted || converted || levels || stars || recovery.isRecovered) UserPrefs::Save();
 }
 
 bool IsValidInventory() {
@@ -138,7 +260,7 @@ bool IsValidInventory() {
 }
 
 bool IsValidProgression() {
-    return InspectQueue().health == QueueHealth::Whole;
+    return InspectQueue().health == QueueHealth::Whole && IsWholeIndex(currentCopy);
 }
 
 int GetInventoryVersion() {
@@ -167,7 +289,7 @@ void DiscardInventory() {
         UserInventory::BackUpStored();
         UserPrefs::DeleteKey(UserInventory::ppKey);
     }
-    UserPrefs::SetBool(ppKeyAwaitingServerCopy, true);
+    AwaitServerCopy();
 }
 
 bool IsAwaitingServerCopy() {

@@ -62,6 +62,10 @@ UserInventory UserInventory::CreateInstance(const std::string& json, bool isSecu
     return inventory;
 }
 
+bool UserInventory::IsWholeText(const std::string& securedText) {
+    return !CreateInstance(securedText, true).corrupted;
+}
+
 void UserInventory::Save() {
     if (!IsStoredTextCurrent()) BackUpStored();
     UserInventoryBase::Save();

@@ -15,6 +15,9 @@ public:
     /// The stored inventory, over the defaults.
     static UserInventory CreateInstance();
     static UserInventory CreateInstance(const std::string& json, bool isSecured);
+    /// Whether a stored text is one that an inventory can be read from whole: its digest holds, and it
+    /// parses, members of the right types included. A text of a later version counts as whole.
+    static bool IsWholeText(const std::string& securedText);
 
     /// A stored text that this version cannot read as it stands is backed up first.
     void Save() override;

@@ -1,11 +1,14 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/core/StaticReset.h"
 
@@ -30,9 +33,33 @@ std::nullopt_t Unreadable(std::error_code error = {errno, std::system_category()
     return std::nullopt;
 }
 
+/// Other names tried for a temporary file when something that cannot be removed, such as a folder, holds
+/// the usual one.
+constexpr int temporaryNames = 8;
+
 bool IsAllowed(Operation operation, const fs::path& path) {
     // A refused step fails as a broken disk would.
     return !gate || gate(operation, path) || Fail(std::make_error_code(std::errc::io_error));
+}
+
+/// False, with the reason kept, when a test makes this step fail.
+bool IsReadable(Operation operation, const fs::path& path) {
+    const std::optional<std::errc> fault = readFault ? readFault(operation, path) : std::nullopt;
+    return !fault || Fail(std::make_error_code(*fault));
+}
+
+bool IsFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(path, error));
+}
+
+/// Where a file is written before it takes its name. A folder left at the usual name would otherwise make
+/// every later write of the file fail.
+fs::path TemporaryFor(const fs::path& file) {
+    fs::path temporary = fs::path(file) += ".tmp";
+    for (int number = 2; number <= temporaryNames && IsFolder(temporary); ++number)
+        temporary = fs::path(file) += ".tmp" + std::to_string(number);
+    return temporary;
 }
 
 class Descriptor {
@@ -57,7 +84,7 @@ bool WriteAndSync(const fs::path& file, std::string_view content, Access access)
         if (written < 0 && errno != EINTR) return Fail();
         if (written > 0) content.remove_prefix(written);
     }
-    return fsync(out.number) == 0 || Fail();
+    return (IsReadable(Operation::Sync, file) && fsync(out.number) == 0) || Fail();
 }
 
 fs::path FolderOf(const fs::path& file) {
@@ -71,9 +98,9 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 std::optional<std::string> Read(const fs::path& file, std::size_t mostBytes) {
-    if (const std::optional<std::errc> fault = readFault ? readFault(file) : std::nullopt)
-        return Unreadable(std::make_error_code(*fault));
-    const Descriptor in(file, O_RDONLY);
+    if (!IsReadable(Operation::Open, file)) return std::nullopt;
+    // Not blocking, so that a pipe in the file's place is refused rather than waited on for good.
+    const Descriptor in(file, O_RDONLY | O_NONBLOCK);
     struct stat status;
     if (in.number < 0 || fstat(in.number, &status) != 0) return Unreadable();
     if (!S_ISREG(status.st_mode)) return Unreadable(std::make_error_code(std::errc::invalid_argument));
@@ -81,6 +108,7 @@ std::optional<std::string> Read(const fs::path& file, std::size_t mostBytes) {
         return Unreadable(std::make_error_code(std::errc::file_too_large));
     std::string content(status.st_size, '\0');
     for (std::size_t size = 0; size < content.size();) {
+        if (!IsReadable(Operation::Read, file)) return std::nullopt;
         const ssize_t count = read(in.number, content.data() + size, content.size() - size);
         // A file that shrinks under the reader is as bad as one that cannot be read.
         if (count == 0) return Unreadable(std::make_error_code(std::errc::io_error));
@@ -91,7 +119,7 @@ std::optional<std::string> Read(const fs::path& file, std::size_t mostBytes) {
 }
 
 bool Write(const fs::path& file, std::string_view content, Access access) {
-    const fs::path temporary = fs::path(file) += ".tmp";
+    const fs::path temporary = TemporaryFor(file);
     if (IsAllowed(Operation::WriteTemporary, file) && CreateFolder(FolderOf(file), access) &&
         WriteAndSync(temporary, content, access) && Rename(temporary, file)) {
         return true;
@@ -114,9 +142,10 @@ bool Rename(const fs::path& from, const fs::path& to) {
 }
 
 bool KeepCopy(const fs::path& file, const fs::path& copy) {
-    const fs::path temporary = fs::path(copy) += ".tmp";
+    const fs::path temporary = TemporaryFor(copy);
     if (!IsAllowed(Operation::WriteTemporary, copy)) return false;
     unlink(temporary.c_str());
+    if (!IsReadable(Operation::Link, file)) return false;
     if (link(file.c_str(), temporary.c_str()) != 0) {
         if (errno == ENOENT) return Fail();
         // Some file systems give a file no second name.
@@ -134,12 +163,21 @@ bool KeepCopy(const fs::path& file, const fs::path& copy) {
 
 bool Exists(const fs::path& path) {
     std::error_code error;
-    return fs::exists(path, error);
+    return IsReadable(Operation::Open, path) && fs::exists(path, error);
 }
 
 bool IsMissing(const fs::path& path) {
+    if (!IsReadable(Operation::Open, path)) return false;
     std::error_code error;
     return fs::symlink_status(path, error).type() == fs::file_type::not_found;
+}
+
+bool IsOtherThanFile(const fs::path& path) {
+    if (!IsReadable(Operation::Open, path)) return false;
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    return type != fs::file_type::regular && type != fs::file_type::none &&
+           type != fs::file_type::not_found && type != fs::file_type::unknown;
 }
 
 bool CreateFolder(const fs::path& folder, Access access) {
@@ -148,6 +186,18 @@ bool CreateFolder(const fs::path& folder, Access access) {
         fs::permissions(folder, fs::perms::owner_all, error);
     }
     return !error || Fail(error);
+}
+
+std::optional<std::vector<fs::path>> List(const fs::path& folder) {
+    if (!IsReadable(Operation::List, folder)) return std::nullopt;
+    std::error_code error;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        entries.push_back(entry->path());
+    }
+    if (error) return Unreadable(error);
+    return entries;
 }
 
 bool ClearFolder(const fs::path& folder) {
@@ -172,6 +222,28 @@ void SetGate(Gate newGate) {
 
 void SetReadFault(ReadFault fault) {
     readFault = std::move(fault);
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    const fs::path file = folder / fileName;
+    if (!CreateFolder(folder)) {
+        throw std::runtime_error("Cannot create the folder " + folder.string() + ": " + LastError());
+    }
+    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw std::runtime_error("Cannot lock " + folder.string() + ": " + std::strerror(errno));
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    close(descriptor);
+    if (reason == EWOULDBLOCK) {
+        throw std::runtime_error("Another copy of the game is using the data folder " + folder.string() +
+                                 "; quit it first, or give this one another folder");
+    }
+    throw std::runtime_error("Cannot lock " + folder.string() + ": " + std::strerror(reason));
+}
+
+FolderLock::~FolderLock() {
+    close(descriptor);
 }
 
 }  // namespace Brimo::Files

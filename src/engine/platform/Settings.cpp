@@ -22,7 +22,7 @@ void Overlay(const std::filesystem::path& file, Values& values) {
     const std::optional<std::string> text = Files::Read(file);
     if (!text) {
         const std::string reason = Files::LastError();
-        if (!Files::Exists(file)) return;
+        if (Files::IsMissing(file)) return;
         // Taken for a missing one, it would leave the player's own saveSecret out, and every save would look
         // damaged.
         throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), reason));
@@ -34,7 +34,8 @@ void Overlay(const std::filesystem::path& file, Values& values) {
             values[name] = value.is_string() ? value.get<std::string>() : Json::Print(value);
         }
     } catch (const DataError& error) {
-        Log::Error("{} is ignored: {}", file.string(), error.what());
+        // Players edit this file: a typo must not cost them their saveSecret or signInId.
+        throw std::runtime_error(fmt::format("{} does not parse: {}", file.string(), error.what()));
     }
 }
 

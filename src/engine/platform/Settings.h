@@ -8,7 +8,7 @@
 namespace Brimo::Settings {
 
 /// Reads the files, unless they have been read. Throws, naming the file and the reason, when one is there but
-/// cannot be read; nothing is read then.
+/// cannot be read or does not parse; nothing is read then.
 void Load();
 
 std::string GetString(const std::string& name);

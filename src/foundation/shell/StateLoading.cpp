@@ -1,5 +1,7 @@
 #include "foundation/shell/StateLoading.h"
 
+#include "engine/platform/Application.h"
+
 #include "economy/EconomyConfig.h"
 #include "economy/backend/Backend.h"
 #include "economy/save/UserDataHandler.h"
@@ -57,7 +59,13 @@ void StateLoading::LoadGenerics() {
     UserPrefs::Init();
     ABTesting::Init();
     BrimoGDPR::Init(*shared);
-    UserDataHandler::CheckUserData();
+    try {
+        UserDataHandler::CheckUserData();
+    } catch (const std::runtime_error& error) {
+        // As for preferences that cannot be read: the files stay as they are for a later start.
+        Log::Error("The game stops, since {}", error.what());
+        return Application::RequestQuit();
+    }
     ResourceHandler::LoadSessionManager();
     shared->SetMediatorManager(MediatorManager::Create());
     OnResourceLoaded();

@@ -72,9 +72,11 @@ void MediatorAccount::OnWindowUpdate() {
 
 void MediatorAccount::OnPlayerNameChanged(const std::string& typedName) {
     // The player can be told why, and so keeps the name they had. One too long is cut, and none is the
-    // default.
+    // default; blanks alone are a name that shows nothing.
     using enum GameCommon::PlayerNameFault;
-    const GameCommon::PlayerNameFault fault = GameCommon::FindPlayerNameFault(Strings::Trim(typedName));
+    const std::string_view trimmed = Strings::Trim(typedName);
+    const GameCommon::PlayerNameFault fault =
+        trimmed.empty() && !typedName.empty() ? NothingVisible : GameCommon::FindPlayerNameFault(trimmed);
     if (fault == HiddenCharacter || fault == NothingVisible) {
         Window().SetPlayerName(shared->economy->GetPlayerName());
         return PopupView::Show(Localization::Translate(

@@ -49,6 +49,14 @@ ProgressSummary Summarize(const UserInventory& inventory) {
     return progress;
 }
 
+/// Whether the server's copy holds anything that the device's progress lacks.
+bool HoldsMore(const UserInventory& server, const IEconomy& device) {
+    return server.GetCoins() > device.GetCoins() ||
+           server.GetTotalNumberOfStars() > device.GetTotalNumberOfStars() ||
+           server.GetLevelsCount() > device.GetUnlockedLevelsCount() ||
+           server.GetSpheresCount() > device.GetUserSpheresCount();
+}
+
 }  // namespace
 
 Ref<MediatorConflict> MediatorConflict::Create(SharedData& shared, bool forceRecheck) {
@@ -177,7 +185,10 @@ void MediatorConflict::ShowUserChange() {
 
 void MediatorConflict::ShowDeviceChange() {
     Report(AccountAction::ConflictDeviceChange);
-    if (conflictUserInventory->IsEmpty()) return KeepDevice();
+    // After a recovery, with no conflict, a copy that is not newer than the device's has nothing to offer.
+    const bool isNewer =
+        conflictType != LoginConflictType::None || HoldsMore(*conflictUserInventory, *shared->economy);
+    if (conflictUserInventory->IsEmpty() || !isNewer) return KeepDevice();
     ConflictDeviceChangeWindow& window = *shared->menuUI->conflictDeviceChangeWindow;
     Compare(window);
     Show(window);
