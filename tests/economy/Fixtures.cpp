@@ -1,6 +1,7 @@
 #include "economy/EconomyTest.h"
 
 #include "economy/backend/BackendUtils.h"
+#include "economy/backend/RaceRules.h"
 #include "economy/social/SocialManager.h"
 #include "engine/assets/Resources.h"
 #include "foundation/resources/ResourceHandler.h"
@@ -100,6 +101,11 @@ GameRecord EconomyTest::RecordAlong(int milliseconds, const std::vector<std::pai
     return record;
 }
 
+BackendRace EconomyTest::Completed(BackendRace race, GameRecord record, int tier) {
+    RaceRules::Complete(race, record, tier);
+    return race;
+}
+
 CourseOutline EconomyTest::BakedCourse(int levelID) {
     return CourseOutline::Load(
         CourseOutline::FileOf(AssetBundlesHandler::GetStreamingAssetsLevelBundlesPath() /
@@ -108,9 +114,8 @@ CourseOutline EconomyTest::BakedCourse(int levelID) {
 
 CourseOutline::Catalogue EconomyTest::StandingCourses() {
     CourseOutline::Catalogue courses;
-    for (int id = 1; id <= EconomyConfig::levelsCount; ++id)
-        courses[{id, 1}] = {.id = id, .version = 1, .spawns = {Vec3()}};
-    courses[{1, 2}] = {.id = 1, .version = 2, .spawns = {Vec3()}};
+    for (int id = 1; id <= EconomyConfig::levelsCount; ++id) courses[{id, 1}] = {.id = id, .version = 1};
+    courses[{1, 2}] = {.id = 1, .version = 2};
     return courses;
 }
 

@@ -184,6 +184,10 @@ void DressUp(const Ref<IGameplay>& gameplay, int levelID) {
 
 }  // namespace
 
+int Circuit::SphereTier() const {
+    return SphereIndexFor(id) + 1;
+}
+
 Circuit::Circuit(int levelID) {
     Load(LevelFile::PathOf(levelID), false);
 }

@@ -40,7 +40,9 @@ public:
     const std::filesystem::path& BundleFile() const { return bundleFile; }
     const Course& GetCourse() const { return course; }
     int SpawnpointCount() const { return spawnpointCount; }
-    /// For the lowest tier of sphere that the level allows.
+    /// The lowest tier of sphere that the level allows, with which it is driven.
+    int SphereTier() const;
+    /// For that tier.
     Plan MakePlan(std::span<const Adjustment> adjustments) const;
 
     /// From standstill at a spawnpoint, counted from 1, or from the start for 0. With a folder for shots,

@@ -4,140 +4,251 @@
 
 #include <algorithm>
 
-#include "economy/backend/BackendConfig.h"
+#include "economy/backend/RaceRules.h"
 #include "engine/core/DataError.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "foundation/GameConfig.h"
 #include "gameplay/record/GameRecorder.h"
 #include "gameplay/sphere/PhysicalSphere.h"
-#include "level/items/LevelFinish.h"
 
 namespace Brimo::RaceCheck {
 namespace {
 
-constexpr float millisecondsPerSecond = 1000.0f;
-/// The fields of a record's text, and the components of each of its vectors.
-constexpr std::size_t recordFields = 14;
-constexpr std::size_t vectorComponents = 3;
-constexpr std::array listFields{7, 10, 13};
-/// Three 32-bit integers with their signs, two commas and a bar.
-constexpr std::size_t longestSample = 3 * 11 + 2 + 1;
-/// The fields but the lists: three floats, eight integers, thirteen separators, and room to spare.
-constexpr std::size_t longestHeader = 256;
+constexpr auto step = static_cast<float>(Time::standardFixedStep);
+constexpr int resolution = GameRecorder::positionRezolution;
+/// Seconds between two position samples, and the most that two of them can lie apart: a sample may be
+/// taken before or after its step's solve, or read the pose drawn in the frame before.
+constexpr float interval = static_cast<float>(resolution) * step;
+constexpr float longestInterval = static_cast<float>(resolution + 1) * step;
+/// The player's sphere is a unit ball.
+constexpr float sphereRadius = 0.5f;
 /// For what the speed leaves out: a knock by a moving body, and the solver pushing a sphere out of what it
 /// has sunk into, may hurry it for a step.
-constexpr float speedMargin = 1.5f;
+constexpr float knockMargin = 1.25f;
+/// Units from a spawn within which a sphere put on it in one sample is still found in the next: at rest,
+/// a push hardly stirs it.
+constexpr float returnReach = 0.3f;
 /// The recorder stops in the frame after the one in which the economy has stopped the run's clock.
 constexpr int framesToStopRecording = 2;
-
-/// Units that a sphere can cover between two position samples. A sample may be taken before or after its
-/// step's solve, or read the pose drawn in the frame before, so two of them lie at most one step more apart
-/// than the track's resolution.
-float Reach() {
-    return FastestSphere() * static_cast<float>(GameRecorder::positionRezolution + 1) * Time::FixedStep();
-}
-
-/// How far the last sample of a finished run may lie from the finish point: anywhere in the gate, and what
-/// the sphere rolls on before the recorder stops.
-float FinishReach() {
-    return LevelFinish::width / 2.0f + Reach() +
-           FastestSphere() * static_cast<float>(framesToStopRecording * Time::maxFrameDelta);
-}
-
-float DistanceToNearest(Vec3 position, const std::vector<Vec3>& places) {
-    float nearest = INFINITY;
-    for (const Vec3& place : places) nearest = std::min(nearest, Math::Distance(position, place));
-    return nearest;
-}
-
-/// Whether the text holds more than a record's fields: a field after the last, or a fourth component of a
-/// vector, which a reader passes over and a server would store. Too little is for the reader to find.
-bool HoldsMoreThanARecord(std::string_view text) {
-    const auto separators = static_cast<std::size_t>(std::ranges::count(text, GameRecord::delimiterProps));
-    if (separators != recordFields - 1) return separators > recordFields - 1;
-    const std::vector<std::string_view> fields = Strings::Split(text, GameRecord::delimiterProps);
-    return std::ranges::any_of(listFields, [&](int field) {
-        const std::string_view list = fields[field];
-        const auto vectors =
-            static_cast<std::size_t>(std::ranges::count(list, GameRecord::delimiterArray)) + 1;
-        return static_cast<std::size_t>(std::ranges::count(list, GameRecord::delimiterVector3)) >
-               vectors * (vectorComponents - 1);
-    });
-}
+/// Seconds that a finished run may go on being recorded once its sphere has touched the finish.
+constexpr float afterFinish =
+    static_cast<float>(framesToStopRecording * Time::maxFrameDelta) + longestInterval;
 
 [[noreturn]] void Refuse(std::string_view field, std::string_view reason) {
     throw DataError(fmt::format("OperationData.Race.{}{}", field, reason));
 }
 
-/// The path of a run on its course: from the start, never faster than a sphere but for a respawn or a skip,
-/// which puts it on a spawn of the course, and for a finished run to the finish.
-void CheckPath(const BackendRace& race, const GameRecord& record, const CourseOutline& course) {
-    const float reach = Reach();
-    const std::vector<Vec3>& positions = record.positions;
-    if (const float off = Math::Distance(positions.front(), course.start); off > reach)
-        Refuse("RaceData", fmt::format(" starts {:.1f} units from the start of level {}", off, course.id));
+/// Units from a respawn's place at which the next sample can find the sphere, put there at rest and pushed
+/// as hard as it can be at once.
+float LandingReach() {
+    const float greatestPush = GameConfig::FORCE_LIMIT_GROUND / GameConfig::BALL_MASS;
+    return sphereRadius +
+           0.5f * (PhysicalSphere::HeaviestPull() + greatestPush) * longestInterval * longestInterval;
+}
 
-    const float interval = static_cast<float>(record.positionRezolution) * Time::FixedStep();
-    for (std::size_t i = 1; i < positions.size(); ++i) {
-        const float moved = Math::Distance(positions[i - 1], positions[i]);
-        if (moved <= reach || DistanceToNearest(positions[i], course.spawns) <= reach) continue;
-        Refuse("RaceData", fmt::format(" moves {:.1f} units in {:.1f} s at {:.1f} s, faster than any sphere, "
-                                       "and not to a spawnpoint of level {}",
-                                       moved, interval, static_cast<float>(i) * interval, course.id));
+/// The first share of the way from `from` to `to` at which a sphere touches the mark, if it does.
+std::optional<float> FirstTouch(const CourseOutline::Mark& mark, Vec3 from, Vec3 to, float reach) {
+    // Fine enough that no trigger slips between two of the points looked at.
+    constexpr float spacing = 0.25f;
+    const int slices = std::max(1, static_cast<int>(std::ceil(Math::Distance(from, to) / spacing)));
+    for (int i = 0; i <= slices; ++i) {
+        const float share = static_cast<float>(i) / static_cast<float>(slices);
+        if (mark.DistanceTo(Math::Lerp(from, to, share)) <= reach) return share;
+    }
+    return std::nullopt;
+}
+
+/// Follows a record's path over its course as the game's run would have gone, trigger by trigger. Where
+/// the record cannot tell whether the sphere touched a trigger, every spawn that it may have set stays a
+/// place for a respawn.
+class PathWalk {
+public:
+    PathWalk(const BackendRace& race, const GameRecord& record, const CourseOutline& course)
+        : race(race), positions(record.positions), course(course), possibleSpawns{course.start} {}
+
+    void Walk() {
+        CheckStart();
+        for (std::size_t i = 1; i < positions.size(); ++i) Follow(i);
+        CheckRespawns();
+        // Only a finished race is ranked, and served to others as the one to beat.
+        if (race.RaceStatus == BackendRaceStatus::Finished) CheckFinish();
     }
 
-    // Only a finished race is ranked, and served to others as the one to beat.
-    const bool isFinished = race.RaceStatus == BackendRaceStatus::Finished;
-    if (const float off = Math::Distance(positions.back(), course.finish); isFinished && off > FinishReach())
-        Refuse("RaceData", fmt::format(" ends {:.1f} units from the finish of level {}", off, course.id));
-}
+private:
+    enum class Kind { key, gate, spawnpoint };
+    struct Touch {
+        float share;
+        Kind kind;
+        std::size_t index;
+        bool isSure;
+    };
+
+    void CheckStart() {
+        const Vec3 first = positions.front();
+        if (Math::Distance(first, course.start) <= LandingReach()) return;
+        // A skip chosen before the run puts the sphere on the first spawnpoint as the run begins.
+        if (!course.spawnpoints.empty() && IsOn(first, *course.spawnpoints.front().spawn)) {
+            Activate(0, true);
+            return;
+        }
+        Refuse("RaceData", fmt::format(" starts {:.1f} units from the start of level {}",
+                                       Math::Distance(first, course.start), course.id));
+    }
+
+    void Follow(std::size_t i) {
+        const Vec3 from = positions[i - 1];
+        const Vec3 to = positions[i];
+        const float moved = Math::Distance(from, to);
+        const float height = std::min(from.y, to.y);
+        const float allowed = FastestAt(course, race.SphereSpeed, height) * longestInterval * knockMargin;
+        if (moved > allowed) return Land(i, moved);
+        if (IsAtPossibleSpawn(to) && !IsAtPossibleSpawn(from)) ++returns;
+        TouchTriggers(from, to, moved);
+    }
+
+    /// A move too far for a sphere: a respawn onto a spawn that the run has set, or a skip onto the next
+    /// spawnpoint.
+    void Land(std::size_t i, float moved) {
+        const Vec3 to = positions[i];
+        if (IsOnPossibleSpawn(to)) {
+            ++respawns;
+            return;
+        }
+        for (const int number : possibleSpawnpoints) {
+            const auto next = static_cast<std::size_t>(number);
+            if (next < course.spawnpoints.size() && IsOn(to, *course.spawnpoints[next].spawn)) return;
+        }
+        Refuse("RaceData",
+               fmt::format(" moves {:.1f} units in {:.1f} s at {:.1f} s, faster than a sphere of top "
+                           "speed {:.1f}, and not to a spawn that a respawn or a skip could use on level {}",
+                           moved, interval, static_cast<float>(i) * interval, race.SphereSpeed, course.id));
+    }
+
+    void TouchTriggers(Vec3 from, Vec3 to, float moved) {
+        // The path between two samples bends a little, and either sample may be a step off.
+        const float loose = sphereRadius + moved / static_cast<float>(resolution) + sphereRadius;
+        const float sure = sphereRadius / 2.0f;
+        touches.clear();
+        const auto look = [&](const std::vector<CourseOutline::Mark>& marks, Kind kind) {
+            for (std::size_t index = 0; index < marks.size(); ++index) {
+                if (const std::optional<float> share = FirstTouch(marks[index], from, to, loose))
+                    touches.push_back({*share, kind, index, marks[index].DistanceTo(to) <= sure});
+            }
+        };
+        look(course.checkpoints, Kind::key);
+        look(course.gates, Kind::gate);
+        look(course.spawnpoints, Kind::spawnpoint);
+        std::ranges::stable_sort(touches, {}, &Touch::share);
+        for (const Touch& touch : touches) Pass(touch);
+    }
+
+    void Pass(const Touch& touch) {
+        switch (touch.kind) {
+            case Kind::key:
+                if (touch.index == nextKey) ++nextKey;
+                break;
+            case Kind::gate:
+                if (touch.index == nextGate) ++nextGate;
+                // A gate sets the spawn once a run.
+                if (const auto& spawn = course.gates[touch.index].spawn; spawn && !gatesSeen[touch.index])
+                    SetSpawn(*spawn, touch.isSure);
+                gatesSeen[touch.index] = true;
+                break;
+            case Kind::spawnpoint: Activate(touch.index, touch.isSure); break;
+        }
+    }
+
+    void Activate(std::size_t spawnpoint, bool isSure) {
+        const int number = static_cast<int>(spawnpoint) + 1;
+        // The trigger of the spawnpoint that is active is off.
+        if (possibleSpawnpoints == std::vector{number}) return;
+        if (isSure) possibleSpawnpoints.clear();
+        if (std::ranges::find(possibleSpawnpoints, number) == possibleSpawnpoints.end())
+            possibleSpawnpoints.push_back(number);
+        SetSpawn(*course.spawnpoints[spawnpoint].spawn, isSure);
+    }
+
+    void SetSpawn(Vec3 spawn, bool isSure) {
+        if (isSure) possibleSpawns.clear();
+        possibleSpawns.push_back(spawn);
+    }
+
+    static bool IsOn(Vec3 position, Vec3 spawn) { return Math::Distance(position, spawn) <= LandingReach(); }
+    bool IsOnPossibleSpawn(Vec3 position) const {
+        return std::ranges::any_of(possibleSpawns, [&](Vec3 spawn) { return IsOn(position, spawn); });
+    }
+    /// Where a sphere stands that has been put on a spawn since the sample before.
+    bool IsAtPossibleSpawn(Vec3 position) const {
+        return std::ranges::any_of(
+            possibleSpawns, [&](Vec3 spawn) { return Math::Distance(position, spawn) <= returnReach; });
+    }
+
+    /// Every respawn that the record shows is a death that the game counted; a respawn pressed for right at
+    /// the spawn shows only as a return to it.
+    void CheckRespawns() const {
+        if (race.Respawns < respawns || race.Respawns > respawns + returns) {
+            Refuse("Respawns",
+                   fmt::format(": {}, but the record shows {} respawns and {} more returns to a spawn",
+                               race.Respawns, respawns, returns));
+        }
+    }
+
+    void CheckFinish() const {
+        if (nextKey < course.checkpoints.size())
+            Refuse("RaceData",
+                   fmt::format(" does not pass key {} of level {} in its turn", nextKey + 1, course.id));
+        if (nextGate < course.gates.size())
+            Refuse("RaceData",
+                   fmt::format(" does not pass gate {} of level {} in its turn", nextGate + 1, course.id));
+        const Vec3 last = positions.back();
+        const float lastSpeed = positions.size() > 1 ? Math::Distance(positions[positions.size() - 2], last) /
+                                                           (static_cast<float>(resolution - 1) * step)
+                                                     : 0.0f;
+        const float reach = sphereRadius + lastSpeed * afterFinish +
+                            0.5f * PhysicalSphere::HeaviestPull() * afterFinish * afterFinish;
+        if (const float off = course.finishGate.DistanceTo(last); off > reach)
+            Refuse("RaceData", fmt::format(" ends {:.1f} units from the finish of level {}", off, course.id));
+    }
+
+    const BackendRace& race;
+    const std::vector<Vec3>& positions;
+    const CourseOutline& course;
+    std::vector<Vec3> possibleSpawns;
+    std::vector<int> possibleSpawnpoints{0};  ///< Numbers from 1; 0 before the first.
+    std::vector<bool> gatesSeen = std::vector<bool>(course.gates.size());
+    std::vector<Touch> touches;
+    std::size_t nextKey = 0;
+    std::size_t nextGate = 0;
+    int respawns = 0;
+    int returns = 0;
+};
 
 }  // namespace
 
-// A sphere rolls at most at its top speed, 22 for the best. A fall adds at most what gravity gives over the
-// deepest drop before the fall detector respawns it, some 22 over 25 units; a trampoline throws it with its
-// force, 11 at most in the game's levels; a conveyor carries it at up to 20, a moving platform at its own
-// speed. All of it together is cut to `VELOCITY_LIMIT` at the start of every step, and within the step
-// gravity, the press of the ground and the greatest push add a little more.
-float FastestSphere() {
-    return (GameConfig::VELOCITY_LIMIT + PhysicalSphere::GreatestGainInAStep()) * speedMargin;
-}
-
-std::size_t LongestRecord() {
-    const auto steps = static_cast<std::size_t>(std::ceil(static_cast<float>(BackendConfig::longestRaceTime) /
-                                                          millisecondsPerSecond / Time::FixedStep()));
-    const std::size_t samples = GameRecorder::SampleCount(steps, GameRecorder::positionRezolution) +
-                                GameRecorder::SampleCount(steps, GameRecorder::angularVelocityRezolution) +
-                                GameRecorder::SampleCount(steps, GameRecorder::groundNormalRezolution);
-    return longestHeader + samples * longestSample;
+// A sphere pushes itself up to its top speed, or a little past it with pushes across its way; a belt or a
+// platform carries it at its own speed besides, and a trampoline throws it with its force. Going down adds
+// what the pull of gravity and of the ground gives over the height below the highest point of the level.
+// All of it together is cut to `VELOCITY_LIMIT` at the start of every step, and within the step gravity,
+// the press of the ground and the greatest push add a little more.
+float FastestAt(const CourseOutline& course, float topSpeed, float height) {
+    const float level = topSpeed + course.carries;
+    const float drop = std::max(0.0f, course.highest + sphereRadius - height);
+    const float free = std::sqrt(level * level + course.throws * course.throws +
+                                 2.0f * PhysicalSphere::HeaviestPull() * drop);
+    return std::min(free, GameConfig::VELOCITY_LIMIT) + PhysicalSphere::GreatestGainInAStep();
 }
 
 float FastestStretch(const GameRecord& record) {
     float fastest = 0.0f;
     for (std::size_t i = 1; i < record.positions.size(); ++i)
         fastest = std::max(fastest, Math::Distance(record.positions[i - 1], record.positions[i]));
-    return fastest / (static_cast<float>(record.positionRezolution) * Time::FixedStep());
+    return fastest / interval;
 }
 
 void Check(const BackendRace& race, const CourseOutline& course) {
-    if (race.Time <= 0 || race.Time > BackendConfig::longestRaceTime)
-        Refuse("Time", fmt::format(": no run lasts {} ms", race.Time));
-    // Reading a text takes far longer than looking at it.
-    if (race.RaceData.size() > LongestRecord())
-        Refuse("RaceData", fmt::format(" is {} bytes, longer than any record that the game writes",
-                                       race.RaceData.size()));
-    if (HoldsMoreThanARecord(race.RaceData)) Refuse("RaceData", " holds more than the fields of a record");
-
-    // A ghost and its time on the leaderboard come from the same race, so they must tell the same story.
-    const GameRecord record(race.RaceData);
-    if (!record.IsPlayable() || !GameRecorder::CouldHaveWritten(record))
-        Refuse("RaceData", " is no record that the game writes");
-    const float seconds = static_cast<float>(race.Time) / millisecondsPerSecond;
-    if (!record.AgreesWithTime(seconds))
-        Refuse("Time",
-               fmt::format(": {:.3f} s, but the record spans {:.3f} s", seconds, record.RecordingTime()));
-    CheckPath(race, record, course);
+    const RaceRules::Reading reading = RaceRules::Read(race);
+    if (reading.fault) throw DataError(reading.fault->Describe());
+    PathWalk(race, reading.record, course).Walk();
 }
 
 }  // namespace Brimo::RaceCheck

@@ -2,24 +2,88 @@
 
 #include "engine/core/DataError.h"
 #include "engine/core/Json.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Files.h"
+#include "gameplay/objects/Checkpoint.h"
 #include "gameplay/objects/CheckpointV2.h"
+#include "gameplay/objects/Conveyor.h"
+#include "gameplay/objects/FinishPlatform.h"
+#include "gameplay/objects/MovingObject.h"
+#include "gameplay/objects/MovingPlatform.h"
 #include "gameplay/objects/Spawnpoint.h"
+#include "gameplay/objects/Trampoline.h"
 #include "level/Level.h"
 
 namespace Brimo {
+namespace {
+
+/// The box round every solid collider at or under the object.
+Bounds SolidBounds(const GameObject& object) {
+    Bounds bounds;
+    for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>(true)) {
+        if (!collider->isTrigger) bounds.Include(collider->WorldBounds());
+    }
+    return bounds;
+}
+
+/// How much higher than it stands now a platform's path takes it.
+float Rise(const MovingPlatform& platform) {
+    float rise = 0.0f;
+    for (const OrientedPoint& pose : platform.path)
+        rise = std::max(rise, pose.position.y - platform.GetTransform().GetPosition().y);
+    return rise;
+}
+
+/// What the level's moving parts add to what a sphere can do by itself.
+void MeasureMovers(const Level& level, CourseOutline& outline) {
+    const GameObject& root = level.GetGameObject();
+    const Bounds solid = SolidBounds(root);
+    outline.highest = solid.IsEmpty() ? outline.start.y : solid.max.y;
+    for (const Ref<MovingObject>& mover : root.GetComponentsInChildren<MovingObject>(true)) {
+        const Bounds own = SolidBounds(mover->GetGameObject());
+        if (own.IsEmpty()) continue;
+        // A sphere on the far end of a platform that turns is carried by the whole of its length.
+        const float reach = Math::Length(own.Size());
+        outline.carries = std::max(outline.carries, mover->FastestCarry(reach));
+        if (const auto* platform = dynamic_cast<const MovingPlatform*>(&*mover))
+            outline.highest = std::max(outline.highest, own.max.y + Rise(*platform));
+    }
+    for (const Ref<Conveyor>& belt : root.GetComponentsInChildren<Conveyor>(true))
+        outline.carries = std::max(outline.carries, std::abs(belt->speed));
+    for (const Ref<Trampoline>& trampoline : root.GetComponentsInChildren<Trampoline>(true))
+        outline.throws = std::max(outline.throws, std::abs(trampoline->force));
+}
+
+}  // namespace
+
+CourseOutline::Mark CourseOutline::Mark::Of(const Collider& trigger, std::optional<Vec3> spawn) {
+    const Bounds bounds = trigger.WorldBounds();
+    return {.low = bounds.min, .high = bounds.max, .spawn = spawn};
+}
+
+float CourseOutline::Mark::DistanceTo(Vec3 point) const {
+    return Math::Distance(point, glm::clamp(point, low, high));
+}
 
 CourseOutline CourseOutline::Of(const Level& level, int version) {
+    const Vec3 finish = level.GetFinishPoint().position;
     CourseOutline outline{.id = level.id,
                           .version = version,
                           .start = level.GetStartSpawnPoint().position,
-                          .finish = level.GetFinishPoint().position};
-    outline.spawns.push_back(outline.start);
-    for (const Ref<Spawnpoint>& point : level.spawnpoints)
-        outline.spawns.push_back(point->spawnPoint.position);
+                          .finish = finish,
+                          .finishGate = {.low = finish, .high = finish}};
+    for (const Ref<Checkpoint>& key : level.checkpoints)
+        outline.checkpoints.push_back(Mark::Of(*key->triggerCollider));
     for (const Ref<CheckpointV2>& gate : level.checkpointsV2) {
-        if (gate->isSpawnpoint) outline.spawns.push_back(gate->spawnpoint.position);
+        outline.gates.push_back(
+            Mark::Of(*gate->triggerCollider,
+                     gate->isSpawnpoint ? std::optional(gate->spawnpoint.position) : std::nullopt));
     }
+    for (const Ref<Spawnpoint>& point : level.spawnpoints)
+        outline.spawnpoints.push_back(Mark::Of(*point->triggerCollider, point->spawnPoint.position));
+    if (level.finishPlatform && level.finishPlatform->triggerCollider)
+        outline.finishGate = Mark::Of(*level.finishPlatform->triggerCollider);
+    MeasureMovers(level, outline);
     return outline;
 }
 
