@@ -141,8 +141,8 @@ TEST_F(LevelRunTest, TheBakeOutlinesWhereRunsStartRespawnAndEndForTheServer) {
     // The straight lies level, and nothing of it moves.
     EXPECT_GE(outline.highest, 0.0f);
     EXPECT_LT(outline.highest, 2.0f);
-    EXPECT_EQ(outline.carries, 0.0f);
-    EXPECT_EQ(outline.throws, 0.0f);
+    EXPECT_THAT(outline.carriers, testing::IsEmpty());
+    EXPECT_THAT(outline.trampolines, testing::IsEmpty());
 }
 
 TEST_F(LevelRunTest, TheFinishOpensOnceEveryCheckpointIsPassed) {

@@ -7,6 +7,7 @@
 #include "economy/backend/RaceRules.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "foundation/GameConfig.h"
 #include "gameplay/record/GameRecorder.h"
 #include "gameplay/sphere/PhysicalSphere.h"
@@ -25,14 +26,16 @@ constexpr float sphereRadius = 0.5f;
 /// For what the speed leaves out: a knock by a moving body, and the solver pushing a sphere out of what it
 /// has sunk into, may hurry it for a step.
 constexpr float knockMargin = 1.25f;
+/// Units by which a sphere may have been higher between two samples than at either.
+constexpr float apexSlack = 1.0f;
 /// Units from a spawn within which a sphere put on it in one sample is still found in the next: at rest,
 /// a push hardly stirs it.
 constexpr float returnReach = 0.3f;
 /// The recorder stops in the frame after the one in which the economy has stopped the run's clock.
 constexpr int framesToStopRecording = 2;
-/// Seconds that a finished run may go on being recorded once its sphere has touched the finish.
-constexpr float afterFinish =
-    static_cast<float>(framesToStopRecording * Time::maxFrameDelta) + longestInterval;
+/// Seconds from the sphere touching the finish to the last sample, which is taken before the recorder
+/// stops, give or take a step.
+constexpr float afterFinish = static_cast<float>(framesToStopRecording * Time::maxFrameDelta) + step;
 
 [[noreturn]] void Refuse(std::string_view field, std::string_view reason) {
     throw DataError(fmt::format("OperationData.Race.{}{}", field, reason));
@@ -57,6 +60,76 @@ std::optional<float> FirstTouch(const CourseOutline::Mark& mark, Vec3 from, Vec3
     }
     return std::nullopt;
 }
+
+/// How fast a sphere can be as it goes along its path: its own speed, or what the energy that it has
+/// gathered allows. A sphere pushes itself up to its top speed, or a little past it with pushes across its
+/// way; a belt or a platform carries it at its own speed besides, and a trampoline throws it with its force.
+/// Going down gives it what the pull of gravity and of the ground gives over the drop, and going up takes
+/// at least what gravity takes. All of it together is cut to `VELOCITY_LIMIT` at the start of every step,
+/// and within the step gravity, the press of the ground and the greatest push add a little more.
+class SpeedLimit {
+public:
+    SpeedLimit(const CourseOutline& course, float topSpeed, Vec3 start)
+        : course(course), topSpeed(topSpeed), onTrampoline(course.trampolines.size()) {
+        for (const CourseOutline::Mover& carrier : course.carriers)
+            fastestCarry = std::max(fastestCarry, carrier.speed);
+        for (const CourseOutline::Mover& trampoline : course.trampolines)
+            strongestThrow = std::max(strongestThrow, trampoline.speed);
+        highestReach = course.highest + sphereRadius + apexSlack +
+                       strongestThrow * strongestThrow / (2.0f * Physics::standardGravity);
+        Restart(start);
+    }
+
+    /// From rest there.
+    void Restart(Vec3 place) {
+        peak = place.y + apexSlack;
+        squared = Square(OwnSpeedAt(place));
+    }
+
+    /// Units a second at the most, from one sample to the next.
+    float Follow(Vec3 from, Vec3 to) {
+        const float drop = from.y - to.y;
+        squared += 2.0f * drop * (drop > 0.0f ? PhysicalSphere::HeaviestPull() : Physics::standardGravity);
+        squared = std::max(squared, Square(std::max(OwnSpeedAt(from), OwnSpeedAt(to))));
+        for (std::size_t i = 0; i < course.trampolines.size(); ++i) {
+            const bool isOn = IsNear(course.trampolines[i], from) || IsNear(course.trampolines[i], to);
+            if (isOn && !onTrampoline[i]) squared += Square(course.trampolines[i].speed);
+            onTrampoline[i] = isOn;
+        }
+        // However the energy was come by, no more than falling from the highest that the sphere has been.
+        peak = std::max(peak, std::min(std::max(from.y, to.y) + apexSlack, highestReach));
+        const float fromPeak =
+            Square(topSpeed + fastestCarry) + Square(strongestThrow) +
+            2.0f * PhysicalSphere::HeaviestPull() * std::max(0.0f, peak - std::min(from.y, to.y));
+        squared = std::min(squared, fromPeak);
+        return std::min(std::sqrt(squared),
+                        GameConfig::VELOCITY_LIMIT + PhysicalSphere::GreatestGainInAStep());
+    }
+
+private:
+    static float Square(float value) { return value * value; }
+    static bool IsNear(const CourseOutline::Mover& mover, Vec3 place) {
+        return mover.DistanceTo(place) <= sphereRadius + apexSlack;
+    }
+
+    /// Its own top speed, and what a belt or a platform that it is on adds.
+    float OwnSpeedAt(Vec3 place) const {
+        float carried = 0.0f;
+        for (const CourseOutline::Mover& carrier : course.carriers) {
+            if (IsNear(carrier, place)) carried = std::max(carried, carrier.speed);
+        }
+        return topSpeed + carried;
+    }
+
+    const CourseOutline& course;
+    const float topSpeed;
+    float fastestCarry = 0.0f;
+    float strongestThrow = 0.0f;
+    float highestReach = 0.0f;
+    float peak = 0.0f;     ///< The highest that the sphere has been.
+    float squared = 0.0f;  ///< Of the most speed that it can have here.
+    std::vector<bool> onTrampoline;
+};
 
 /// Follows a record's path over its course as the game's run would have gone, trigger by trigger. Where
 /// the record cannot tell whether the sphere touched a trigger, every spawn that it may have set stays a
@@ -99,8 +172,7 @@ private:
         const Vec3 from = positions[i - 1];
         const Vec3 to = positions[i];
         const float moved = Math::Distance(from, to);
-        const float height = std::min(from.y, to.y);
-        const float allowed = FastestAt(course, race.SphereSpeed, height) * longestInterval * knockMargin;
+        const float allowed = speeds.Follow(from, to) * longestInterval * knockMargin;
         if (moved > allowed) return Land(i, moved);
         if (IsAtPossibleSpawn(to) && !IsAtPossibleSpawn(from)) ++returns;
         TouchTriggers(from, to, moved);
@@ -110,18 +182,28 @@ private:
     /// spawnpoint.
     void Land(std::size_t i, float moved) {
         const Vec3 to = positions[i];
-        if (IsOnPossibleSpawn(to)) {
-            ++respawns;
-            return;
-        }
-        for (const int number : possibleSpawnpoints) {
-            const auto next = static_cast<std::size_t>(number);
-            if (next < course.spawnpoints.size() && IsOn(to, *course.spawnpoints[next].spawn)) return;
-        }
+        if (!IsLanding(to)) RefuseJump(i, moved);
+        // Put there at rest.
+        speeds.Restart(to);
+        TouchTriggers(to, to, 0.0f);
+    }
+
+    [[noreturn]] void RefuseJump(std::size_t i, float moved) const {
         Refuse("RaceData",
                fmt::format(" moves {:.1f} units in {:.1f} s at {:.1f} s, faster than a sphere of top "
                            "speed {:.1f}, and not to a spawn that a respawn or a skip could use on level {}",
                            moved, interval, static_cast<float>(i) * interval, race.SphereSpeed, course.id));
+    }
+
+    bool IsLanding(Vec3 to) {
+        if (IsOnPossibleSpawn(to)) {
+            ++respawns;
+            return true;
+        }
+        return std::ranges::any_of(possibleSpawnpoints, [&](int number) {
+            const auto next = static_cast<std::size_t>(number);
+            return next < course.spawnpoints.size() && IsOn(to, *course.spawnpoints[next].spawn);
+        });
     }
 
     void TouchTriggers(Vec3 from, Vec3 to, float moved) {
@@ -213,6 +295,7 @@ private:
     const BackendRace& race;
     const std::vector<Vec3>& positions;
     const CourseOutline& course;
+    SpeedLimit speeds{course, race.SphereSpeed, positions.front()};
     std::vector<Vec3> possibleSpawns;
     std::vector<int> possibleSpawnpoints{0};  ///< Numbers from 1; 0 before the first.
     std::vector<bool> gatesSeen = std::vector<bool>(course.gates.size());
@@ -224,19 +307,6 @@ private:
 };
 
 }  // namespace
-
-// A sphere pushes itself up to its top speed, or a little past it with pushes across its way; a belt or a
-// platform carries it at its own speed besides, and a trampoline throws it with its force. Going down adds
-// what the pull of gravity and of the ground gives over the height below the highest point of the level.
-// All of it together is cut to `VELOCITY_LIMIT` at the start of every step, and within the step gravity,
-// the press of the ground and the greatest push add a little more.
-float FastestAt(const CourseOutline& course, float topSpeed, float height) {
-    const float level = topSpeed + course.carries;
-    const float drop = std::max(0.0f, course.highest + sphereRadius - height);
-    const float free = std::sqrt(level * level + course.throws * course.throws +
-                                 2.0f * PhysicalSphere::HeaviestPull() * drop);
-    return std::min(free, GameConfig::VELOCITY_LIMIT) + PhysicalSphere::GreatestGainInAStep();
-}
 
 float FastestStretch(const GameRecord& record) {
     float fastest = 0.0f;

@@ -8,10 +8,6 @@
 /// pilot holds the run of every level to it, so that no run of the game's own is turned down.
 namespace Brimo::RaceCheck {
 
-/// Units a second that a sphere of that top speed can reach on the course at that height, by its own
-/// pushes, by what the level's slopes, drops, belts, platforms and trampolines give it, and by the speed
-/// cap that holds whatever gives it more.
-float FastestAt(const CourseOutline& course, float topSpeed, float height);
 /// Units a second: the highest speed between two samples of the positions.
 float FastestStretch(const GameRecord& record);
 

@@ -17,6 +17,10 @@
 namespace Brimo {
 namespace {
 
+float DistanceToBox(Vec3 point, Vec3 low, Vec3 high) {
+    return Math::Distance(point, glm::clamp(point, low, high));
+}
+
 /// The box round every solid collider at or under the object.
 Bounds SolidBounds(const GameObject& object) {
     Bounds bounds;
@@ -26,12 +30,21 @@ Bounds SolidBounds(const GameObject& object) {
     return bounds;
 }
 
-/// How much higher than it stands now a platform's path takes it.
-float Rise(const MovingPlatform& platform) {
-    float rise = 0.0f;
-    for (const OrientedPoint& pose : platform.path)
-        rise = std::max(rise, pose.position.y - platform.GetTransform().GetPosition().y);
-    return rise;
+/// The box that a mover's solid parts sweep through as it goes along its path.
+Bounds SweptBounds(const MovingObject& mover, const Bounds& own) {
+    Bounds swept = own;
+    const auto* platform = dynamic_cast<const MovingPlatform*>(&mover);
+    if (!platform) return swept;
+    const Vec3 now = platform->GetTransform().GetPosition();
+    for (const OrientedPoint& pose : platform->path) {
+        const Vec3 offset = pose.position - now;
+        swept.Include(Bounds{own.min + offset, own.max + offset});
+    }
+    return swept;
+}
+
+CourseOutline::Mover MoverOf(const Bounds& bounds, float speed) {
+    return {.low = bounds.min, .high = bounds.max, .speed = std::abs(speed)};
 }
 
 /// What the level's moving parts add to what a sphere can do by itself.
@@ -42,16 +55,20 @@ void MeasureMovers(const Level& level, CourseOutline& outline) {
     for (const Ref<MovingObject>& mover : root.GetComponentsInChildren<MovingObject>(true)) {
         const Bounds own = SolidBounds(mover->GetGameObject());
         if (own.IsEmpty()) continue;
+        const Bounds swept = SweptBounds(*mover, own);
+        outline.highest = std::max(outline.highest, swept.max.y);
         // A sphere on the far end of a platform that turns is carried by the whole of its length.
-        const float reach = Math::Length(own.Size());
-        outline.carries = std::max(outline.carries, mover->FastestCarry(reach));
-        if (const auto* platform = dynamic_cast<const MovingPlatform*>(&*mover))
-            outline.highest = std::max(outline.highest, own.max.y + Rise(*platform));
+        outline.carriers.push_back(MoverOf(swept, mover->FastestCarry(Math::Length(own.Size()))));
     }
-    for (const Ref<Conveyor>& belt : root.GetComponentsInChildren<Conveyor>(true))
-        outline.carries = std::max(outline.carries, std::abs(belt->speed));
-    for (const Ref<Trampoline>& trampoline : root.GetComponentsInChildren<Trampoline>(true))
-        outline.throws = std::max(outline.throws, std::abs(trampoline->force));
+    for (const Ref<Conveyor>& belt : root.GetComponentsInChildren<Conveyor>(true)) {
+        const Bounds own = SolidBounds(belt->GetGameObject());
+        if (!own.IsEmpty()) outline.carriers.push_back(MoverOf(own, belt->speed));
+    }
+    for (const Ref<Trampoline>& trampoline : root.GetComponentsInChildren<Trampoline>(true)) {
+        Bounds reach = SolidBounds(trampoline->GetGameObject());
+        if (trampoline->triggerCollider) reach.Include(trampoline->triggerCollider->WorldBounds());
+        if (!reach.IsEmpty()) outline.trampolines.push_back(MoverOf(reach, trampoline->force));
+    }
 }
 
 }  // namespace
@@ -62,7 +79,11 @@ CourseOutline::Mark CourseOutline::Mark::Of(const Collider& trigger, std::option
 }
 
 float CourseOutline::Mark::DistanceTo(Vec3 point) const {
-    return Math::Distance(point, glm::clamp(point, low, high));
+    return DistanceToBox(point, low, high);
+}
+
+float CourseOutline::Mover::DistanceTo(Vec3 point) const {
+    return DistanceToBox(point, low, high);
 }
 
 CourseOutline CourseOutline::Of(const Level& level, int version) {

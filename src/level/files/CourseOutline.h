@@ -41,6 +41,22 @@ struct CourseOutline {
         }
     };
 
+    /// What gives a sphere more speed than its own in a place: the box that a belt or a platform covers
+    /// as it moves, or that of a trampoline, and the speed that it gives.
+    struct Mover {
+        Vec3 low;
+        Vec3 high;
+        float speed = 0.0f;  ///< Units a second.
+
+        float DistanceTo(Vec3 point) const;
+
+        void DescribeFields(Fields& fields) {
+            fields("low", low);
+            fields("high", high);
+            fields("speed", speed);
+        }
+    };
+
     int id = 0;
     int version = 0;
     Vec3 start;
@@ -50,8 +66,8 @@ struct CourseOutline {
     Vec3 finish;
     Mark finishGate;       ///< The trigger that ends a run; where the finish stands when the level has none.
     float highest = 0.0f;  ///< The height above which nothing of the level stands or is carried.
-    float carries = 0.0f;  ///< Units a second: the fastest that a belt or a moving platform goes.
-    float throws = 0.0f;   ///< Units a second: the strongest throw of a trampoline.
+    std::vector<Mover> carriers;  ///< The belts, and the platforms that move.
+    std::vector<Mover> trampolines;
 
     void DescribeFields(Fields& fields) {
         fields("id", id);
@@ -63,8 +79,8 @@ struct CourseOutline {
         fields("finish", finish);
         fields("finishGate", finishGate);
         fields("highest", highest);
-        fields("carries", carries);
-        fields("throws", throws);
+        fields("carriers", carriers);
+        fields("trampolines", trampolines);
     }
 
     /// Of a prepared level.
