@@ -66,9 +66,10 @@ class Forger {
 public:
     Forger(const PilotRun& run) : run(run) {}
 
-    /// Along the stops at an even speed, in units a second, sampled as the recorder samples.
+    /// Along the stops at an even speed, in units a second, sampled as the recorder samples, spinning that
+    /// many times as fast as a sphere that rolls.
     BackendRace Along(const std::vector<Stop>& stops, float speed, int respawns = 0,
-                      BackendRaceStatus status = BackendRaceStatus::Finished) const {
+                      BackendRaceStatus status = BackendRaceStatus::Finished, float spin = 1.0f) const {
         GameRecord record;
         record.positionRezolution = GameRecorder::positionRezolution;
         record.angularVelocityRezolution = GameRecorder::angularVelocityRezolution;
@@ -95,7 +96,7 @@ public:
         const std::size_t steps = record.positions.size() * GameRecorder::positionRezolution - 1;
         for (std::size_t step = 0; step < steps; step += GameRecorder::angularVelocityRezolution) {
             const Vec3 velocity = velocities[step / GameRecorder::positionRezolution];
-            record.angularVelocities.push_back(Math::Cross(Dir::up, velocity) / sphereRadius);
+            record.angularVelocities.push_back(Math::Cross(Dir::up, velocity) * (spin / sphereRadius));
             record.groundNormals.push_back(Dir::up);
         }
         BackendRace race{.Track = run.race.Track,
@@ -229,6 +230,11 @@ TEST(RaceCheckTest, EveryTrickOfAForgerWhoKnowsTheCourseIsRefused) {
             {"a respawn without its death", forger.Along(fallen, 10.0f, 0), "Respawns"},
             {"deaths without their respawns", forger.Along(route, 10.0f, static_cast<int>(route.size())),
              "Respawns"},
+            {"without a spin", forger.Along(route, 10.0f, 0, BackendRaceStatus::Finished, 0.0f), "slides"},
+            {"spinning backwards", forger.Along(route, 10.0f, 0, BackendRaceStatus::Finished, -1.0f),
+             "slides"},
+            {"spinning a third as fast", forger.Along(route, 10.0f, 0, BackendRaceStatus::Finished, 0.3f),
+             "slides"},
             {"not quite into the finish", forger.Along({route.begin(), route.end() - 1}, 10.0f),
              "from the finish"},
         };
@@ -280,6 +286,8 @@ TEST(RaceCheckTest, EveryChangeToARealRecordThatMakesItFasterIsRefused) {
              },
              "not to a spawn"},
             {"a jump to the last spawnpoint", jumped(*course.spawnpoints.back().spawn), "not to a spawn"},
+            {"its spin stopped",
+             [](GameRecord& record) { std::ranges::fill(record.angularVelocities, Vec3()); }, "slides"},
             {"its gates passed by at a distance",
              [&](GameRecord& record) {
                  for (Vec3& place : record.positions) {

@@ -94,12 +94,14 @@ public:
     void Start(int place) {
         std::size_t index = 0;
         for (const auto& checkpoint : level.checkpoints) {
-            if (course.checkpoints[index++].to < place)
-                level.SetCheckpointActivated(*checkpoint->triggerCollider, true);
+            if (course.checkpoints[index++].to >= place) continue;
+            level.SetCheckpointActivated(*checkpoint->triggerCollider, true);
+            ++outcome.creditedCheckpoints;
         }
         for (const auto& gate : level.checkpointsV2) {
-            if (course.checkpoints[index++].to < place)
-                level.SetCheckpointV2Activated(*gate->triggerCollider, true);
+            if (course.checkpoints[index++].to >= place) continue;
+            level.SetCheckpointV2Activated(*gate->triggerCollider, true);
+            ++outcome.creditedCheckpoints;
         }
         startTime = advanceTime = Time::Now();
     }

@@ -13,6 +13,8 @@ namespace Brimo::Pilot {
 /// How one run went.
 struct Outcome {
     bool finished = false;  ///< With every checkpoint. A run ends at its first death.
+    /// Checkpoints counted as passed because they lie behind where the run starts, as the game would not.
+    int creditedCheckpoints = 0;
     int timeMs = 0;
     std::vector<int> spawnpointTimesMs;
     int deaths = 0;

@@ -125,10 +125,13 @@ bool Prove(const Circuit& circuit, const Options& options) {
     // The game server takes only a race that the game could have run on the level, and must take this one.
     try {
         const CourseOutline course = CourseOutline::Load(CourseOutline::FileOf(circuit.BundleFile()));
-        BackendRace race{.Track = course.id,
-                         .TrackVersion = course.version,
-                         .Time = timeMs,
-                         .RaceStatus = BackendRaceStatus::Finished};
+        // The game tells a run that missed a checkpoint apart, as the pilot's referee does not.
+        const bool isWhole = whole.outcome.creditedCheckpoints == 0;
+        BackendRace race{
+            .Track = course.id,
+            .TrackVersion = course.version,
+            .Time = timeMs,
+            .RaceStatus = isWhole ? BackendRaceStatus::Finished : BackendRaceStatus::FinishedFail};
         GameRecord record = whole.outcome.record;
         RaceRules::Complete(race, record, circuit.SphereTier());
         RaceCheck::Check(race, course);

@@ -26,6 +26,13 @@ constexpr float sphereRadius = 0.5f;
 /// For what the speed leaves out: a knock by a moving body, and the solver pushing a sphere out of what it
 /// has sunk into, may hurry it for a step.
 constexpr float knockMargin = 1.25f;
+// A sphere that rolls spins as fast as it goes: the pilot's runs keep to 0.93 of it and more. One that a
+// knock has hurried slides for a moment, and one that a belt, a platform or a trampoline moves need not spin.
+constexpr float leastRollingShare = 0.5f;
+constexpr int slidingSpins = 3;          ///< Spin samples in a row, 0.4 s apart.
+constexpr float slowestRolling = 3.0f;   ///< Units a second; slower, a sphere's spin is mostly noise.
+constexpr float carriedReach = 3.0f;     ///< Units from a belt, a platform or a trampoline.
+constexpr float levelTolerance = 0.02f;  ///< Units, and of a normal.
 /// Units by which a sphere may have been higher between two samples than at either.
 constexpr float apexSlack = 1.0f;
 /// Units from a spawn within which a sphere put on it in one sample is still found in the next: at rest,
@@ -137,12 +144,17 @@ private:
 class PathWalk {
 public:
     PathWalk(const BackendRace& race, const GameRecord& record, const CourseOutline& course)
-        : race(race), positions(record.positions), course(course), possibleSpawns{course.start} {}
+        : race(race),
+          record(record),
+          positions(record.positions),
+          course(course),
+          possibleSpawns{course.start} {}
 
     void Walk() {
         CheckStart();
         for (std::size_t i = 1; i < positions.size(); ++i) Follow(i);
         CheckRespawns();
+        CheckRolling();
         // Only a finished race is ranked, and served to others as the one to beat.
         if (race.RaceStatus == BackendRaceStatus::Finished) CheckFinish();
     }
@@ -173,7 +185,10 @@ private:
         const Vec3 to = positions[i];
         const float moved = Math::Distance(from, to);
         const float allowed = speeds.Follow(from, to) * longestInterval * knockMargin;
-        if (moved > allowed) return Land(i, moved);
+        if (moved > allowed) {
+            jumps.push_back(i);
+            return Land(i, moved);
+        }
         if (IsAtPossibleSpawn(to) && !IsAtPossibleSpawn(from)) ++returns;
         TouchTriggers(from, to, moved);
     }
@@ -275,6 +290,51 @@ private:
         }
     }
 
+    /// A sphere on the ground rolls: it spins as fast as it goes, but where something carries or throws it,
+    /// or for a moment after a knock.
+    void CheckRolling() const {
+        constexpr auto samplesPerSpin =
+            static_cast<std::size_t>(GameRecorder::angularVelocityRezolution / resolution);
+        int sliding = 0;
+        for (std::size_t spin = 1; spin < record.angularVelocities.size(); ++spin) {
+            const std::size_t i = spin * samplesPerSpin;
+            if (i + 1 >= positions.size()) break;
+            const std::optional<float> share = RollingShare(spin, i);
+            sliding = share && *share < leastRollingShare ? sliding + 1 : 0;
+            if (sliding < slidingSpins) continue;
+            Refuse("RaceData",
+                   fmt::format(" slides at {:.1f} s on level {} without the spin of a sphere that rolls",
+                               static_cast<float>(i) * interval, course.id));
+        }
+    }
+
+    /// How much of the sphere's speed at the position sample its spin gives when it rolls; nothing where
+    /// the record cannot tell, or where the sphere need not roll.
+    std::optional<float> RollingShare(std::size_t spin, std::size_t i) const {
+        const Vec3 before = positions[i - 1];
+        const Vec3 after = positions[i + 1];
+        const float speed = Math::Distance(before, after) / (2.0f * interval);
+        if (speed < slowestRolling ||
+            std::ranges::any_of(jumps, [&](std::size_t jump) { return jump == i || jump == i + 1; }))
+            return std::nullopt;
+        const auto isNear = [&](const std::vector<CourseOutline::Mover>& movers) {
+            return std::ranges::any_of(movers, [&](const CourseOutline::Mover& mover) {
+                return std::min({mover.DistanceTo(before), mover.DistanceTo(positions[i]),
+                                 mover.DistanceTo(after)}) < carriedReach;
+            });
+        };
+        if (isNear(course.carriers) || isNear(course.trampolines)) return std::nullopt;
+        // Touching the ground, or level for two samples, which no sphere in the air is.
+        const Vec3 normal = record.groundNormals.at(spin);
+        const bool isTouching = Math::Distance(normal, Dir::up) > levelTolerance;
+        const bool isLevel = std::abs(positions[i].y - before.y) < levelTolerance &&
+                             std::abs(after.y - positions[i].y) < levelTolerance;
+        if (!isTouching && !isLevel) return std::nullopt;
+        const Vec3 rolling =
+            Math::Cross(record.angularVelocities[spin], Math::Normalized(normal) * sphereRadius);
+        return Math::Dot(rolling, Math::Normalized(after - before)) / speed;
+    }
+
     void CheckFinish() const {
         if (nextKey < course.checkpoints.size())
             Refuse("RaceData",
@@ -293,7 +353,9 @@ private:
     }
 
     const BackendRace& race;
+    const GameRecord& record;
     const std::vector<Vec3>& positions;
+    std::vector<std::size_t> jumps;  ///< The samples that a respawn or a skip put elsewhere.
     const CourseOutline& course;
     SpeedLimit speeds{course, race.SphereSpeed, positions.front()};
     std::vector<Vec3> possibleSpawns;

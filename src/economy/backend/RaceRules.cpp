@@ -118,6 +118,16 @@ std::optional<Sphere> SphereOfTier(int tier) {
                   GameCommon::GetPhysicalHandling(EconomyConfig::sphereProgressionHandling[index])};
 }
 
+std::optional<int> TierOf(DuravOdadidModels model, float topSpeed, float handling) {
+    for (int tier = 1; tier <= EconomyConfig::sphereTiersCount; ++tier) {
+        const Sphere sphere = *SphereOfTier(tier);
+        if (model == sphere.model && IsAbout(topSpeed, sphere.topSpeed, sphereDecimals) &&
+            IsAbout(handling, sphere.handling, sphereDecimals))
+            return tier;
+    }
+    return std::nullopt;
+}
+
 Reading Read(const BackendRace& race) {
     if (auto fault = FindTextFault(race)) return {{}, std::move(fault)};
     Reading reading{GameRecord(race.RaceData), std::nullopt};

@@ -35,6 +35,8 @@ struct Sphere {
 std::size_t LongestRecord();
 /// Of a tier from 1; nothing for one that the game does not have.
 std::optional<Sphere> SphereOfTier(int tier);
+/// The tier whose sphere that is; nothing for one that no tier has.
+std::optional<int> TierOf(DuravOdadidModels model, float topSpeed, float handling);
 /// Reads the record of a race and holds both to what the game writes: a time that the record bears out,
 /// a record that the recorder could have written, and the race and the header telling of one sphere that
 /// the game has. Fast enough for a server's worker to run on every upload.
