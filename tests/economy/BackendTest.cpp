@@ -239,7 +239,8 @@ TEST_F(BackendTest, AReplyTooLongIsCutOffAndAFailedOneIsLoggedInBrief) {
     constexpr Vec3 below{0.0f, -100.0f, 0.0f};
     constexpr Vec3 farthest{-6999.999f, -999.999f, -6999.999f};
     GameRecord record = RecordAlong(600'000, {{Vec3(), below}, {below, farthest}});
-    std::ranges::fill(record.angularVelocities, Vec3(-5.7e8f));
+    // Spinning as a sphere on that ground rolls.
+    std::ranges::fill(record.angularVelocities, Vec3(5.7e8f, -5.7e8f, -5.7e8f));
     std::ranges::fill(record.groundNormals, Vec3(-5.7e8f));
     const BackendRace race =
         BackendUtils::CreateBackendRace(*economy, record, 600'000, 0, BackendRaceStatus::FinishedFail);

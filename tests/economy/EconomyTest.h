@@ -38,7 +38,7 @@ protected:
     bool Queue(int time);
     /// A record as the recorder leaves it after a run that long, standing still.
     static GameRecord RecordOf(int milliseconds);
-    /// The same, going along each stretch in turn, straight from its first place to its second at an even
+    /// The same, rolling along each stretch in turn, straight from its first place to its second at an even
     /// pace, and jumping to the next.
     static GameRecord RecordAlong(int milliseconds, const std::vector<std::pair<Vec3, Vec3>>& stretches);
     /// The race with that record, as the game sends it with a sphere of that tier.

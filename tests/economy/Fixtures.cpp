@@ -98,6 +98,16 @@ GameRecord EconomyTest::RecordAlong(int milliseconds, const std::vector<std::pai
         positions[i] = Math::Lerp(stretches[stretch].first, stretches[stretch].second,
                                   static_cast<float>(i - first) / static_cast<float>(last - first));
     }
+    if (positions.size() < 2) return record;
+    // Rolling on level ground: the spin of a sphere of radius 0.5 at each spin sample's speed.
+    constexpr std::size_t samplesPerSpin =
+        GameRecorder::angularVelocityRezolution / GameRecorder::positionRezolution;
+    const float interval = static_cast<float>(GameRecorder::positionRezolution * Time::standardFixedStep);
+    for (std::size_t spin = 0; spin < record.angularVelocities.size(); ++spin) {
+        const std::size_t at = std::min(spin * samplesPerSpin + 1, positions.size() - 1);
+        const Vec3 velocity = (positions[at] - positions[at - 1]) / interval;
+        record.angularVelocities[spin] = Math::Cross(Dir::up, velocity) * 2.0f;
+    }
     return record;
 }
 

@@ -699,7 +699,8 @@ TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
     constexpr Vec3 below{0.0f, -100.0f, 0.0f};
     constexpr Vec3 farthest{-6999.999f, -999.999f, -6999.999f};
     GameRecord record = RecordAlong(longestRun, {{Vec3(), below}, {below, farthest}});
-    for (Vec3& velocity : record.angularVelocities) velocity = {-12.345f, -12.345f, -12.345f};
+    // Spinning as a sphere on that ground rolls.
+    for (Vec3& velocity : record.angularVelocities) velocity = {99.999f, -99.999f, -99.999f};
     for (Vec3& normal : record.groundNormals) normal = {-0.577f, -0.577f, -0.577f};
     const BackendRace race = Completed({.UserName = Repeated("Å", 15),
                                         .Track = 1,
@@ -991,6 +992,12 @@ TEST_F(ServerTest, AServerThatCannotTellEveryLevelsCourseDoesNotStart) {
     ASSERT_TRUE(Files::Write(folder / "007_v01.course", R"({"id":7,"version":1,"start":{"x":)"));
     EXPECT_THAT([&] { CourseOutline::LoadAll(folder); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("007_v01.course")));
+    // Whole, but with a spawnpoint that tells no spawn.
+    const CourseOutline nowhere{.id = 7, .version = 1, .spawnpoints = {{.high = Vec3(1)}}};
+    ASSERT_TRUE(Files::Write(folder / "007_v01.course", Json::ToText(nowhere)));
+    EXPECT_THAT([&] { CourseOutline::LoadAll(folder); },
+                testing::ThrowsMessage<DataError>(testing::AllOf(testing::HasSubstr("007_v01.course"),
+                                                                 testing::HasSubstr("spawnpoint 1"))));
 }
 
 TEST_F(ServerTest, ADamagedLocalDatabaseIsSetAsideForANewOne) {

@@ -370,6 +370,20 @@ TEST(RaceCheckTest, TheGameSendsNoRaceThatTheServerWouldRefuse) {
     EXPECT_THAT(RaceRules::Read(none).fault.value().Describe(), HasSubstr("RaceData"));
 }
 
+TEST(RaceCheckTest, ARaceIsJudgedAlikeWhileTheGamesClockIsStopped) {
+    const PilotRun& run = PilotRunOf(1);
+    const BackendRace cut =
+        Altered(run, [](GameRecord& record) { record.positions.resize(record.positions.size() / 2); });
+    // A pause, or a server in the game's own process checking a race meanwhile.
+    Time::SetFixedStep(0.0);
+    const std::string whilePaused = RefusalOf(run.race, run.course);
+    const std::string cutWhilePaused = RefusalOf(cut, run.course);
+    Time::SetFixedStep(Time::standardFixedStep);
+    EXPECT_EQ(whilePaused, "");
+    EXPECT_EQ(cutWhilePaused, RefusalOf(cut, run.course));
+    EXPECT_NE(cutWhilePaused, "");
+}
+
 TEST(RaceCheckTest, AForgedPathThroughEveryTriggerIsTakenAtTheSpeedOfASphere) {
     for (const int level : levelsTried) {
         const PilotRun& run = PilotRunOf(level);

@@ -117,9 +117,18 @@ CourseOutline CourseOutline::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = Files::Read(file);
     if (!text) throw DataError(fmt::format("{} cannot be read: {}", file.string(), Files::LastError()));
     try {
-        return Json::FromText<CourseOutline>(*text);
+        CourseOutline outline = Json::FromText<CourseOutline>(*text);
+        outline.Verify();
+        return outline;
     } catch (const DataError& error) {
         throw DataError(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+void CourseOutline::Verify() const {
+    for (std::size_t i = 0; i < spawnpoints.size(); ++i) {
+        if (!spawnpoints[i].spawn)
+            throw DataError(fmt::format("spawnpoint {} puts the sphere nowhere", i + 1));
     }
 }
 

@@ -91,6 +91,8 @@ struct CourseOutline {
     static CourseOutline Load(const std::filesystem::path& file);
     /// Every outline in a folder of bundles. Throws `DataError` for one that cannot be read.
     static Catalogue LoadAll(const std::filesystem::path& folder);
+    /// Throws `DataError` for what the check of a race cannot do without: the spawn of every spawnpoint.
+    void Verify() const;
     /// Beside the bundle. Throws `DataError` when it cannot.
     void Write(const std::filesystem::path& bundleFile) const;
 };
