@@ -164,16 +164,23 @@ Vec3 SpawnNearestTheFinish(const CourseOutline& course) {
     return nearest;
 }
 
-/// Plays the record that many times as fast.
-void SpeedUp(GameRecord& record, float factor) {
+/// The track played that many times as fast, with each sample scaled by `scale`.
+std::vector<Vec3> Faster(const std::vector<Vec3>& track, float factor, float scale) {
     std::vector<Vec3> faster;
-    for (float at = 0; at < static_cast<float>(record.positions.size() - 1); at += factor) {
+    for (float at = 0; at < static_cast<float>(track.size() - 1); at += factor) {
         const auto before = static_cast<std::size_t>(at);
-        faster.push_back(Math::Lerp(record.positions[before], record.positions[before + 1],
-                                    at - static_cast<float>(before)));
+        faster.push_back(Math::Lerp(track[before], track[before + 1], at - static_cast<float>(before)) *
+                         scale);
     }
-    faster.push_back(record.positions.back());
-    record.positions = std::move(faster);
+    faster.push_back(track.back() * scale);
+    return faster;
+}
+
+/// Plays the record that many times as fast, spinning as much faster.
+void SpeedUp(GameRecord& record, float factor) {
+    record.positions = Faster(record.positions, factor, 1.0f);
+    record.angularVelocities = Faster(record.angularVelocities, factor, factor);
+    record.groundNormals = Faster(record.groundNormals, factor, 1.0f);
 }
 
 /// A real record changed, and its time made to agree.
@@ -181,16 +188,16 @@ BackendRace Altered(const PilotRun& run, const std::function<void(GameRecord&)>&
     GameRecord record = run.record;
     change(record);
     const std::size_t steps = record.positions.size() * GameRecorder::positionRezolution - 1;
-    record.angularVelocities.resize(
-        GameRecorder::SampleCount(steps, GameRecorder::angularVelocityRezolution));
-    record.groundNormals.resize(record.angularVelocities.size(), Dir::up);
+    record.angularVelocities.resize(GameRecorder::SampleCount(steps, GameRecorder::angularVelocityRezolution),
+                                    record.angularVelocities.back());
+    record.groundNormals.resize(record.angularVelocities.size(), record.groundNormals.back());
     BackendRace race = run.race;
     race.Time = static_cast<int>(std::lround(record.RecordingTime() * 1000.0f));
     RaceRules::Complete(race, record, run.tier);
     return race;
 }
 
-/// The levels that the issue tried, and the last of the map.
+/// The first level, one of many belts and platforms, one far on the map, and the last.
 constexpr int levelsTried[] = {1, 12, 38, 48};
 
 TEST(RaceCheckTest, EveryTrickOfAForgerWhoKnowsTheCourseIsRefused) {
@@ -202,7 +209,6 @@ TEST(RaceCheckTest, EveryTrickOfAForgerWhoKnowsTheCourseIsRefused) {
         // A little under what the server once took as the speed of any sphere anywhere.
         constexpr float oldBound = 0.98f * 59.4f;
         const std::vector<Stop> route = forger.ThroughEveryTrigger();
-        std::vector<Stop> beside{{course.start}, {SpawnNearestTheFinish(course), true}, {course.finish}};
         // A skip goes only to the next spawnpoint, and a respawn only to a spawn that the run has reached.
         const std::vector<Stop> ahead{{course.start}, {SpawnNearestTheFinish(course), true}, {course.finish}};
         // A respawn onto a spawnpoint that the run has reached, but without the death that it costs.
@@ -221,7 +227,7 @@ TEST(RaceCheckTest, EveryTrickOfAForgerWhoKnowsTheCourseIsRefused) {
             BackendRace race;
             const char* refusal;
         } forgeries[]{
-            {"beside the spawn nearest the finish", forger.Along(beside, oldBound), "moves"},
+            {"beside the spawn nearest the finish", forger.Along(ahead, oldBound), "moves"},
             {"straight to the finish", forger.Along({{course.start}, {course.finish}}, oldBound), ""},
             {"straight to the finish, slowly", forger.Along({{course.start}, {course.finish}}, 5.0f), "pass"},
             {"every trigger at the old speed", forger.Along(route, oldBound), "faster than a sphere"},

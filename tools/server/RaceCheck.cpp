@@ -23,8 +23,8 @@ constexpr float interval = static_cast<float>(resolution) * step;
 constexpr float longestInterval = static_cast<float>(resolution + 1) * step;
 /// The player's sphere is a unit ball.
 constexpr float sphereRadius = 0.5f;
-/// For what the speed leaves out: a knock by a moving body, and the solver pushing a sphere out of what it
-/// has sunk into, may hurry it for a step.
+/// For what the speed leaves out: a knock by a body that the course does not list, and the solver pushing
+/// a sphere out of what it has sunk into, may hurry it for a step.
 constexpr float knockMargin = 1.25f;
 // A sphere that rolls spins as fast as it goes: the pilot's runs keep to 0.93 of it and more. One that a
 // knock has hurried slides for a moment, and one that a belt, a platform or a trampoline moves need not spin.
@@ -70,7 +70,8 @@ std::optional<float> FirstTouch(const CourseOutline::Mark& mark, Vec3 from, Vec3
 
 /// How fast a sphere can be as it goes along its path: its own speed, or what the energy that it has
 /// gathered allows. A sphere pushes itself up to its top speed, or a little past it with pushes across its
-/// way; a belt or a platform carries it at its own speed besides, and a trampoline throws it with its force.
+/// way, and a push that it can make brings it there within one sample; a belt or a platform carries it at its
+/// own speed besides, an obstacle that flies or falls knocks it, and a trampoline throws it with its force.
 /// Going down gives it what the pull of gravity and of the ground gives over the drop, and going up takes
 /// at least what gravity takes. All of it together is cut to `VELOCITY_LIMIT` at the start of every step,
 /// and within the step gravity, the press of the ground and the greatest push add a little more.
@@ -119,7 +120,7 @@ private:
         return mover.DistanceTo(place) <= sphereRadius + apexSlack;
     }
 
-    /// Its own top speed, and what a belt or a platform that it is on adds.
+    /// Its own top speed, and what a belt or a platform that it is on, or an obstacle that hits it, adds.
     float OwnSpeedAt(Vec3 place) const {
         float carried = 0.0f;
         for (const CourseOutline::Mover& carrier : course.carriers) {

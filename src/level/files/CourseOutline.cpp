@@ -3,6 +3,7 @@
 #include "engine/core/DataError.h"
 #include "engine/core/Json.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Files.h"
 #include "gameplay/objects/Checkpoint.h"
 #include "gameplay/objects/CheckpointV2.h"
@@ -10,6 +11,8 @@
 #include "gameplay/objects/FinishPlatform.h"
 #include "gameplay/objects/MovingObject.h"
 #include "gameplay/objects/MovingPlatform.h"
+#include "gameplay/objects/ObjectSpawner.h"
+#include "gameplay/objects/ProjectileSpawner.h"
 #include "gameplay/objects/Spawnpoint.h"
 #include "gameplay/objects/Trampoline.h"
 #include "level/Level.h"
@@ -47,6 +50,33 @@ CourseOutline::Mover MoverOf(const Bounds& bounds, float speed) {
     return {.low = bounds.min, .high = bounds.max, .speed = std::abs(speed)};
 }
 
+/// A heavy body that hits a sphere at some speed may send it off at up to twice that speed besides its own.
+constexpr float knockFactor = 2.0f;
+
+/// The obstacles that fly or fall, which knock a sphere as the belts carry it: where they go, and at what
+/// speed.
+void MeasureKnocks(const GameObject& root, const Bounds& solid, CourseOutline& outline) {
+    for (const Ref<ProjectileSpawner>& spawner : root.GetComponentsInChildren<ProjectileSpawner>(true)) {
+        if (!spawner->portalStart || !spawner->portalEnd) continue;
+        Bounds flight;
+        flight.Include(spawner->portalStart->GetTransform().GetPosition());
+        flight.Include(spawner->portalEnd->GetTransform().GetPosition());
+        const float size = spawner->projectileSize / 2.0f;
+        outline.carriers.push_back(
+            MoverOf({flight.min - size, flight.max + size}, knockFactor * spawner->projectileSpeed));
+    }
+    for (const Ref<ObjectSpawner>& spawner : root.GetComponentsInChildren<ObjectSpawner>(true)) {
+        const Vec3 from = spawner->GetTransform().GetPosition();
+        const float drop = std::max(0.0f, from.y - (solid.IsEmpty() ? from.y : solid.min.y));
+        const float fall = std::sqrt(2.0f * drop / Physics::standardGravity);
+        const float reach = Math::Length(spawner->objectSize) + spawner->spawningSpeed * fall;
+        const Bounds path{{from.x - reach, from.y - drop, from.z - reach},
+                          {from.x + reach, from.y + reach, from.z + reach}};
+        const float speed = spawner->spawningSpeed + Physics::standardGravity * fall;
+        outline.carriers.push_back(MoverOf(path, knockFactor * speed));
+    }
+}
+
 /// What the level's moving parts add to what a sphere can do by itself.
 void MeasureMovers(const Level& level, CourseOutline& outline) {
     const GameObject& root = level.GetGameObject();
@@ -56,14 +86,17 @@ void MeasureMovers(const Level& level, CourseOutline& outline) {
         const Bounds own = SolidBounds(mover->GetGameObject());
         if (own.IsEmpty()) continue;
         const Bounds swept = SweptBounds(*mover, own);
-        outline.highest = std::max(outline.highest, swept.max.y);
-        // A sphere on the far end of a platform that turns is carried by the whole of its length.
-        outline.carriers.push_back(MoverOf(swept, mover->FastestCarry(Math::Length(own.Size()))));
+        // A sphere on the far end of a platform that turns is carried, and lifted, by the whole of its
+        // length.
+        const float reach = Math::Length(own.Size());
+        outline.highest = std::max(outline.highest, swept.max.y + reach / 2.0f);
+        outline.carriers.push_back(MoverOf(swept, mover->FastestCarry(reach)));
     }
     for (const Ref<Conveyor>& belt : root.GetComponentsInChildren<Conveyor>(true)) {
         const Bounds own = SolidBounds(belt->GetGameObject());
         if (!own.IsEmpty()) outline.carriers.push_back(MoverOf(own, belt->speed));
     }
+    MeasureKnocks(root, solid, outline);
     for (const Ref<Trampoline>& trampoline : root.GetComponentsInChildren<Trampoline>(true)) {
         Bounds reach = SolidBounds(trampoline->GetGameObject());
         if (trampoline->triggerCollider) reach.Include(trampoline->triggerCollider->WorldBounds());

@@ -41,8 +41,8 @@ struct CourseOutline {
         }
     };
 
-    /// What gives a sphere more speed than its own in a place: the box that a belt or a platform covers
-    /// as it moves, or that of a trampoline, and the speed that it gives.
+    /// What gives a sphere more speed than its own in a place: the box that a belt, a platform or an
+    /// obstacle covers as it moves, or that of a trampoline, and the speed that it gives.
     struct Mover {
         Vec3 low;
         Vec3 high;
@@ -66,7 +66,9 @@ struct CourseOutline {
     Vec3 finish;
     Mark finishGate;       ///< The trigger that ends a run; where the finish stands when the level has none.
     float highest = 0.0f;  ///< The height above which nothing of the level stands or is carried.
-    std::vector<Mover> carriers;  ///< The belts, and the platforms that move.
+    /// The belts and the platforms that move, which carry a sphere, and the obstacles that fly or fall,
+    /// which knock it.
+    std::vector<Mover> carriers;
     std::vector<Mover> trampolines;
 
     void DescribeFields(Fields& fields) {
