@@ -11,6 +11,34 @@ namespace {
 using LevelEditorConfig::tPrecision;
 
 constexpr int verticalSearchSteps = 10;
+/// A period climbs and comes back in four quarters, and shows as a wave only with a sample on each.
+constexpr float samplesPerPeriod = 4.0f;
+
+struct WaveFields {
+    const char* axis;
+    WaveType BackboneShape::*type;
+    float BackboneShape::*start;
+    float BackboneShape::*finish;
+};
+
+constexpr WaveFields waveFields[] = {
+    {"x", &BackboneShape::xWave, &BackboneShape::xStart, &BackboneShape::xFinish},
+    {"y", &BackboneShape::yWave, &BackboneShape::yStart, &BackboneShape::yFinish},
+    {"z", &BackboneShape::zWave, &BackboneShape::zStart, &BackboneShape::zFinish},
+    {"twist", &BackboneShape::twistWave, &BackboneShape::twistStart, &BackboneShape::twistFinish},
+    {"width", &BackboneShape::widthWave, &BackboneShape::widthStart, &BackboneShape::widthFinish},
+};
+
+/// The periods that a wave runs through from t = 0 to 1; a circle's period is a whole turn.
+double PeriodsOf(WaveType type, double start, double finish, double degrees) {
+    switch (type) {
+        case WaveType::Zero:
+        case WaveType::Linear: return 0.0;
+        case WaveType::CircleCos:
+        case WaveType::CircleSin: return std::abs(2.0 * (finish - start) * degrees) / 360.0;
+        default: return std::abs(finish - start);
+    }
+}
 
 bool IsVertical(Vec3 direction) {
     return Math::Approximately(direction, Dir::up) || Math::Approximately(direction, Dir::down);
@@ -74,6 +102,32 @@ void Backbone::CalculateLength() {
         length += Math::Distance(previous, position);
         previous = position;
     }
+}
+
+std::optional<std::string> Backbone::UnshownWave(float maxSegmentLength) {
+    const auto mostPeriods = [](double samples) { return samples / samplesPerPeriod; };
+    const auto periodsOf = [this](const WaveFields& wave) {
+        return PeriodsOf(this->*wave.type, this->*wave.start, this->*wave.finish, arcDegrees);
+    };
+    const auto describe = [&](const WaveFields& wave, std::string_view samples, double count) {
+        return fmt::format(
+            "the {0}Wave runs {1:g} periods from {0}Start to {0}Finish, but {2:.0f} {3} show at "
+            "most {4:g}",
+            wave.axis, periodsOf(wave), count, samples, mostPeriods(count));
+    };
+    // The length itself is measured by sampling: a wave beyond it makes the length nonsense.
+    const double measures = 1.0 / tPrecision;
+    for (const WaveFields& wave : waveFields) {
+        if (!(periodsOf(wave) <= mostPeriods(measures)))
+            return describe(wave, "steps of its measure", measures);
+    }
+    if (!(maxSegmentLength > 0.0f)) return std::nullopt;
+    const double crossSections = std::max(1.0, std::ceil(static_cast<double>(Length()) / maxSegmentLength));
+    for (const WaveFields& wave : waveFields) {
+        if (!(periodsOf(wave) <= mostPeriods(crossSections)))
+            return describe(wave, "cross-sections", crossSections);
+    }
+    return std::nullopt;
 }
 
 std::vector<BackboneNode> Backbone::GetNodes(float maxSegmentLength, float additionalStartNodeDistance,

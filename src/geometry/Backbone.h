@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "geometry/BackboneNode.h"
@@ -48,6 +49,10 @@ public:
     void CalculateLength();
     float Length();
 
+    /// Why one of its waves has more periods than the cross-sections that are at most `maxSegmentLength`
+    /// apart can show, naming its fields; nothing when each can be shown. Without this, the periods alias
+    /// between the samples, and the length and the mesh both come out as another shape.
+    std::optional<std::string> UnshownWave(float maxSegmentLength);
     /// Nodes evenly spaced by arc length, with one more at each given distance from an end. Empty when the
     /// backbone is not valid. Throws `DataError` unless `maxSegmentLength` is positive.
     std::vector<BackboneNode> GetNodes(float maxSegmentLength,

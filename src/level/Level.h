@@ -89,6 +89,10 @@ public:
     std::string VerifyKeys() const;
 
     OrientedPoint GetSpawnpointByIndex_Debug(int index) const { return GetSpawnPointByIndex(index); }
+    /// 0 is the start; any other number n the spawnpoint numbered n.
+    OrientedPoint GetSpawnpointByNumber_Debug(int number) const {
+        return number == 0 ? GetStartSpawnPoint() : GetSpawnpointByIndex_Debug(number - 1);
+    }
     int GetNumberOfSpawnPoints_Debug() const { return GetAllSpawnpointsNum(); }
 
     void DescribeFields(Fields& fields) override;

@@ -84,6 +84,28 @@ TEST_F(BakeTest, ALevelFileFromElsewhereIsBakedOnlyWhereOutSays) {
     EXPECT_TRUE(firstLevel.IsKept());
 }
 
+TEST_F(BakeTest, TwoFilesOfOneIdForOneFolderAreRefusedByName) {
+    const Path a = dataFolder / "a.json", b = dataFolder / "b.json", c = dataFolder / "c.json";
+    const auto changed = [](std::string_view from, std::string_view to) {
+        std::string text = GuideExample();
+        return text.replace(text.find(from), from.size(), to);
+    };
+    ASSERT_TRUE(Files::Write(a, GuideExample()) && Files::Write(c, changed(R"("id": 1)", R"("id": 2)")) &&
+                Files::Write(b, changed(R"("straight": 20)", R"("straight": 30)")));
+    ASSERT_EQ(Bake({a, "--out", dataFolder / "alone"}).exitCode, 0);
+
+    const Outcome refused = Bake({a, c, b, "--out", dataFolder / "out"});
+    EXPECT_EQ(refused.exitCode, 1) << refused.output;
+    EXPECT_THAT(refused.output, testing::HasSubstr("b.json: " + a.string() + " has the id 1 too"));
+    EXPECT_EQ(Files::Read(dataFolder / "out/LevelBundles/001_v01"),
+              Files::Read(dataFolder / "alone/LevelBundles/001_v01"));
+    EXPECT_TRUE(Files::Exists(dataFolder / "out/LevelBundles/002_v01"));
+
+    // Without --out, each is baked apart for its pictures.
+    const Outcome apart = Bake({a, b});
+    EXPECT_EQ(apart.exitCode, 0) << apart.output;
+}
+
 /// A copy of the baker whose game has these level files, and all else of the real game's.
 Path BakerWithLevels(const Path& folder, const std::map<std::string, std::string>& levels) {
     const Path assets = folder / "assets";

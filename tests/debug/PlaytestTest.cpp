@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "debug/controls/SceneSwitches.h"
 #include "debug/harness/DebugController.h"
+#include "debug/harness/PlaytestScene.h"
 #include "debug/harness/StateDebugGame.h"
 #include "debug/overlays/HudStats.h"
 #include "debug/playtest/DebugRespawner.h"
@@ -11,7 +12,9 @@
 #include "debug/tuning/SettingsHolder.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Light.h"
 #include "foundation/storage/UserPrefs.h"
 #include "foundation/time/GameTimer.h"
@@ -94,6 +97,27 @@ TEST_F(PlaytestTest, ARunLastsFromTheFirstSteeringToAFinishAndASpawnPointGivesCo
     EXPECT_LT(ui->runTimer->GetTime(), 600);
 }
 
+TEST_F(PlaytestTest, TheSettingsPanelOffersTheSpawnpointsOfTheBottomBarByTheSameNumbers) {
+    Open();
+    Choose(2);
+    const std::vector<std::string> bar = LabelsOf(*Respawner().spawnSelector);
+    EXPECT_EQ(std::ssize(bar), level->GetAllSpawnpointsNum() + 2);
+    ui->settingsPanel->SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(LabelsOf(*ui->spawnSelector), bar);
+    ui->settingsPanel->SetActive(false);
+
+    const int last = level->GetAllSpawnpointsNum();
+    for (const int number : {last, 0}) {
+        SCOPED_TRACE(number);
+        ui->OnSpawnpointSelected.Raise(number);
+        RunFrames(3);
+        const Vec3 expected = number == 0 ? level->GetStartSpawnPoint().position
+                                          : level->GetSpawnPointByIndex(number - 1).position;
+        EXPECT_THAT(gameplay->GetBrimoTarget()->position, IsNear(expected, 1.0f));
+    }
+}
+
 TEST_F(PlaytestTest, TheRespawnerFollowsTheLevelAndMarksCheatingUntilTheNext) {
     Open();
     Choose(2);
@@ -154,6 +178,35 @@ TEST_F(PlaytestTest, TheStoredProfileIsAppliedAndABadOneGivesDefaults) {
         Open();
         EXPECT_EQ(gameplay->physicalSphere->topSpeed, topSpeed) << text;
     }
+}
+
+TEST_F(PlaytestTest, AFileIsCheckedAsTheBakeChecksItWhenOpenedAndAtEachReload) {
+    const std::filesystem::path file = dataFolder / "draft.json";
+    const auto write = [&](std::string_view finish) {
+        ASSERT_TRUE(Files::Write(file, fmt::format(R"({{"id": 7, "items": [{{"straight": 20, "width": 7.2}},
+            {{"class": "LevelStart"}}, {{"straight": 20}}{}]}})",
+                                                   finish)));
+    };
+    const auto reload = [&] {
+        InputFeed::SetKey(KeyCode::F5, true);
+        RunFrames();
+        InputFeed::SetKey(KeyCode::F5, false);
+        RunFrames(20);
+    };
+    Settings::Set(PlaytestScene::levelSetting, file.string());
+    ExpectError("draft.json: a level needs exactly one LevelFinish");
+    write("");
+    Open();
+    EXPECT_FALSE(Scene::FindComponent<Level>());
+
+    write(R"(, {"class": "LevelFinish"})");
+    reload();
+    EXPECT_TRUE(Scene::FindComponent<Level>());
+
+    ExpectError("draft.json: item '#4': it hangs on no track");
+    write(R"(, {"class": "LevelFinish", "parent": ""})");
+    reload();
+    EXPECT_FALSE(Scene::FindComponent<Level>());
 }
 
 TEST_F(PlaytestTest, TheNextSceneIsNeverTheGame) {

@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <fstream>
 #include <thread>
 
 #include "economy/EconomyTest.h"
@@ -201,6 +204,32 @@ TEST_F(BackendTest, OnlyIdsOfTheServersShapeAreTaken) {
     EXPECT_TRUE(Ask<TimeData>(&Backend::GetTime));
     EXPECT_EQ(UserPrefs::GetString("UserGUID"), longest);
     EXPECT_TRUE(backend->HaveUserConflict());
+}
+
+/// What this process takes up, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST_F(BackendTest, AReplyThatIsDearToReadLeavesTheGameAsSmallAsItFoundIt) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's quarantine keeps what is freed";
+#endif
+    Boot();
+    ASSERT_TRUE(Ask<TimeData>(&Backend::GetTime));
+    // Names of one letter, as many as a reply may hold.
+    std::string body =
+        R"({"Status":200,"LoginStatus":1,"OperationStatus":1,"Content":{"OperationData":{"Races":[)";
+    while (body.size() < BackendConfig::maxReplyBytes - 100) body += R"("a",)";
+    body.back() = ']';
+    AnswerWith(body + "}}}");
+    ExpectError("Backend response could not be parsed");
+    const double before = ResidentMegabytes();
+    EXPECT_FALSE(Ask<ResponseContentGetLeaderboardData>(&Backend::GetLeaderboard, 1, 1, -1));
+    EXPECT_LT(ResidentMegabytes() - before, 12.0) << before << " MB before";
 }
 
 TEST_F(BackendTest, AServerThatNeverAnswersHoldsOneRequestASlotEachForALimitedTime) {

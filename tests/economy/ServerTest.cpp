@@ -1,6 +1,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -205,6 +206,9 @@ public:
         EXPECT_THAT(address, testing::StartsWith("http://"));
         port = address.empty() ? 0 : PortOf(address);
     }
+    /// With this process's own limit.
+    explicit ServerProgram(const std::filesystem::path& database)
+        : ServerProgram(database, OwnDescriptorLimit(), OwnDescriptorLimit()) {}
     ServerProgram(const ServerProgram&) = delete;
     ~ServerProgram() {
         kill(process, SIGKILL);
@@ -223,6 +227,12 @@ public:
     }
 
 private:
+    static rlim_t OwnDescriptorLimit() {
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        return descriptors.rlim_cur;
+    }
+
     /// The word of the line that starts with `start`, counting the words from 0.
     static std::string Field(const std::string& file, std::string_view start, int index) {
         std::ifstream lines(file);
@@ -281,6 +291,117 @@ TEST_F(ServerTest, RanksEachPlayersBestFinishedRace) {
         ASSERT_EQ(std::ssize(races), last - first + 1) << percent;
         EXPECT_EQ(races.front().Position, first) << percent;
     }
+}
+
+/// A board of many players, each with a race of their own, written straight into the file as a popular
+/// level's board would have grown: player `i` is "p<i>" of installation "i<i>", with a time of 1000 + 7i %
+/// 50000.
+void FillBoard(const std::filesystem::path& file, int players) {
+    Database board(file);
+    board.Transact([&] {
+        constexpr const char* count =
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 - 1)";
+        board.Run(
+            fmt::format("{} INSERT INTO accounts (guid, install_id, player_name) SELECT 'g' || i, 'i' || i, "
+                        "'p' || i FROM n",
+                        count)
+                .c_str(),
+            {players});
+        board.Run(fmt::format("{} INSERT INTO races (guid, track, track_version, time, is_ranked, json) "
+                              "SELECT 'g' || i, 1, 1, 1000 + 7 * i % 50000, 1, '{{}}' FROM n",
+                              count)
+                      .c_str(),
+                  {players});
+    });
+}
+
+std::string LeaderboardOf(int player, int percent) {
+    return RequestOf(
+        BackendConfig::urlGetLeaderboard, "",
+        fmt::format(R"({{"UserData":{{"InstallID":"i{0}","PlayerName":"p{0}"}},)"
+                    R"("OperationData":{{"Track":1,"TrackVersion":1,"PositionAsPercent":{1}}}}})",
+                    player, percent));
+}
+
+TEST_F(ServerTest, ALargeBoardIsReadInPartsBesideOtherReadsAndAWrite) {
+    Boot();
+    constexpr int players = 100'000;
+    FillBoard(dataFolder / "server.db", players);
+    Upload("ada", 20'500);
+    // Of equal times the earlier race ranks first, and hers is the last.
+    int faster = 0;
+    for (int i = 0; i < players; ++i) faster += 1000 + 7 * i % 50'000 <= 20'500;
+    const auto board = Leaderboard();
+    EXPECT_EQ(std::tuple(board.RaceCount, board.UserPosition, board.UserTime),
+              std::tuple(players + 1, faster + 1, 20'500));
+    ASSERT_EQ(board.Races.size(), 21u);
+    EXPECT_EQ(board.Races[10].PlayerName, "ada");
+    for (std::size_t i = 1; i < board.Races.size(); ++i) {
+        EXPECT_EQ(board.Races[i].Position, board.Races[i - 1].Position + 1);
+        EXPECT_LE(board.Races[i - 1].Time, board.Races[i].Time);
+    }
+
+    // Sixteen readers of far ranks at once, and a request meanwhile.
+    const int port = PortOf(serverAddress);
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int i = 0; i < 16; ++i) {
+        readers.push_back(std::make_unique<RawClient>(port));
+        readers.back()->Send(LeaderboardOf(players - 1 - i, i % 2 == 0 ? -1 : 50 + i));
+    }
+    const double seconds = SecondsOf([&] {
+        RawClient ordinary(port);
+        ordinary.Send(GetTimeWith(""));
+        EXPECT_EQ(ordinary.Status(), 200);
+    });
+    EXPECT_LT(seconds, 2.0);
+    for (auto& reader : readers) {
+        const std::string reply = reader->Reply();
+        ASSERT_EQ(RawClient::StatusOf(reply), 200) << reply;
+        const auto read = Json::FromText<ResponseGetLeaderboard>(reply.substr(reply.find("\r\n\r\n") + 4));
+        EXPECT_EQ(read.Content->OperationData->RaceCount, players + 1);
+        EXPECT_EQ(read.Content->OperationData->Races.size(), 21u);
+    }
+
+    // A writer that holds its transaction holds up no reader.
+    Database writer(dataFolder / "server.db");
+    writer.Run("BEGIN IMMEDIATE");
+    writer.Run("UPDATE accounts SET inventory = 'x' WHERE guid = 'g1'");
+    RawClient reader(port);
+    reader.Send(LeaderboardOf(7, 0));
+    EXPECT_LT(SecondsOf([&] { EXPECT_EQ(reader.Status(), 200); }), 2.0);
+    writer.Run("ROLLBACK");
+}
+
+TEST_F(ServerTest, AFileOfAnEarlierServerOpensWithItsBoards) {
+    // As the server before wrote it: its tables, without the boards' own.
+    const std::filesystem::path file = dataFolder / "earlier.db";
+    {
+        Database earlier(file);
+        earlier.Run(R"(CREATE TABLE accounts (guid TEXT PRIMARY KEY, platform_id TEXT NOT NULL DEFAULT '',
+                           install_id TEXT NOT NULL, player_name TEXT NOT NULL DEFAULT '',
+                           inventory TEXT NOT NULL DEFAULT ''))");
+        earlier.Run(R"(CREATE TABLE races (id INTEGER PRIMARY KEY, guid TEXT NOT NULL, track INTEGER NOT NULL,
+                           track_version INTEGER NOT NULL, time INTEGER NOT NULL, is_ranked INTEGER NOT NULL,
+                           json TEXT NOT NULL))");
+        earlier.Run("CREATE INDEX ranking ON races (track, track_version, is_ranked, guid, time)");
+        earlier.Run(R"(INSERT INTO accounts (guid, install_id, player_name)
+                           VALUES ('g0', 'i0', 'p0'), ('g1', 'i1', 'p1'), ('g2', 'i2', 'p2'))");
+        earlier.Run(R"(INSERT INTO races (guid, track, track_version, time, is_ranked, json)
+                           VALUES ('g0', 1, 1, 9000, 1, '{}'), ('g0', 1, 1, 7000, 1, '{}'),
+                                  ('g1', 1, 1, 8000, 1, '{}'), ('g1', 1, 1, 100, 0, '{}'),
+                                  ('g2', 1, 1, -3, 1, '{}'), ('g2', 1, 2, 5000, 1, '{}'))");
+    }
+    GameServer server(file, StandingCourses());
+    const std::string request = LeaderboardOf(1, 0);
+    const auto reply = server.Handle(std::string(BackendConfig::urlGetLeaderboard),
+                                     request.substr(request.find("\r\n\r\n") + 4));
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const auto board = Json::FromText<ResponseGetLeaderboard>(reply.body).Content->OperationData.value();
+    EXPECT_EQ(std::tuple(board.RaceCount, board.UserPosition, board.UserTime), std::tuple(2, 2, 8000));
+    ASSERT_EQ(board.Races.size(), 2u);
+    EXPECT_EQ(std::tuple(board.Races[0].PlayerName, board.Races[0].Time, board.Races[0].RaceId),
+              std::tuple("p0", 7000, 2));
+    EXPECT_EQ(CountLogged("race 5 has a time that no run could have"), 1);
 }
 
 TEST_F(ServerTest, ARaceDamagedInTheFileCostsOnlyItself) {
@@ -373,6 +494,13 @@ TEST_F(ServerTest, ARefusalQuotesWhatItRefusesInBrief) {
         const std::string message = Json::FromText<BackendResponseBase>(reply.body).Message;
         EXPECT_LT(message.size(), 1000u) << message.substr(0, 300);
     }
+
+    // A record that does not read is logged once, on one line, with what could hide in it named.
+    const BackendRace race{.Track = 1, .TrackVersion = 1, .Time = 1000, .RaceData = "1#5#x\n\u202e\u2028y"};
+    EXPECT_EQ(Send(serverAddress + BackendConfig::urlSaveRace, request(Json::ToText(race))).status, 400);
+    EXPECT_EQ(CountLogged("Game Record not valid"), 1);
+    EXPECT_EQ(CountLogged(R"(x\n\u202e\u2028y)"), 1);
+    for (const char* raw : {"\n", "\u202e", "\u2028"}) EXPECT_EQ(CountLogged(raw), 0) << raw;
 }
 
 TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
@@ -779,6 +907,72 @@ TEST_F(ServerTest, TheGateTellsEachRequestsLengthOrRefusesItAtOnce) {
     EXPECT_EQ(bodiless.Status(), 404);
 }
 
+/// A gzip member that unpacks to many zeros: a literal, and then matches of 258 bytes a step back, 13 bits
+/// each, in one block of the fixed codes.
+std::string GzipOfZeros(std::size_t packedBytes) {
+    std::string packed = std::string("\x1f\x8b\x08\0\0\0\0\0\0\xff", 10);
+    std::uint64_t bits = 0;
+    int bitCount = 0;
+    const auto put = [&](std::uint32_t value, int count) {
+        bits |= std::uint64_t{value} << bitCount;
+        for (bitCount += count; bitCount >= 8; bitCount -= 8, bits >>= 8) packed += static_cast<char>(bits);
+    };
+    // Huffman codes go in from their highest bit.
+    const auto putCode = [&](std::uint32_t code, int length) {
+        for (int bit = length - 1; bit >= 0; --bit) put(code >> bit & 1, 1);
+    };
+    put(0b011, 3);     // the last block, of fixed codes
+    putCode(0x30, 8);  // a zero
+    std::size_t zeros = 1;
+    for (; packed.size() < packedBytes; zeros += 258) {
+        putCode(0xc5, 8);  // 258 bytes
+        putCode(0, 5);     // from one back
+    }
+    putCode(0, 7);  // the end of the block
+    put(0, 7);
+    std::uint32_t crc = 0xffffffff;
+    for (std::size_t i = 0; i < zeros; ++i)
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    for (const std::uint32_t word : {~crc, static_cast<std::uint32_t>(zeros)})
+        for (int shift = 0; shift < 32; shift += 8) packed += static_cast<char>(word >> shift);
+    return packed;
+}
+
+TEST_F(ServerTest, APackedBodyIsRefusedBeforeAnyOfItIsUnpacked) {
+    Boot();
+    const int port = PortOf(serverAddress);
+    // Eight at once, each of 64 KB that unpack to some 10 MB.
+    const std::string bomb = GzipOfZeros(64 << 10);
+    std::vector<std::unique_ptr<RawClient>> packers;
+    for (int i = 0; i < 8; ++i) {
+        packers.push_back(std::make_unique<RawClient>(port));
+        packers.back()->Send(RequestOf(BackendConfig::urlGetLeaderboard, "Content-Encoding: gzip\r\n", bomb));
+    }
+    const double seconds = SecondsOf([&] {
+        RawClient ordinary(port);
+        ordinary.Send(GetTimeWith(""));
+        EXPECT_EQ(ordinary.Status(), 200);
+    });
+    EXPECT_LT(seconds, 2.0);
+    for (auto& packer : packers) EXPECT_EQ(packer->Status(), 415);
+
+    // However it is spelled; a coding that leaves the body as it is is no packing.
+    const std::string getTime = R"({"UserData":{"InstallID":"ada"}})";
+    for (const auto& [coding, status] : {std::pair("GZip", 415),
+                                         {" deflate ", 415},
+                                         {"br", 415},
+                                         {"x-gzip", 415},
+                                         {"identity, gzip", 415},
+                                         {"compress", 415},
+                                         {"", 415},
+                                         {"Identity", 200}}) {
+        RawClient client(port);
+        client.Send(
+            RequestOf(BackendConfig::urlGetTime, fmt::format("content-encoding:{}\r\n", coding), getTime));
+        EXPECT_EQ(client.Status(), status) << coding;
+    }
+}
+
 TEST_F(ServerTest, SlowClientsThatReconnectHoldUpNoOne) {
     Boot();
     const int port = PortOf(serverAddress);
@@ -826,9 +1020,7 @@ TEST_F(ServerTest, TheBytesThatWaitKeepWithinOneBudgetAndAreGivenBackAfter) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's shadow memory and quarantine hide what the server itself holds";
 #endif
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    const ServerProgram program(dataFolder / "flooded.db", descriptors.rlim_cur, descriptors.rlim_cur);
+    const ServerProgram program(dataFolder / "flooded.db");
     const double before = program.ResidentMegabytes();
     // Each sends all but the last byte of a body of 64 KB, the largest that never waits for large ones, and
     // falls silent; together they send some 100 MB.
@@ -861,6 +1053,71 @@ TEST_F(ServerTest, TheBytesThatWaitKeepWithinOneBudgetAndAreGivenBackAfter) {
     double after = 0;
     for (int sample = 0; sample < 200 && (after = program.ResidentMegabytes()) > before + 16; ++sample)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LT(after, before + 16) << "after a peak of " << peak << " MB";
+}
+
+TEST_F(ServerTest, ServersStartedAtOnceOnAMissingFileAllServeTheOneTheyMade) {
+    for (int round = 0; round < 10; ++round) {
+        const std::filesystem::path file = dataFolder / fmt::format("shared-{}.db", round);
+        std::array<std::unique_ptr<ServerProgram>, 3> servers;
+        std::vector<std::thread> starting;
+        for (auto& server : servers)
+            starting.emplace_back([&] { server = std::make_unique<ServerProgram>(file); });
+        for (std::thread& each : starting) each.join();
+        // Each writes a new player of its own into the file, and reads the others'.
+        for (std::size_t i = 0; i < servers.size(); ++i) {
+            RawClient client(servers[i]->Port());
+            client.Send(RequestOf(BackendConfig::urlGetTime, "",
+                                  fmt::format(R"({{"UserData":{{"InstallID":"player-{}"}}}})", i)));
+            const std::string reply = client.Reply();
+            ASSERT_EQ(RawClient::StatusOf(reply), 200) << round << ": " << reply;
+        }
+        EXPECT_EQ(Database(file).Run("SELECT count(*) FROM accounts").at(0).Int(0), 3) << round;
+    }
+}
+
+TEST_F(ServerTest, RequestsThatAreDearToReadKeepTheServerSmallAndLeaveItAsItWas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory and quarantine hide what the server itself holds";
+#endif
+    const ServerProgram program(dataFolder / "dear.db");
+    const double before = program.ResidentMegabytes();
+    std::atomic<double> peak = before;
+    std::atomic<bool> isDone = false;
+    std::thread sampling([&] {
+        for (; !isDone; std::this_thread::sleep_for(std::chrono::milliseconds(5)))
+            peak = std::max(peak.load(), program.ResidentMegabytes());
+    });
+    // Bodies of a megabyte, far larger than any of the game's, of the shapes that take most to read.
+    constexpr std::size_t bodyBytes = 1'000'000;
+    for (const char* element : {R"("")", "{}", "0", R"({"a":""})"}) {
+        std::string body = "[";
+        while (body.size() < bodyBytes) body.append(element).append(",");
+        body.back() = ']';
+        const std::string request = RequestOf(BackendConfig::urlGetTime, "", body);
+        for (const int atOnce : {8, 32}) {
+            std::vector<std::unique_ptr<RawClient>> clients;
+            for (int i = 0; i < atOnce; ++i) {
+                clients.push_back(std::make_unique<RawClient>(program.Port()));
+                clients.back()->Send(request);
+            }
+            // Everyday requests do not wait behind them.
+            const double seconds = SecondsOf([&] {
+                RawClient ordinary(program.Port());
+                ordinary.Send(GetTimeWith(""));
+                EXPECT_EQ(ordinary.Status(), 200);
+            });
+            EXPECT_LT(seconds, 2.0) << element;
+            for (auto& client : clients) EXPECT_THAT(client->Status(), testing::AnyOf(400, 503)) << element;
+        }
+    }
+    // Once idle, it gives back what the burst took.
+    double after = 0;
+    for (int sample = 0; sample < 200 && (after = program.ResidentMegabytes()) > before + 16; ++sample)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    isDone = true;
+    sampling.join();
+    EXPECT_LT(peak, 150.0) << before << " MB at first";
     EXPECT_LT(after, before + 16) << "after a peak of " << peak << " MB";
 }
 
@@ -998,6 +1255,136 @@ TEST_F(ServerTest, AServerThatCannotTellEveryLevelsCourseDoesNotStart) {
     EXPECT_THAT([&] { CourseOutline::LoadAll(folder); },
                 testing::ThrowsMessage<DataError>(testing::AllOf(testing::HasSubstr("007_v01.course"),
                                                                  testing::HasSubstr("spawnpoint 1"))));
+}
+
+/// While it lives, SQLite's reads from the `first`-th on fail as a disk that cannot be read does, `count` of
+/// them. SQLite lets its calls to the system be replaced for this.
+class FailingReads {
+public:
+    FailingReads(int first, int count) {
+        toPass = first - 1;
+        toFail = count;
+        for (Call& call : calls) {
+            call.real = vfs->xGetSystemCall(vfs, call.name);
+            if (call.real) vfs->xSetSystemCall(vfs, call.name, call.fake);
+        }
+    }
+    FailingReads(const FailingReads&) = delete;
+    ~FailingReads() {
+        for (const Call& call : calls)
+            if (call.real) vfs->xSetSystemCall(vfs, call.name, nullptr);
+    }
+
+    static constexpr int forGood = 1 << 30;
+
+private:
+    struct Call {
+        const char* name;
+        sqlite3_syscall_ptr fake;
+        sqlite3_syscall_ptr real;
+    };
+
+    static bool Fails() {
+        if (toPass-- > 0 || toFail <= 0) return false;
+        --toFail;
+        errno = EIO;
+        return true;
+    }
+    template <class... Arguments>
+    static ssize_t Read(int descriptor, void* bytes, std::size_t size, Arguments... offset) {
+        constexpr std::size_t index = sizeof...(Arguments) == 0 ? 0 : 1;
+        using Real = ssize_t (*)(int, void*, std::size_t, Arguments...);
+        return Fails() ? -1 : reinterpret_cast<Real>(calls[index].real)(descriptor, bytes, size, offset...);
+    }
+    static ssize_t Read64(int descriptor, void* bytes, std::size_t size, off64_t offset) {
+        using Real = ssize_t (*)(int, void*, std::size_t, off64_t);
+        return Fails() ? -1 : reinterpret_cast<Real>(calls[2].real)(descriptor, bytes, size, offset);
+    }
+
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    static inline std::atomic<int> toPass = 0;
+    static inline std::atomic<int> toFail = 0;
+    static inline std::array<Call, 3> calls{{
+        {"read", reinterpret_cast<sqlite3_syscall_ptr>(&Read<>), nullptr},
+        {"pread", reinterpret_cast<sqlite3_syscall_ptr>(&Read<off_t>), nullptr},
+        {"pread64", reinterpret_cast<sqlite3_syscall_ptr>(&Read64), nullptr},
+    }};
+};
+
+TEST_F(ServerTest, AReadThatFailsAsTheServerStartsIsNoDamageAndTouchesNothing) {
+    const std::filesystem::path file = dataFolder / "healthy.db";
+    { GameServer first(file, StandingCourses()); }
+    FillBoard(file, 50);
+    // Nothing when the read is refused, which it may be for the system's reason, never for damage.
+    const auto raceCount = [&]() -> std::optional<int> {
+        GameServer server(file, StandingCourses());
+        const std::string request = LeaderboardOf(7, 0);
+        const auto reply = server.Handle(std::string(BackendConfig::urlGetLeaderboard),
+                                         request.substr(request.find("\r\n\r\n") + 4));
+        if (reply.status != 200) {
+            EXPECT_THAT(reply.body, testing::Not(testing::HasSubstr("malformed")));
+            return std::nullopt;
+        }
+        return Json::FromText<ResponseGetLeaderboard>(reply.body).Content->OperationData->RaceCount;
+    };
+    for (const int count : {1, FailingReads::forGood}) {
+        for (int first = 1; first <= 12; ++first) {
+            SCOPED_TRACE(fmt::format("reads from the {}th on fail, {} of them", first, count));
+            std::optional<int> races;
+            try {
+                const FailingReads failing(first, count);
+                races = raceCount();
+            } catch (const DamagedDatabase& error) {
+                ADD_FAILURE() << error.what();
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(file.string()));
+            }
+            EXPECT_THAT(races, testing::AnyOf(std::nullopt, 50));
+            EXPECT_EQ(raceCount(), 50);
+        }
+    }
+}
+
+TEST_F(ServerTest, DamageMetWhileServingIsAnsweredAsSuchAndRefusedFromTheNextStart) {
+    const std::filesystem::path file = dataFolder / "deep.db";
+    { GameServer first(file, StandingCourses()); }
+    FillBoard(file, 20'000);
+    // The last page of races in their order holds the latest. Nothing else has the file open.
+    std::int64_t pageBytes = 0;
+    std::int64_t page = 0;
+    {
+        Database pages(file);
+        pages.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        pageBytes = pages.Run("PRAGMA page_size").at(0).Int64(0);
+        page = pages
+                   .Run(
+                       "SELECT pageno FROM dbstat WHERE name = 'races' AND pagetype = 'leaf' ORDER BY path "
+                       "DESC LIMIT 1")
+                   .at(0)
+                   .Int64(0);
+    }
+    std::string bytes = Files::Read(file).value();
+    std::fill_n(bytes.begin() + (page - 1) * pageBytes, pageBytes, 'x');
+    ASSERT_TRUE(Files::Write(file, bytes));
+
+    const auto body = [](std::string_view request) {
+        return std::string(request.substr(request.find("\r\n\r\n") + 4));
+    };
+    {
+        // It starts, at the same cost as ever, and what does not touch the page is served.
+        GameServer server(file, StandingCourses());
+        EXPECT_EQ(
+            server.Handle(std::string(BackendConfig::urlGetLeaderboard), body(LeaderboardOf(7, 0))).status,
+            200);
+        ExpectError("deep.db is damaged, and is refused from the next start on");
+        const std::string getRace =
+            R"({"UserData":{"InstallID":"i7","PlayerName":"p7"},"OperationData":{"RaceId":20000}})";
+        const auto answer = server.Handle(std::string(BackendConfig::urlGetRace), getRace);
+        EXPECT_EQ(answer.status, 500);
+        EXPECT_THAT(answer.body, testing::HasSubstr("malformed"));
+    }
+    EXPECT_THAT([&] { GameServer again(file, StandingCourses()); },
+                testing::ThrowsMessage<DamagedDatabase>(testing::HasSubstr(file.string())));
 }
 
 TEST_F(ServerTest, ADamagedLocalDatabaseIsSetAsideForANewOne) {

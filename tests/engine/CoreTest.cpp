@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <malloc.h>
+
 #include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -45,6 +48,27 @@ TEST(StringsTest, AnExcerptIsShortAndOnOneLineWithItsControlsShown) {
                                                                        "\uFFFD");
     EXPECT_EQ(Strings::Excerpt("中\n" + std::string(1000, 'x'), 3), R"(中\nx... (1004 bytes in all))");
     EXPECT_EQ(Strings::Excerpt("abc", 3), "abc");
+    // Whatever shows nothing of itself or steers the text round it is named, and nothing else is.
+    for (const auto& [unseen, escape] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"\u00a0", R"(\xa0)"},
+             {"\u00ad", R"(\xad)"},
+             {"\u061c", R"(\u061c)"},
+             {"\u200b", R"(\u200b)"},
+             {"\u200f", R"(\u200f)"},
+             {"\u2028", R"(\u2028)"},
+             {"\u2029", R"(\u2029)"},
+             {"\u202e", R"(\u202e)"},
+             {"\u2066", R"(\u2066)"},
+             {"\u3000", R"(\u3000)"},
+             {"\ufeff", R"(\ufeff)"},
+             {"\ufffb", R"(\ufffb)"},
+             {"\U0001d173", R"(\U0001d173)"},
+             {"\U000e0041", R"(\U000e0041)"},
+             {"\xed\xa0\x80", R"(\ud800)"},
+         })
+        EXPECT_EQ(Strings::Excerpt(std::string("a") + unseen + "b"), std::string("a") + escape + "b")
+            << escape;
+    EXPECT_EQ(Strings::Excerpt("a b-é中\U0001f600"), "a b-é中\U0001f600");
 }
 
 enum class Mood { calm = -1, wild = 2 };
@@ -170,6 +194,47 @@ TEST(JsonTest, AParseHoldsAtMostAFewTimesItsTextAndStopsOnceItWouldHoldMore) {
     std::string empties = "[";
     while (empties.size() < largest) empties += "{},";
     EXPECT_THAT([&] { Json::Parse(empties + "!"); }, ThrowsMessage<DataError>(HasSubstr("too much memory")));
+}
+
+/// What the heap holds in blocks in use, in bytes.
+std::size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+TEST(JsonTest, WhateverItsShapeAParseHoldsNoMoreThanItsAllowance) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own count";
+#endif
+    // Each of these a megabyte over: some are too dear to parse whole, and none may hold more than the bound.
+    constexpr std::size_t textBytes = 1 << 20;
+    constexpr std::size_t allowance = 6 * textBytes + (3 << 20);
+    for (const char* element : {R"("")", R"("a")", R"("sixteen letters!")", "[]", "{}", "0", "1.5", "true",
+                                "null", R"({"a":""})", "[[]]", R"([""])", R"({"":{}})", R"([0,0,0,0])"}) {
+        std::string text = "[";
+        while (text.size() < textBytes) text.append(element).append(",");
+        text.back() = ']';
+        const std::size_t before = HeapInUse();
+        try {
+            const Json::Value parsed = Json::Parse(text);
+            EXPECT_LE(HeapInUse() - before, allowance) << element;
+            EXPECT_GT(Json::LastParseBytes(), 0u);
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("too much memory")) << element;
+            EXPECT_GT(Json::LastParseBytes(), allowance) << element;
+        }
+    }
+    // Many members of their own name, each a short text.
+    std::string members = "{";
+    for (int i = 0; members.size() < textBytes; ++i) members += fmt::format(R"("{}":"",)", i);
+    members.back() = '}';
+    const std::size_t before = HeapInUse();
+    try {
+        const Json::Value parsed = Json::Parse(members);
+        EXPECT_LE(HeapInUse() - before, allowance);
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("too much memory"));
+    }
 }
 
 }  // namespace

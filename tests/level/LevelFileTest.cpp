@@ -26,6 +26,17 @@ protected:
         }
         return "accepted";
     }
+    /// What the playtest says when it opens the same text.
+    std::string PlaytestRefusalOf(const std::string& text) {
+        EXPECT_TRUE(Files::Write(dataFolder / "level.json", text));
+        try {
+            Scene::DestroyImmediate(
+                LevelFile::LoadPlayable(dataFolder / "level.json").controller->GetGameObject());
+        } catch (const DataError& error) {
+            return error.what();
+        }
+        return "accepted";
+    }
 };
 
 TEST_F(LevelFileTest, ShapeWordsEndWhereTheySay) {
@@ -106,9 +117,11 @@ TEST_F(LevelFileTest, BadInputIsRefusedAndLeavesTheOldBundle) {
     const std::optional<std::string> bytes = Files::Read(bundle);
     std::string keys = R"({"key": "x", "class": "LevelCheckpoint"})";
     for (int i = 0; i < 8; ++i) keys = R"({"class": "LevelCheckpoint"},)" + keys;
+    std::string spawners = R"({"key": "x", "class": "LevelProjectileSpawner", "length": 24})";
+    for (int i = 0; i < 73; ++i) spawners = R"({"class": "LevelObjectSpawner"},)" + spawners;
 
     const auto with = [](const std::string& members) { return CourseOf(R"({"key": "x", )" + members + "}"); };
-    const std::pair<std::string, const char*> cases[]{
+    std::vector<std::pair<std::string, std::string>> cases{
         {"{", "level.json: parse error"},
         {"[]", "expected an object"},
         {R"({"items": []})", "id and version"},
@@ -145,8 +158,38 @@ TEST_F(LevelFileTest, BadInputIsRefusedAndLeavesTheOldBundle) {
         {with(R"("class": "LevelSpawnpoint", "parent": "last"}, {"class": "LevelSpawnpoint")"),
          "'x': it is spawnpoint 1"},
         {CourseOf(keys), "'x': the finish has lights for only 8"},
+        {FileOf(R"({"straight": 20, "width": 7.2}, {"class": "LevelStart"}, {"key": "x", "parent": "",
+                    "class": "LevelFinish"})"),
+         "'x': it hangs on no track"},
+        {R"({"id": 7, "idea": ")" + std::string(1 << 20, '.') + R"(", "items": []})",
+         "level.json: the file holds 1048610 bytes, more than the 1048576"},
+        {with(R"("class": "LevelObjectSpawner", "interval": 0.001)"),
+         "'x': an interval of 0.001 keeps 6088 objects alive at once, more than the 64"},
+        {with(R"("class": "LevelObjectSpawner", "objectType": "box", "interval": 0.05, "spawningSpeed": 40)"),
+         "'x': an interval of 0.05 keeps 70 objects"},
+        {with(R"("class": "LevelProjectileSpawner", "length": 100, "projectileSpeed": 1)"),
+         "'x': an interval of 1 keeps 100 objects"},
+        {CourseOf(spawners),
+         "'x': with the spawners before it, it keeps 513 objects alive at once, more than the 512"},
     };
-    for (const auto& [text, reason] : cases) EXPECT_THAT(RefusalOf(text), HasSubstr(reason));
+    const std::pair<const char*, const char*> waves[]{
+        {R"("yWave": "Sine", "yScale": 1, "yFinish": 1e9})", "yWave runs 1e+09 periods"},
+        {R"("yWave": "Quint", "yScale": 1, "yStart": -3, "yFinish": 1})", "yWave runs 4 periods"},
+        {R"("xWave": "ArcCos", "zWave": "ArcSin", "arcDegrees": 30, "xFinish": 5000, "zFinish": 5000})",
+         "xWave runs 5000 periods"},
+        {R"("xWave": "CircleCos", "zWave": "CircleSin", "xScale": 1, "zScale": 1, "arcDegrees": 180,
+            "xFinish": 20, "zFinish": 20}, "meshLengthRezolution": 2)",
+         "xWave runs 20 periods"},
+        {R"("twistWave": "Sine", "twistScale": 10, "twistFinish": 100})", "twistWave runs 100 periods"},
+        {R"("widthWave": "Cubic", "widthScale": 1, "widthFinish": 1e8})", "widthWave runs 1e+08 periods"},
+    };
+    for (const auto& [backbone, reason] : waves)
+        cases.emplace_back(with(fmt::format(R"("straight": 20, "backbone": {{{})", backbone)),
+                           fmt::format("'x': backbone: the {}", reason));
+    for (const auto& [text, reason] : cases) {
+        EXPECT_THAT(RefusalOf(text), HasSubstr(reason));
+        EXPECT_THAT(PlaytestRefusalOf(text), HasSubstr(reason));
+    }
     EXPECT_EQ(Files::Read(bundle), bytes);
     EXPECT_EQ(Scene::ObjectCount(), 0u);
 }

@@ -3,6 +3,7 @@
 #include "drive/Hands.h"
 #include "drive/Playthrough.h"
 #include "drive/Sight.h"
+#include "economy/EconomyConfig.h"
 #include "economy/IEconomy.h"
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/backend/BackendUtils.h"
@@ -25,6 +26,7 @@
 #include "menus/help/HelpGameplayWindow.h"
 #include "menus/help/ReviewWindow.h"
 #include "menus/map/ArenaWindow.h"
+#include "menus/map/Map.h"
 #include "menus/map/MapScreen.h"
 #include "menus/settings/SettingsWindow.h"
 #include "menus/shop/MediatorNotEnoughCoins.h"
@@ -65,6 +67,122 @@ TEST_F(MapFlowTest, TheMapDoesNotMoveUnderAWindow) {
     Tap("LevelDetailsWindowNew/CloseButton");
     game.RunSeconds(0.5);
     EXPECT_TRUE(DragMovesMap());
+}
+
+/// Of the view on the map, in the world.
+struct Span {
+    float left, right;
+};
+
+class MapShapeTest : public MapFlowTest {
+protected:
+    Span View() const {
+        const ScrollCamera& camera = *map().mapCamera;
+        const float half = camera.GetViewWidthOnTargetPlane() / 2.0f;
+        return {camera.GetPosition().x - half, camera.GetPosition().x + half};
+    }
+    float LevelX(int levelID) const {
+        return map().map->levelSelectors.at(levelID)->GetTransform().GetPosition().x;
+    }
+    /// Level 6 is the last that the first sphere opens, and stands in the middle of the first view.
+    void BuyLevelsUpTo6() {
+        for (int levelID = 2; levelID <= 6; ++levelID) {
+            economy().AddCoins(economy().GetLevelDetails(levelID).price);
+            ASSERT_TRUE(economy().BuyLevel(levelID));
+        }
+    }
+    void Reshape(glm::ivec2 shape) {
+        game.Resize(shape.x, shape.y);
+        game.RunFrames(3);
+    }
+};
+
+/// Each ends at the shape that it starts from.
+const std::vector<glm::ivec2> reshapes[]{
+    {{2560, 720}},
+    {{3840, 720}},
+    {{3840, 400}},
+    {{3840, 300}},
+    {{2560, 720}, {3840, 400}, {1920, 1080}, {3840, 250}},
+    {{720, 1280}, {3840, 400}},
+};
+
+TEST_F(MapShapeTest, AResizeKeepsWhatThePlayerSawInViewAndComesBackToIt) {
+    constexpr float tolerance = 0.01f;
+    // A new player's view at the map's left end, views taken to two levels, and the map's right end.
+    for (const int levelID : {0, 14, 30, EconomyConfig::levelsCount}) {
+        for (const std::vector<glm::ivec2>& shapes : reshapes) {
+            SCOPED_TRACE(testing::Message()
+                         << "at level " << levelID << ", first " << shapes[0].x << "x" << shapes[0].y);
+            if (levelID > 0) map().mapCamera->GoTo(LevelX(levelID), true);
+            game.RunFrames(3);
+            const Span seen = View();
+            for (const glm::ivec2& shape : shapes) {
+                Reshape(shape);
+                const Span now = View();
+                if (now.right - now.left >= seen.right - seen.left) {
+                    EXPECT_LE(now.left, seen.left + tolerance);
+                    EXPECT_GE(now.right, seen.right - tolerance);
+                } else {
+                    EXPECT_NEAR(now.left, seen.left, tolerance) << "the left edge stays";
+                }
+            }
+            Reshape({1280, 720});
+            EXPECT_NEAR(View().left, seen.left, tolerance);
+        }
+    }
+}
+
+TEST_F(MapShapeTest, TheSelectedLevelStaysInViewBehindItsWindow) {
+    BuyLevelsUpTo6();
+    map().mapCamera->GoTo(LevelX(3), true);
+    game.RunFrames(3);
+    Tap("Level 6");
+    const float before = View().left;
+    for (const std::vector<glm::ivec2>& shapes : reshapes) {
+        for (const glm::ivec2& shape : shapes) {
+            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+            Reshape(shape);
+            EXPECT_GT(LevelX(6), View().left);
+            EXPECT_LT(LevelX(6), View().right);
+        }
+        Reshape({1280, 720});
+        EXPECT_NEAR(View().left, before, 0.01f);
+    }
+    EXPECT_TRUE(Sight::IsShown("LevelDetailsWindowNew"));
+}
+
+TEST_F(MapShapeTest, TheStoredPlaceIsTheLeftEdgeThatThePlayerChoseWhateverTheShape) {
+    const float newPlayers = View().left;
+    BuyLevelsUpTo6();
+    map().mapCamera->GoTo(LevelX(6), true);
+    game.RunFrames(3);
+    const float chosen = View().left;
+    // Through a level, with a resize in the run, and through a restart in another shape.
+    Tap("Level 6");
+    Tap("LevelDetailsWindowNew/Play");
+    Tap("SelectCurrentSphereWindow/Start");
+    ASSERT_TRUE(game.RunUntil([&] { return game.StateName() == "StateGame"; }, 10.0));
+    game.RunSeconds(2.0);
+    Reshape({3840, 400});
+    Reshape({1280, 720});
+    game.Quit();
+    game.Resize(3840, 400);
+    game.Start(std::string(mainScene));
+    game.RunSeconds(1.0);
+    game.Quit();
+    game.Resize(1280, 720);
+    game.Start(std::string(mainScene));
+    game.RunSeconds(1.0);
+    EXPECT_NEAR(View().left, chosen, 0.01f);
+
+    game.Quit();
+    game.device = "another";
+    game.Resize(3840, 400);
+    game.Start(std::string(mainScene));
+    game.Resize(1280, 720);
+    game.RunFrames(3);
+    EXPECT_NEAR(View().left, newPlayers, 0.01f) << "a new player's view starts at the map's left end";
 }
 
 TEST_F(MapFlowTest, TheBackdropsLeaveTheGpuWithTheMapAndComeBackWithIt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "app/Startup.h"
 #include "drive/Chauffeur.h"
@@ -8,13 +9,16 @@
 #include "drive/Sight.h"
 #include "economy/Economy.h"
 #include "economy/backend/Backend.h"
+#include "economy/backend/BackendConfig.h"
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/save/Crypto.h"
 #include "engine/core/Json.h"
 #include "engine/platform/Application.h"
+#include "foundation/GameCommon.h"
 #include "foundation/shell/BrimoGDPR.h"
 #include "foundation/storage/UserPrefs.h"
 #include "gameplay/record/GameRecord.h"
+#include "gameplay/visual/PlayerNameSphereDisplay.h"
 #include "menus/MenuUI.h"
 #include "menus/account/AccountWindow.h"
 #include "menus/account/ConflictComparisonWindow.h"
@@ -135,8 +139,44 @@ TEST_F(OnlineFlowsTest, ADamagedServerInventoryDoesNotReplaceTheDevices) {
     PlayElsewhere("damaged");
     StartOn("home");
     EXPECT_FALSE(Sight::IsShown("ConflictUpdateWindow"));
-    EXPECT_FALSE(Shared().backend->HaveUserConflict());
+    EXPECT_TRUE(Shared().backend->HaveUserConflict()) << "it is asked for again later";
     EXPECT_EQ(Shared().economy->GetCoins(), 700);
+}
+
+TEST_F(OnlineFlowsTest, ANewDeviceOnAnAccountThatHoldsNoProgressTakesItOverUnasked) {
+    // Home has started no level, so it has saved nothing to the server.
+    StartOn("laptop");
+    MediatorConflict::Create(Shared(), true);
+    game.RunSeconds(3.0);
+    EXPECT_FALSE(Shared().backend->HaveUserConflict());
+    EXPECT_FALSE(Sight::IsShown("ConflictCheckWindow"));
+    EXPECT_FALSE(Sight::IsShown("ConflictDeviceChangeWindow"));
+}
+
+TEST_F(OnlineFlowsTest, NamesFromTheServerAreShownByTheNameRule) {
+    const std::string name("Eve\u202E\0\x1B\nMallory", 16);
+    const std::string shown = GameCommon::FitPlayerName(name);
+    ASSERT_NE(shown, name);
+    const int version = Shared().economy->GetLevelSettings(1)->levelVersion;
+    GameRecord record;
+    record.positions = record.angularVelocities = record.groundNormals = std::vector(50, Vec3());
+    const BackendRace race{
+        .UserName = name, .Track = 1, .TrackVersion = version, .Time = 9000, .RaceData = record.Encode()};
+    // Our server refuses such a name, but another may send one.
+    Database serverFile(Application::DataFolder().parent_path() / "server.db");
+    serverFile.Run("INSERT INTO accounts (guid, install_id, player_name) VALUES ('eve', 'eve', ?)", {name});
+    serverFile.Run(R"(INSERT INTO races (guid, track, track_version, time, is_ranked, json)
+                          VALUES ('eve', 1, ?, 9000, 1, ?))",
+                   {version, Json::ToText(race)});
+    for (const char* control : {"Level 1", "LevelDetailsWindowNew/Leaderboard"}) Tap(control);
+    game.RunSeconds(2.0);
+    EXPECT_TRUE(Sight::ShowsText("1  " + shown, "LeaderboardWindow/Row 1"));
+
+    Tap("LeaderboardWindow/Watch");
+    ASSERT_TRUE(game.RunUntil(
+        [] { return static_cast<bool>(Scene::FindComponent<PlayerNameSphereDisplay>()); }, 10.0));
+    game.RunFrames(2);
+    EXPECT_EQ(Scene::FindComponent<PlayerNameSphereDisplay>()->nameLabel->text, shown);
 }
 
 TEST_F(OnlineFlowsTest, ADamagedInventoryReplacesTheServersCopyOnlyIfThePlayerSaysSo) {
@@ -176,7 +216,7 @@ TEST_F(OnlineFlowsTest, TheServersCopyIsCheckedAsAStoredOneAndKeepsOnlyTheLevels
         const LevelSettings* settings = Shared().economy->GetLevelSettings(id);
         levels +=
             fmt::format(R"({}{{"levelID":{},"levelVersion":{},"stars":3,"bestTime":{}}})", id > 1 ? "," : "",
-                        id, settings ? settings->levelVersion : 1, id == 2 ? 1'000'000 : 1000);
+                        id, settings ? settings->levelVersion : 1, id == 2 ? 500'000 : 1000);
     }
     PlayElsewhere(
         Crypto::ConvertToSecuredText(R"({"version":5,"coins":2147483647,"spheres":[1],"selectedSphere":1,)"
@@ -282,6 +322,17 @@ TEST_F(OnlineFlowsTest, NamesFromElsewhereAreNotTakenForMarkup) {
     menu.conflictUserChangeWindow->Show(true);
     menu.conflictUserChangeWindow->SetInventoryDetails({DateTime::Now(), "Bob"}, {DateTime::Now(), "<i>Eve"});
     EXPECT_TRUE(Sight::ShowsText("<i>Eve"));
+}
+
+TEST_F(OnlineFlowsTest, TheSignInHelpNamesTheDataFolderInUse) {
+    game.settings.erase("signInId");
+    StartOn("someone");
+    Tap("MenuHud/PlayerButton");
+    Tap("AccountWindow/HowTo");
+    game.RunSeconds(1.0);
+    const std::string folder = Application::DataFolder().string();
+    ASSERT_NE(folder, Application::DefaultDataFolder().string());
+    EXPECT_TRUE(Sight::ShowsText(folder, "HelpGameCenterWindow"));
 }
 
 TEST_F(OnlineFlowsTest, AdviceFollowsTheShortage) {
@@ -393,7 +444,14 @@ public:
         spoilt = std::move(answer);
         requests.clear();
     }
-    /// Since the latest `Spoil`.
+    /// From now on every reply to a conflict check carries this copy of the progress; with nothing, the
+    /// server's own.
+    void SpoilServerCopy(std::optional<std::string> inventory) {
+        const std::scoped_lock lock(mutex);
+        spoiltCopy = std::move(inventory);
+        requests.clear();
+    }
+    /// Since the latest `Spoil` or `SpoilServerCopy`.
     int CountRequests(std::string_view path) {
         const std::scoped_lock lock(mutex);
         return static_cast<int>(std::ranges::count(requests, path));
@@ -404,11 +462,19 @@ protected:
     GameServer server{serverFolder.path / "server.db"};
     std::mutex mutex;
     std::optional<LoopbackListener::Answer> spoilt;
+    std::optional<std::string> spoiltCopy;
     std::vector<std::string> requests;
     LoopbackListener proxy{0, [this](const std::string& path, const std::string& body) {
                                const std::scoped_lock lock(mutex);
                                requests.push_back(path);
-                               return spoilt ? *spoilt : server.Handle(path, body);
+                               if (spoilt) return *spoilt;
+                               LoopbackListener::Answer answer = server.Handle(path, body);
+                               if (spoiltCopy && path == "api/checkconflict") {
+                                   auto reply = nlohmann::ordered_json::parse(answer.body);
+                                   reply["Content"]["OperationData"]["Inventory"] = *spoiltCopy;
+                                   answer.body = reply.dump();
+                               }
+                               return answer;
                            }};
 };
 
@@ -467,6 +533,70 @@ TEST_F(SpoiltRepliesTest, ARaceThatComesBackSpoiltFailsToLoad) {
         Tap("LoadingRaceWindow/Back");
         game.RunSeconds(1.0);
     }
+}
+
+TEST_F(SpoiltRepliesTest, AServersCopyThatCannotBeReadIsAFailedCheckAndNeverAChoice) {
+    // The account's progress, from its first device: two levels.
+    IEconomy& economy = *Shared().economy;
+    economy.AddCoins(economy.GetLevelDetails(2).price);
+    ASSERT_TRUE(economy.BuyLevel(2));
+    Shared().progressManager->SaveInventory(economy.GetUserInventoryJson());
+    game.RunSeconds(0.5);
+
+    const int version = economy.GetLevelSettings(1)->levelVersion;
+    const auto level = [version](int id, long long stars, long long time) {
+        return fmt::format(R"({{"levelID":{},"levelVersion":{},"stars":{},"bestTime":{}}})", id, version,
+                           stars, time);
+    };
+    // Each but the first member whole, with a valid digest.
+    const auto copy = [&](std::string_view coins, std::string_view spheres, const std::string& levels) {
+        return Crypto::ConvertToSecuredText(fmt::format(
+            R"({{"version":5,"playerName":"Eve","coins":{},"spheres":{},"serializedLevelData":[{}]}})", coins,
+            spheres, levels));
+    };
+    const std::string whole = copy("5000", R"([1,2],"selectedSphere":2)", level(1, 3, 40'000));
+    std::string wrongDigest = whole;
+    wrongDigest.back() = wrongDigest.back() == '0' ? '1' : '0';
+    const std::pair<const char*, std::string> damaged[]{
+        {"none at all", ""},
+        {"no digest", R"({"version":5,"coins":5000})"},
+        {"a digest that does not fit", wrongDigest},
+        {"coins below zero", copy("-1", "[1]", level(1, 0, 0))},
+        {"coins beyond any balance", copy("99999999999", "[1]", level(1, 0, 0))},
+        {"stars that no run gives", copy("5000", "[1]", level(1, 2147483647, 40'000))},
+        {"a time below zero", copy("5000", "[1]", level(1, 0, -5))},
+        {"a time longer than any race", copy("5000", "[1]", level(1, 1, BackendConfig::longestRaceTime + 1))},
+        {"levels that no game has, and not the first",
+         copy("5000", "[1]", level(-1, 0, 0) + "," + level(999999, 0, 0))},
+        {"a level twice", copy("5000", "[1]", level(1, 0, 0) + "," + level(1, 3, 40'000))},
+        {"a tier that no sphere has", copy("5000", "[1,9]", level(1, 0, 0))},
+        {"a tier twice", copy("5000", "[1,2,2]", level(1, 0, 0))},
+        {"a selected tier not owned", copy("5000", R"([1],"selectedSphere":3)", level(1, 0, 0))},
+    };
+    int device = 0;
+    for (const auto& [what, text] : damaged) {
+        SCOPED_TRACE(what);
+        SpoilServerCopy(text);
+        // A device new to the account.
+        StartOn(fmt::format("device-{}", ++device));
+        MediatorConflict::Create(Shared(), true);
+        game.RunSeconds(3.0);
+        EXPECT_FALSE(Sight::IsShown("ConflictDeviceChangeWindow"));
+        EXPECT_TRUE(Shared().backend->HaveUserConflict());
+        EXPECT_EQ(CountRequests("api/solveconflict"), 0) << "the device's progress was kept unasked";
+        EXPECT_EQ(Shared().economy->GetUnlockedLevelsCount(), 1);
+
+        // It is asked for again, and the whole copy is offered.
+        SpoilServerCopy(std::nullopt);
+        game.RunSeconds(BackendProgressManager::retryInterval);
+        EXPECT_TRUE(Sight::ShowsText("Levels: 2", "ConflictDeviceChangeWindow/Server"));
+    }
+    // A whole copy of another shape is offered as it stands.
+    SpoilServerCopy(whole);
+    StartOn("device-whole");
+    MediatorConflict::Create(Shared(), true);
+    game.RunSeconds(3.0);
+    EXPECT_TRUE(Sight::ShowsText("Levels: 1", "ConflictDeviceChangeWindow/Server"));
 }
 
 TEST_F(SpoiltRepliesTest, AConflictCheckThatFailsEndsItsWaitAndAsksAgainAsSeldomAsUploads) {

@@ -13,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "level/files/LevelBaker.h"
+#include "level/files/LevelFile.h"
 #include "pilot/ScratchFolder.h"
 
 namespace {
@@ -63,26 +64,36 @@ struct LevelHeader {
 
 /// Nothing for a file whose id cannot be read: its own bake says why.
 std::optional<int> IdOf(const Path& file) {
-    const std::optional<std::string> text = Files::Read(file);
     try {
-        const int id = text ? Json::FromText<LevelHeader>(*text).id : -1;
+        const int id = Json::FromText<LevelHeader>(LevelFile::Read(file)).id;
         return id >= 0 ? std::optional(id) : std::nullopt;
     } catch (const DataError&) {
         return std::nullopt;
     }
 }
 
-/// Two of the game's level files with one id would bake into one bundle, each over the other.
-void RefuseSharedId(const Path& file) {
+/// Two level files with one id would bake into one bundle in one folder, each over the other.
+void RefuseSharedId(const Path& file, const std::vector<Path>& others) {
     const std::optional<int> id = IdOf(file);
     if (!id) return;
-    for (const Path& other : AllLevelFiles()) {
+    for (const Path& other : others) {
         std::error_code error;
         if (!std::filesystem::equivalent(other, file, error) && IdOf(other) == id)
             throw DataError(fmt::format("{}: {} has the id {} too; give each level file an id of its own",
-                                        file.string(), (file.parent_path() / other.filename()).string(),
-                                        *id));
+                                        file.string(), other.string(), *id));
     }
+}
+
+/// Those that a file's bundle could replace: the game's other levels, for one of them, and the files before
+/// it on the command line, which `--out` bakes into the same folder.
+std::vector<Path> SharersOf(const Path& file, const Options& options, bool isGameLevel) {
+    std::vector<Path> sharers;
+    if (isGameLevel) {
+        for (const Path& other : AllLevelFiles()) sharers.push_back(file.parent_path() / other.filename());
+    }
+    if (options.isOutGiven)
+        sharers.insert(sharers.end(), options.files.begin(), std::ranges::find(options.files, file));
+    return sharers;
 }
 
 void BakeShared(const Options& options) {
@@ -125,7 +136,7 @@ bool RunLevel(const Path& file, const Options& options) {
     const bool isGameLevel = IsGameLevel(file);
     if (isGameLevel || options.isOutGiven) {
         return Run(options.out, [&](Engine& engine) {
-            if (isGameLevel) RefuseSharedId(file);
+            RefuseSharedId(file, SharersOf(file, options, isGameLevel));
             BakeLevel(file, options, engine, options.out);
         });
     }

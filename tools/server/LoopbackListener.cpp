@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
-#include <malloc.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -22,6 +21,7 @@
 #include "economy/backend/BackendEnvelope.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Heap.h"
 #include "server/RequestHead.h"
 
 namespace Brimo {
@@ -33,6 +33,9 @@ constexpr const char* loopback = "127.0.0.1";
 constexpr const char* jsonType = "application/json";
 /// Workers serve requests that are in whole, so no client that trickles holds one.
 constexpr int workerCount = 8;
+/// Requests whose bodies pass `LoopbackListener::smallRequestBytes` have workers of their own, so that
+/// however many of them wait to be read, everyday requests do not wait behind them.
+constexpr int largeWorkerCount = 3;
 constexpr std::string_view headerEnd = "\r\n\r\n";
 constexpr std::size_t receiveBytes = 4096;
 
@@ -60,13 +63,18 @@ void Hang(socket_t socket) {
     close(socket);
 }
 
-/// Answers with a refusal and hangs up, without waiting on a client that does not read.
-void Refuse(socket_t socket, int status, std::string_view reason, std::string message) {
+/// Sends a refusal as far as the system takes it at once, without waiting on a client that does not read.
+void SendRefusal(socket_t socket, int status, std::string_view reason, std::string message) {
     const std::string body = Answer::Refusal(status, std::move(message)).body;
     const std::string reply =
         fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                     status, reason, jsonType, body.size(), body);
     send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+/// Answers with a refusal and hangs up.
+void Refuse(socket_t socket, int status, std::string_view reason, std::string message) {
+    SendRefusal(socket, status, reason, std::move(message));
     Hang(socket);
 }
 
@@ -156,8 +164,10 @@ private:
 /// connections open at once within a limit, so that the server keeps the descriptors that it needs.
 class RequestGate {
 public:
-    /// Gets what has come of the request, and how much of it counts in `bytesInHand` until it is served.
-    using Handover = std::function<void(socket_t, std::string received, std::size_t heldBytes)>;
+    /// Gets what has come of the request, how much of it counts in `bytesInHand` until it is served, and the
+    /// length of its body.
+    using Handover =
+        std::function<void(socket_t, std::string received, std::size_t heldBytes, std::size_t bodyLength)>;
 
     /// `bytesInHand` counts the bytes held for requests not yet served, and `openConnections` the connections
     /// admitted and not yet closed, by the gate or by a worker; both outlive the gate.
@@ -215,7 +225,7 @@ private:
     /// than all sharing the room and none being done before its deadline.
     static constexpr std::size_t largeBodyBudget = 32 << 20;
     /// Bodies up to this size, those of the game's everyday requests, are read while large ones wait.
-    static constexpr std::size_t smallBody = 64 << 10;
+    static constexpr std::size_t smallBody = LoopbackListener::smallRequestBytes;
     /// How often the budget is looked at again while bodies wait for it.
     static constexpr Milliseconds budgetRecheck{50};
 
@@ -278,7 +288,8 @@ private:
                     progress = Progress::Over;
                 }
                 if (progress == Progress::Whole) {
-                    handover(connection.socket, std::move(connection.received), connection.heldBytes);
+                    handover(connection.socket, std::move(connection.received), connection.heldBytes,
+                             connection.bodyLength);
                 } else if (progress == Progress::Over) {
                     bytesInHand -= connection.heldBytes;
                     ++closed;
@@ -289,7 +300,7 @@ private:
             pending = std::move(waiting);
             if (closed > 0) Closed(closed);
             if (pending.empty() && bytesInHand == 0 && IsTrimOwed()) {
-                malloc_trim(0);
+                Heap::GiveBackFreePages();
                 receivedSinceTrim = 0;
             }
         }
@@ -307,8 +318,9 @@ private:
             isRoomToMake = std::exchange(isRoomWanted, false);
         }
         // At the limit of connections, the idlest make room for a few more at once; past the budget of
-        // bytes, those that hold any make room down to well within it. Bodies in the workers' hands cannot be
-        // cut, and are waited for.
+        // bytes, the idlest of those that hold more than one read's worth make room down to well within it,
+        // since cutting one that holds less would give back next to nothing. Bodies in the workers' hands
+        // cannot be cut, and are waited for.
         if (isRoomToMake)
             CutIdlest([](const Pending&) { return true; },
                       [this](std::size_t cut) { return cut > maxConnections / 16; }, "too many connections");
@@ -373,10 +385,11 @@ private:
         return static_cast<int>(PatienceUntil(earliest, isWaiting ? budgetRecheck : requestPatience).count());
     }
 
-    /// Once a flood has gone, the many small buffers that it took, and those that the workers took to read
-    /// its requests, lie freed in between others that live on, in the heaps of several threads, where the
-    /// allocator would keep them; they are handed back to the system once all is served.
-    bool IsTrimOwed() const { return receivedSinceTrim >= budget / 8; }
+    /// Once a burst has gone, the buffers that it took, and the many small blocks that the workers took to
+    /// read its requests, lie freed in between others that live on, in the heaps of several threads, where
+    /// the allocator would keep them; they are handed back to the system once all is served. A request of a
+    /// few bytes may take megabytes to read, so any burst counts.
+    bool IsTrimOwed() const { return receivedSinceTrim > 0; }
 
     /// Appends what has come. The room grows by a quarter at a time, and never past the request's end, so
     /// that a buffer is never much larger than what it holds.
@@ -436,14 +449,9 @@ private:
         if (end == std::string_view::npos) return Progress::Waiting;
 
         RequestHead head = RequestHead::Read(headers, LoopbackListener::maxRequestBytes);
-        if (head.status == 413) {
+        if (head.IsBodyRefused()) {
             // It is told at once, and what it sends meanwhile is read and dropped, so that it hears why.
-            const std::string body = Answer::Refusal(413, std::move(head.message)).body;
-            const std::string reply = fmt::format(
-                "HTTP/1.1 413 Payload Too Large\r\nContent-Type: {}\r\nContent-Length: {}\r\n"
-                "Connection: close\r\n\r\n{}",
-                jsonType, body.size(), body);
-            send(connection.socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            SendRefusal(connection.socket, head.status, head.reason, std::move(head.message));
             shutdown(connection.socket, SHUT_WR);
             connection.phase = Phase::Draining;
             connection.deadline = Clock::now() + headerPatience;
@@ -514,8 +522,9 @@ public:
         : requestDeadline(requestDeadline),
           gate(std::min(requestDeadline, LoopbackListener::headerDeadline), requestDeadline,
                ConnectionLimit(), bytesInHand, openConnections,
-               [this](socket_t socket, std::string received, std::size_t heldBytes) {
-                   workers->enqueue([this, socket, heldBytes, received = std::move(received)]() mutable {
+               [this](socket_t socket, std::string received, std::size_t heldBytes, std::size_t bodyLength) {
+                   auto& pool = bodyLength > LoopbackListener::smallRequestBytes ? largeWorkers : workers;
+                   pool->enqueue([this, socket, heldBytes, received = std::move(received)]() mutable {
                        Serve(socket, std::move(received));
                        bytesInHand -= heldBytes;
                        // The gate sees it when it next looks, and may be gone by now.
@@ -567,6 +576,8 @@ private:
     // The gate hands over to the workers, so it stops first; they finish or drop what they were given.
     std::unique_ptr<httplib::ThreadPool, Shutdown> workers{
         std::make_unique<httplib::ThreadPool>(workerCount).release()};
+    std::unique_ptr<httplib::ThreadPool, Shutdown> largeWorkers{
+        std::make_unique<httplib::ThreadPool>(largeWorkerCount).release()};
     RequestGate gate;
 };
 
@@ -591,7 +602,8 @@ Answer Receive(const httplib::Request& request, const httplib::ContentReader& re
     const bool isJson = request.get_header_value("Content-Type").starts_with(jsonType);
     if (!isJson) return Answer::Refusal(415, "the request must be JSON");
 
-    // Counted here, since the library's own limit does not hold for compressed bodies.
+    // The gate has read the length, and refused packed bodies; counted again, should the library read
+    // otherwise.
     std::string body;
     // Room for what it says it holds, so that a large body does not take twice its size while it comes.
     const auto declared = Strings::ParseInt64(request.get_header_value("Content-Length"));

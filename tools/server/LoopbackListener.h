@@ -18,6 +18,9 @@ public:
     /// Far more than the largest request of the game's, a ten-minute run, some 0.25 MB. Reading a body takes
     /// several times its size, and several are read at once.
     static constexpr std::size_t maxRequestBytes = 4 << 20;
+    /// Bodies up to this size are those of the game's everyday requests, which are read and served before
+    /// larger ones, and beside them.
+    static constexpr std::size_t smallRequestBytes = 64 << 10;
     /// The request line and the headers together. The game sends a few short ones.
     static constexpr std::size_t maxHeaderBytes = 16 << 10;
     /// The request line and the header lines, the empty one that ends them aside.

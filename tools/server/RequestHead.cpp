@@ -16,6 +16,8 @@ constexpr std::string_view lineEnd = "\r\n";
 constexpr std::string_view blanks = " \t";
 /// The methods whose bodies the library does not read, and which may therefore say nothing of one.
 constexpr std::array bodilessMethods{"GET", "HEAD", "OPTIONS", "CONNECT", "TRACE"};
+/// The one content coding that leaves a body as it is.
+constexpr std::string_view identityEncoding = "identity";
 
 RequestHead Refusal(int status, std::string_view reason, std::string message) {
     return {.status = status, .reason = reason, .message = std::move(message)};
@@ -23,6 +25,12 @@ RequestHead Refusal(int status, std::string_view reason, std::string message) {
 
 RequestHead LengthRequired() {
     return Refusal(411, "Length Required", "the request must say how long its body is");
+}
+
+/// The game sends its bodies as they are. A packed one would unpack to many times what the budget, the size
+/// limit and the deadline counted, and its reader would take as long as it liked.
+RequestHead Packed() {
+    return Refusal(415, "Unsupported Media Type", "the request's body must not be packed");
 }
 
 RequestHead Unreadable(std::string why) {
@@ -80,6 +88,9 @@ RequestHead RequestHead::Read(std::string_view head, std::size_t maxBodyBytes) {
         if (lowerName == "transfer-encoding") return LengthRequired();
         if (colon == std::string_view::npos || !IsToken(name))
             return Unreadable("has a line that is no header, or a header name with blanks");
+        if (lowerName == "content-encoding" &&
+            Strings::ToLower(TrimBlanks(line.substr(colon + 1))) != identityEncoding)
+            return Packed();
         if (lowerName != "content-length") continue;
         const std::string_view value = TrimBlanks(line.substr(colon + 1));
         const char* digitsEnd = value.data() + value.size();

@@ -19,8 +19,12 @@ struct RequestHead {
     std::string_view reason;
     std::string message;
 
+    /// Whether the head itself can be read, but not the body that it announces: too large (413), or packed
+    /// (415). The client may be sending it still, and is told before it has done.
+    bool IsBodyRefused() const { return status == 413 || status == 415; }
+
     /// Reads the request line and the header lines, without the empty line that ends them. A body larger
-    /// than `maxBodyBytes` is refused with 413.
+    /// than `maxBodyBytes` is refused with 413, and one that says it is packed in any way with 415.
     static RequestHead Read(std::string_view head, std::size_t maxBodyBytes);
 };
 

@@ -100,6 +100,8 @@ HelpGameCenterWindow& AddSignInHelpWindow(const Component& parent) {
               {Theme::bodySize, Theme::numberFont, Theme::textOnLight});
         *step = Label(*window.content, "Text", "", {{45, y}, {810, 44}}, leftText);
     }
+    // It names the data folder, which may be long.
+    window.descriptionLabel1->shrinkToFit = true;
     window.descriptionLabel2->text = Translate("Create or edit the file settings.json there.");
     window.buttonOk = Notice::AddButton(window, "OK", Translate("OK"));
     return window;

@@ -5,6 +5,7 @@
 #include "menus/MenuUI.h"
 #include "menus/UI.h"
 #include "menus/shop/CoinShopWindow.h"
+#include "menus/shop/MediatorCoinShop.h"
 #include "menus/shop/NotEnoughCoinsWindow.h"
 #include "menus/shop/NotEnoughCoinsWindowNew.h"
 #include "menus/shop/RemoveAdsWindow.h"
@@ -125,14 +126,14 @@ NotEnoughCoinsWindow& AddOlderShortageWindow(const Component& parent) {
 }
 
 CoinShopWindow& AddCoinShopWindow(const Component& parent) {
-    constexpr std::array titles{"Basic pack", "Starter pack", "Advanced pack", "Ultimate pack"};
+    const CoinShopWindow::PackTexts titles = MediatorCoinShop::GetCoinsPackNames();
     auto& window = Window<CoinShopWindow>(parent, "CoinShopWindow", {470.0f, Translate("Coin shop")});
     for (int i = 0; i < CoinShopWindow::packCount; ++i) {
         const Image& card = AddCard(window, "Pack " + std::to_string(i + 1), i, -14.0f);
         Picture(card, "Picture", CoinPackSprite(i), {{0, 36}, packPlace.size});
         UIButtonAngledText& button = AddPriceButton(card);
         button.AddListener({&window, [&window, i] { window.OnButtonBuy(i); }});
-        window.packTitles[i] = AddCardTitle(card, Translate(titles[i]));
+        window.packTitles[i] = AddCardTitle(card, titles[i]);
         window.packCoins[i] = AddAmount(card, -76.0f);
         window.packPrices[i] = button.textField;
     }

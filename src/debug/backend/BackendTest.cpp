@@ -12,6 +12,12 @@ constexpr const char* noRace = "null (No race found on server)";
 constexpr const char* noLeaderboard = "null (No leaderboard found on server)";
 constexpr const char* noData = "null (no data)";
 
+// The log shows no more of a text than a frame can lay out, since a reply may hold megabytes: a hundred lines
+// already cost the canvas some 30 ms a frame under the software rasteriser, sixty nothing that shows.
+constexpr std::size_t shownLines = 60;
+constexpr std::size_t shownLineCharacters = 1000;
+constexpr std::size_t shownCharacters = 4000;
+
 constexpr float rowHeight = 25.0f;
 constexpr float logWidth = 350.0f;
 constexpr Vec2 raceDetailsSize{300.0f, 400.0f};
@@ -21,6 +27,22 @@ const StaticReset reset(BackendTest::isPresent, BackendTest::operationUrl, Backe
                         BackendTest::operationResponse);
 
 }  // namespace
+
+std::string BackendTest::Shown(std::string_view text) {
+    const std::size_t size = text.size();
+    std::string shown;
+    for (std::size_t lines = 0; !text.empty() && lines < shownLines && shown.size() < shownCharacters;
+         ++lines) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        if (lines > 0) shown += '\n';
+        shown += Strings::Excerpt(text.substr(0, end),
+                                  std::min(shownLineCharacters, shownCharacters - shown.size()));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    if (text.empty()) return shown;
+    const auto rest = std::ranges::count(text, '\n') + 1;
+    return shown + fmt::format("\n... {} more lines not shown ({} bytes in all)", rest, size);
+}
 
 Ref<BackendTest> BackendTest::Instance() {
     return instance;
@@ -33,8 +55,9 @@ void BackendTest::OnStart() {
     if (!backend) return;
     backend->OnRequestSent.Add(this, [](const std::string& url, const std::string& body) {
         operationUrl = url;
-        operationRequest = body;
+        operationRequest = Shown(body);
     });
+    backend->OnReplyFailed.Add(this, &BackendTest::OnReplyFailed);
     OnUpdate();
     customGUID = current.guid;
     customInstallID = current.installID;
@@ -55,12 +78,17 @@ bool BackendTest::BeginOperation() const {
     return static_cast<bool>(backend);
 }
 
+void BackendTest::OnReplyFailed(const std::string& url, const std::string& why) {
+    Log::Warning("The reply from {} could not be read: {}", url, why);
+    operationResponse += "\n\nThe reply could not be read: " + Strings::Excerpt(why);
+}
+
 template <class Data>
 BackendCallback<Data> BackendTest::LogReply(const char* whenMissing, std::string title) {
     return {this, [=](const std::optional<Data>& reply) {
                 operationResponse +=
                     fmt::format("\n\nProcess {} : \n{}", title,
-                                reply ? Json::ToText(*reply, Json::Layout::Indented) : whenMissing);
+                                reply ? Shown(Json::ToText(*reply, Json::Layout::Indented)) : whenMissing);
             }};
 }
 

@@ -45,6 +45,10 @@ public:
     LoginConflictType conflictType = LoginConflictType::None;
     bool conflictKeepDevice = true;
 
+    /// As much of a request or a reply as the log shows: its first lines, each cut short, and how much was
+    /// left out.
+    static std::string Shown(std::string_view text);
+
     /// Unset until the scene's console has started.
     static Ref<BackendTest> Instance();
 
@@ -68,6 +72,7 @@ private:
     /// A box that edits the race's type, level and version.
     void DrawRaceDetails(Vec2 position);
 
+    void OnReplyFailed(const std::string& url, const std::string& why);
     /// Clears the log. False, with a warning, without a client.
     bool BeginOperation() const;
     template <class Data>

@@ -34,6 +34,7 @@ void InventoryMakerV4::OnUpdate() {
     if (generating || !std::exchange(doGenerateInventory, false)) return;
     generating = true;
     status = "starting...";
+    generatedInventory.clear();
     userInventory = Inventory::CreateInstance("", false);
     userInventory->appVersion = AppVersion;
     userInventory->playerName = PlayerName;
@@ -54,24 +55,34 @@ void InventoryMakerV4::ApplyCredentials() {
 
 Routine InventoryMakerV4::Generate() {
     const LevelSettingsData levelSettingsData = LevelSettingsData::CreateInstance();
+    std::vector<int> failedLevels;
     for (const auto& [id, level] : levelSettingsData.levelData) {
         status = fmt::format("processing Level {} ...", id);
+        isAnswered = false;
         backend->GetLeaderboard(id, level.levelVersion, aroundOwnRace,
                                 {this, std::bind_front(&InventoryMakerV4::OnLeaderboard, this, level)});
-        // Not until the callback: a reply that cannot be read has none.
         while (backend->IsBusy()) co_await Wait::NextFrame();
+        // A level whose time is not known cannot be left out as one without a time.
+        if (!isAnswered) failedLevels.push_back(id);
     }
     co_await Wait::NextFrame();
+    generating = false;
+    if (!failedLevels.empty()) {
+        status = fmt::format(
+            "Failed! {} of {} leaderboard requests failed (levels {})\nNo inventory was made",
+            failedLevels.size(), levelSettingsData.levelData.size(), fmt::join(failedLevels, ","));
+        co_return;
+    }
     status = fmt::format("Done! \nLast Unlocked: Level {}\nTotal Stars: {}",
                          userInventory->GetLastUnlockedLevelID(), userInventory->GetTotalNumberOfStars());
     FillMissingLevels();
     GrantSpheres();
-    generating = false;
     generatedInventory = userInventory->ToSecuredJson();
 }
 
 void InventoryMakerV4::OnLeaderboard(const LevelSettings& level,
                                      const std::optional<ResponseContentGetLeaderboardData>& reply) {
+    isAnswered = reply.has_value();
     if (!reply || reply->UserTime <= 0) return;
     userInventory->UnlockLevel(level.levelID, level.levelVersion);
     userInventory->SetBestTime(level.levelID, level.levelVersion, reply->UserTime,

@@ -22,8 +22,10 @@ public:
     /// Starts a generation, which clears it.
     bool doGenerateInventory = false;
     std::string status;
-    /// The result, as secured text.
+    /// The result, as secured text. Empty while a generation runs, and after one in which a request failed.
     std::string generatedInventory;
+
+    bool IsGenerating() const { return generating; }
 
     void DescribeFields(Fields& fields) override;
 
@@ -46,6 +48,8 @@ private:
     Ref<DebugSocialData> debugSocialData;
     bool isUserConflict = false;
     bool generating = false;
+    /// Whether the pending request has had a reply that could be read.
+    bool isAnswered = false;
     std::optional<Inventory> userInventory;
 };
 

@@ -165,7 +165,7 @@ void AssetBundlesTest::ClearScene() {
 }
 
 Http::Request AssetBundlesTest::CreateRequest(std::string url) {
-    return {.url = std::move(url), .timeout = downloadTimeout};
+    return {.url = std::move(url), .timeout = downloadTimeout, .maxReplyBytes = maxBundleBytes};
 }
 
 void AssetBundlesTest::BackendCall(const std::string& url, const std::string& localFile) {

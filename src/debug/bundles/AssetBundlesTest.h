@@ -18,6 +18,8 @@ public:
     static constexpr const char* level1Name = "001_v08";
     static constexpr const char* level2Name = "002_v08";
     static constexpr const char* level19Name = "019_v06";
+    /// Bytes. A longer download is refused as it comes; the largest level's bundle takes some 17 MB.
+    static constexpr std::size_t maxBundleBytes = 64 << 20;
 
     /// Each is unset when absent.
     struct LevelSlot {

@@ -44,7 +44,7 @@ void PlaytestScene::OpenLevelFile(std::filesystem::path file) {
     const std::filesystem::path shipped = LevelFile::PathOf(1).parent_path() / file;
     if (!Files::Exists(file) && Files::Exists(shipped)) file = shipped;
     try {
-        debugController->environment = LevelFile::Load(file).controller->environmentID;
+        debugController->environment = LevelFile::LoadPlayable(file).controller->environmentID;
         notice.clear();
     } catch (const DataError& error) {
         Log::Error(error.what());

@@ -215,7 +215,7 @@ void StateDebugGame::OnSpawnpointSelected(int index) {
     const Ref<Level> level = shared->level.As<Level>();
     if (!level) return Log::Warning("There is no level to spawn in");
     if (index != Selector::finishId) {
-        shared->gameplay->SetSpawnPoint(level->GetSpawnpointByIndex_Debug(index));
+        shared->gameplay->SetSpawnPoint(level->GetSpawnpointByNumber_Debug(index));
     } else if (const Ref<GameObject> finish = GameObject::Find("FinishPlatform")) {
         const Transform& platform = finish->GetTransform();
         shared->gameplay->SetSpawnPoint(

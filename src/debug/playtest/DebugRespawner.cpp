@@ -45,7 +45,7 @@ void DebugRespawner::RemoveButtons() {
 
 void DebugRespawner::AddSpawnPointsButtons(int count) {
     RemoveButtons();
-    spawnSelector->AddSpawnButtons(count + 1, count, {this, &DebugRespawner::OnSpawnButtonSelected});
+    spawnSelector->AddSpawnButtons(count, {this, &DebugRespawner::OnSpawnButtonSelected});
     haveSpawnPointsButtons = true;
 }
 
@@ -68,7 +68,7 @@ std::optional<OrientedPoint> DebugRespawner::PoseFor(int index) const {
                              Math::LookRotation(platform.Up(), Dir::up)};
     }
     if (!level) return std::nullopt;
-    return index == 0 ? level->GetStartSpawnPoint() : level->GetSpawnpointByIndex_Debug(index - 1);
+    return level->GetSpawnpointByNumber_Debug(index);
 }
 
 }  // namespace Brimo

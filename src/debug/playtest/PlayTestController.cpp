@@ -126,7 +126,7 @@ bool PlayTestController::IsLevelAvailableForLoading(int levelID, int levelVersio
 
 void PlayTestController::AddSpawnPointsButtons(int count) {
     spawnSelector->RemoveChildren();
-    spawnSelector->AddSpawnButtons(count, count, {this, &PlayTestController::OnSpawnButtonSelected});
+    spawnSelector->AddSpawnButtons(count, {this, &PlayTestController::OnSpawnButtonSelected});
 }
 
 Ref<SelectorButtonLevel> PlayTestController::SelectedLevel() const {

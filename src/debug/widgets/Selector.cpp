@@ -21,9 +21,9 @@ void Selector::AddButtons(int count, const SelectorButton::ButtonSelected& onSel
     for (int i = 0; i < count; ++i) AddNumbered(i, onSelected, offsetDisplayValue);
 }
 
-void Selector::AddSpawnButtons(int count, int finishName, const SelectorButton::ButtonSelected& onSelected) {
-    AddButtons(count, onSelected, 0);
-    AddNumbered(finishName, onSelected, 0).SetId(finishId);
+void Selector::AddSpawnButtons(int spawnpoints, const SelectorButton::ButtonSelected& onSelected) {
+    AddButtons(spawnpoints + 1, onSelected, 0);
+    AddNumbered(spawnpoints, onSelected, 0).SetId(finishId);
 }
 
 void Selector::RemoveChildren() {

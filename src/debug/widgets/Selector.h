@@ -13,9 +13,9 @@ public:
     void AddButton(SelectorButton& button);
     /// Adds buttons with the ids 0 to `count` - 1.
     void AddButtons(int count, const SelectorButton::ButtonSelected& onSelected, int offsetDisplayValue = 1);
-    /// Adds buttons that show their ids: 0 to `count` - 1, and then `finishId` on one named after
-    /// `finishName`.
-    void AddSpawnButtons(int count, int finishName, const SelectorButton::ButtonSelected& onSelected);
+    /// Adds buttons that show their ids, as `Level::GetSpawnpointByNumber_Debug` takes them: 0 for the start
+    /// and 1 to `spawnpoints` for the spawnpoints, and then `finishId` on one named after the last.
+    void AddSpawnButtons(int spawnpoints, const SelectorButton::ButtonSelected& onSelected);
     void RemoveChildren();
 
     /// The first button with that id; none if there is no such button.

@@ -80,6 +80,7 @@ void Backend::StartOperation(Slot operation) {
     OnRequestSent.Raise(operation->Url(), operation->Body());
     if (currentOperation) currentOperation->Abandon();
     currentOperation = std::move(operation);
+    currentOperation->ReportFailuresTo({this, &Backend::RaiseReplyFailed});
     currentOperation->Operation({this, &Backend::OnOperationFinish});
     ShowLoadingIndicator(true);
 }
@@ -88,6 +89,7 @@ void Backend::StartProgressOperation(Slot operation) {
     OnRequestSent.Raise(operation->Url(), operation->Body());
     if (currentProgressOperation) currentProgressOperation->Abandon();
     currentProgressOperation = std::move(operation);
+    currentProgressOperation->ReportFailuresTo({this, &Backend::RaiseReplyFailed});
     currentProgressOperation->Operation({this, &Backend::OnProgressOperationFinish});
     ShowLoadingIndicator(true);
 }

@@ -19,6 +19,9 @@ public:
 
     /// Raised with the address and the body of each request.
     Event<const std::string&, const std::string&> OnRequestSent;
+    /// Raised with the address and the reason of each reply that gives nothing to read (a failed transfer, an
+    /// HTTP error, a body that is no reply of its operation), before the caller gets its null result.
+    Event<const std::string&, const std::string&> OnReplyFailed;
 
     /// Whether an operation other than a progress upload awaits its reply.
     bool IsBusy() const { return currentOperation != nullptr; }
@@ -68,6 +71,7 @@ private:
     void HandleReceivedLoginData(const std::optional<BackendLoginData>& receivedUserData,
                                  LoginStatus loginStatus);
     void ShowLoadingIndicator(bool isShown) const;
+    void RaiseReplyFailed(const std::string& url, const std::string& why) { OnReplyFailed.Raise(url, why); }
 
     bool haveUserConflict = false;
     BackendCredentials backendCredentials;

@@ -27,6 +27,9 @@ using BackendRefusalCallback = Callback<const BackendRefusal&>;
 class BackendOperation : public Object, public std::enable_shared_from_this<BackendOperation> {
 public:
     using OnFinishDelegate = Callback<const std::optional<BackendLoginData>&, LoginStatus>;
+    /// Receives the address and why a reply gave nothing to read: the transfer failed, or the body is no
+    /// reply.
+    using OnFailureDelegate = Callback<const std::string&, const std::string&>;
 
     static constexpr bool showLogs = false;
     static constexpr bool prettyPrintJsons = false;
@@ -45,6 +48,8 @@ public:
     void Operation(OnFinishDelegate onFinish);
     /// No callback runs, and the connection is closed once the request has been sent.
     void Abandon();
+    /// Each reply that cannot be read goes there once, before any other callback of that reply runs.
+    void ReportFailuresTo(OnFailureDelegate onFailure) { onFailureCallback = std::move(onFailure); }
 
 protected:
     /// Hands the caller its result. The reply is null when the body was empty, garbage or refused.
@@ -55,11 +60,16 @@ protected:
     bool Read(const Json::Value& reply, const Fields& response) const;
     /// Logs a refused reply.
     void Refuse(std::string_view why) const;
+    /// Reports the first reason that the reply gives nothing to read.
+    void Fail(const std::string& why) const;
 
 private:
     void OnReply(const Http::Reply& reply);
 
     OnFinishDelegate onFinishCallback;
+    OnFailureDelegate onFailureCallback;
+    /// Whether the reply being handled has been reported as a failure.
+    mutable bool hasFailed = false;
     int replyStatus = 0;
     std::string postUrl;
     std::string postJson;
@@ -104,6 +114,8 @@ private:
         std::optional<Data> result;
         if (response.OperationStatus == OperationStatus::OK && response.Content)
             result = std::move(response.Content->OperationData);
+        if (response.OperationStatus == OperationStatus::OK && !result)
+            Fail("it says OK and holds no result");
         if (result && !HasAccountIds(*result)) {
             Refuse("it names an account id that the server does not give");
             result.reset();

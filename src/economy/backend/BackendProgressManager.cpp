@@ -19,8 +19,9 @@ namespace {
 /// The number of the last file whose inventory the player has given up for the server's.
 constexpr const char* ppKeySuperseded = "ProgressQueueSuperseded";
 
-/// The HTTP statuses with which the server turns an upload down for what it holds, so that it would turn it
-/// down again. Any other refusal, such as a 404 from a wrong address, may pass another time.
+/// The HTTP statuses that turn an upload down for what it holds, so that it would be turned down again: the
+/// game's server sends 400 and 413, and 422 means as much from any server. Any other refusal, such as a 404
+/// from a wrong address, may pass another time.
 constexpr std::array finalRefusals{400, 413, 422};
 static_assert(std::ranges::count(finalRefusals, BackendConfig::accountRefusedStatus) == 0,
               "a refused account is no fault of the upload, which goes once the account is right");

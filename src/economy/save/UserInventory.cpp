@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 #include "economy/EconomyConfig.h"
 #include "economy/EconomySettings.h"
+#include "economy/backend/BackendConfig.h"
 #include "economy/save/v4_UserInventory.h"
 #include "engine/core/DataError.h"
 
@@ -20,6 +22,21 @@ constexpr int convertedLevelsAhead = 3;
 bool IsStoredTextCurrent() {
     const UserInventory stored = UserInventory::CreateInstance();
     return !stored.corrupted && UserInventoryBase::GetStoredVersion() == UserInventory::classVersion;
+}
+
+/// Stars, marked or not, and a time that a finish gives; a time of 0 is none.
+bool CouldRunGive(const UserLevelData& level) {
+    const int stars = level.GetStars();
+    return level.levelID > 0 && level.levelVersion >= 0 && stars >= 0 && stars <= EconomyConfig::starsCount &&
+           level.bestTime >= 0 && level.bestTime <= BackendConfig::longestRaceTime;
+}
+
+template <class Range, class Key>
+bool HasNoneTwice(const Range& items, Key key) {
+    std::vector<int> keys;
+    for (const auto& item : items) keys.push_back(std::invoke(key, item));
+    std::ranges::sort(keys);
+    return std::ranges::adjacent_find(keys) == keys.end();
 }
 
 }  // namespace
@@ -89,6 +106,14 @@ bool UserInventory::IsEmpty() const {
            GetLevelsCount() == defaultLevelsCount && GetSpheresCount() == defaultSpheresCount;
 }
 
+bool UserInventory::IsWhole() const {
+    const UserInventory newPlayer;
+    const auto isOwned = [this](const UserLevelData& level) {
+        return levelData.Find(level.levelID) != nullptr;
+    };
+    return readWhole && std::ranges::all_of(newPlayer.levelData, isOwned);
+}
+
 void UserInventory::DescribeOwnFields(Fields& fields) {
     fields("playerName", playerName);
     fields("adsRemoved", adsRemoved);
@@ -105,6 +130,10 @@ void UserInventory::Read(const std::string& json, int textVersion) {
 
 void UserInventory::OnAfterDeserialize() {
     UserInventoryBase::OnAfterDeserialize();
+    const std::span<const UserLevelData> stored = StoredLevels();
+    readWhole = coins >= 0 && !spheres.empty() && std::ranges::all_of(spheres, EconomyConfig::IsSphereTier) &&
+                HasNoneTwice(spheres, std::identity()) && HasSphere(selectedSphere) &&
+                std::ranges::all_of(stored, CouldRunGive) && HasNoneTwice(stored, &UserLevelData::levelID);
     coins = std::max(coins, 0);
     for (const int tier : std::exchange(spheres, {})) AddSphere(tier);
     if (spheres.empty()) AddSphere(1);

@@ -47,6 +47,10 @@ public:
 
     /// Whether coins, stars, levels and spheres are still as many as a new player has.
     bool IsEmpty() const;
+    /// Whether it holds only what a game writes: the levels that a new player starts with, records that a
+    /// run can give, coins of 0 or more and tiers that exist, none twice. Levels of a later game are no
+    /// fault, and are dropped by `DropLevelsNotInGame`.
+    bool IsWhole() const;
 
 private:
     void DescribeOwnFields(Fields& fields) override;
@@ -63,6 +67,8 @@ private:
     /// Always an owned tier.
     int selectedSphere = 1;
 
+    /// What the latest text gave was whole before it was brought into range.
+    bool readWhole = true;
     int defaultCoins = 0;
     int defaultStars = 0;
     int defaultLevelsCount = 0;

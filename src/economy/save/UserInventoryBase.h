@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ protected:
     virtual void Read(const std::string& json, int textVersion) = 0;
     virtual void OnBeforeSerialize();
     virtual void OnAfterDeserialize();
+    /// The levels as the latest text gave them, before `levelData` brought them into range.
+    std::span<const UserLevelData> StoredLevels() const { return serializedLevelData; }
 
 private:
     std::vector<UserLevelData> serializedLevelData;

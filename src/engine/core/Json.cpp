@@ -25,6 +25,8 @@ constexpr int maxDepth = 64;
 constexpr std::size_t maxBytesPerTextByte = 6;
 constexpr std::size_t extraBytes = 3 << 20;
 
+thread_local std::size_t lastParseBytes = 0;
+
 bool IsStored(const FieldType& type) {
     return type.element ? IsStored(*type.element) : type.kind != Kind::Reference && type.kind != Kind::Asset;
 }
@@ -215,7 +217,10 @@ public:
     bool number_integer(Value::number_integer_t value) { return Add(value); }
     bool number_unsigned(Value::number_unsigned_t value) { return Add(value); }
     bool number_float(Value::number_float_t value, const std::string&) { return Add(value); }
-    bool string(std::string& value) { return Take(HeapOf(value)) && Add(value); }
+    /// A string value has a block of its own, whatever its length, and one more for a long text.
+    bool string(std::string& value) {
+        return Take(sizeof(std::string) + blockCost + HeapOf(value)) && Add(value);
+    }
     bool binary(Value::binary_t&) { return false; }
     bool start_object(std::size_t) { return Open(Value::object()); }
     bool start_array(std::size_t) { return Open(Value::array()); }
@@ -231,6 +236,7 @@ public:
 
     /// Why the parse stopped.
     const std::string& Complaint() const { return complaint; }
+    std::size_t Taken() const { return taken; }
 
 private:
     using Members = Value::object_t::Container;
@@ -248,6 +254,7 @@ private:
         std::vector<std::uint32_t> names;
     };
 
+    /// What a text takes besides the string that holds it.
     static std::size_t HeapOf(const std::string& text) {
         return text.size() <= shortText ? 0 : text.size() + 1 + blockCost;
     }
@@ -259,11 +266,16 @@ private:
         return false;
     }
 
-    /// Counts what a list's room grew by. The room it had before is given back as it grows.
+    /// Counts what a list's room grew by. The room it had before is given back once its values have moved,
+    /// so for a moment the list holds both, and that is what must fit.
     template <class List>
     bool Grown(const List& list, std::size_t capacityBefore) {
-        const std::size_t added = (list.capacity() - capacityBefore) * sizeof(typename List::value_type);
-        return added == 0 || Take(added + (capacityBefore == 0 ? blockCost : 0));
+        if (list.capacity() == capacityBefore) return true;
+        const std::size_t before =
+            capacityBefore == 0 ? 0 : capacityBefore * sizeof(typename List::value_type) + blockCost;
+        if (!Take(list.capacity() * sizeof(typename List::value_type) + blockCost)) return false;
+        taken -= before;
+        return true;
     }
 
     Value* Place(Value&& value);
@@ -359,12 +371,23 @@ bool Builder::key(std::string& name) {
 
 }  // namespace
 
+std::size_t ParseAllowance(std::size_t textBytes) {
+    return maxBytesPerTextByte * textBytes + extraBytes;
+}
+
 Value Parse(std::string_view text) {
+    lastParseBytes = 0;
     LimitDepth(text);
     Value parsed;
-    Builder builder(parsed, maxBytesPerTextByte * text.size() + extraBytes);
-    if (!Value::sax_parse(text, &builder)) throw DataError(Strings::Excerpt(builder.Complaint()));
+    Builder builder(parsed, ParseAllowance(text.size()));
+    const bool isParsed = Value::sax_parse(text, &builder);
+    lastParseBytes = builder.Taken();
+    if (!isParsed) throw DataError(Strings::Excerpt(builder.Complaint()));
     return parsed;
+}
+
+std::size_t LastParseBytes() {
+    return lastParseBytes;
 }
 
 std::string Print(const Value& value, Layout layout) {

@@ -22,9 +22,14 @@ enum class Dialect {
     Authored,
 };
 
-/// Throws `DataError` for text that is not JSON, is nested absurdly deep, or would take many times its length
-/// in memory. Costs time in proportion to the text.
+/// Throws `DataError` for text that is not JSON, is nested absurdly deep, or would take more than its
+/// `ParseAllowance` in memory at any moment. Costs time in proportion to the text.
 Value Parse(std::string_view text);
+/// The most that parsing a text of this length may take from the heap: six times its length, and 3 MB.
+std::size_t ParseAllowance(std::size_t textBytes);
+/// What the latest parse on this thread took from the heap, as its allowance counts it, whether it was
+/// refused or not. Once its value is gone, the many small blocks that it took lie freed in the heap.
+std::size_t LastParseBytes();
 std::string Print(const Value& value, Layout layout = Layout::Compact);
 
 Value WriteFields(const Fields& fields, Dialect dialect = Dialect::Record);

@@ -28,21 +28,43 @@ std::string ShiftLetters(std::string_view text, char fromA, char toA) {
     return shifted;
 }
 
-/// Appends a control character as an escape, and any other as it is.
+struct CharacterRange {
+    char32_t first;
+    char32_t last;
+};
+
+/// The characters that show nothing of themselves, or steer how the text around them is shown, laid out or
+/// split into lines: controls, formats (text direction, zero widths, tags), and every separator but the
+/// space; surrogates besides, which no well-formed text holds.
+constexpr std::array<CharacterRange, 25> unseenCharacters{{
+    {0x0000, 0x001F},   {0x007F, 0x00A0},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+    {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x1680, 0x1680},
+    {0x180E, 0x180E},   {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x206F},   {0x3000, 0x3000},
+    {0xD800, 0xDFFF},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+}};
+
+bool IsUnseen(char32_t character) {
+    return std::ranges::any_of(unseenCharacters, [character](const CharacterRange& range) {
+        return character >= range.first && character <= range.last;
+    });
+}
+
+/// Appends an unseen character as an escape that names it, and any other as it is.
 void AppendVisibly(std::string& text, char32_t character) {
     constexpr std::array<std::pair<char32_t, char>, 3> named{{{'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}}};
     constexpr std::string_view digits = "0123456789abcdef";
-    const bool isControl = character < 0x20 || (character >= 0x7f && character <= 0x9f);
-    if (!isControl) return AppendCharacter(text, character);
+    if (!IsUnseen(character)) return AppendCharacter(text, character);
     const auto name = std::ranges::find(named, character, &std::pair<char32_t, char>::first);
     text += '\\';
     if (name != named.end()) {
         text += name->second;
-    } else {
-        text += 'x';
-        text += digits[character >> 4];
-        text += digits[character & 0xf];
+        return;
     }
+    // \xNN, \uNNNN or \UNNNNNNNN, as wide as the character needs.
+    const int hexDigits = character < 0x100 ? 2 : character < 0x10000 ? 4 : 8;
+    text += hexDigits == 2 ? 'x' : hexDigits == 4 ? 'u' : 'U';
+    for (int shift = 4 * (hexDigits - 1); shift >= 0; shift -= 4) text += digits[character >> shift & 0xf];
 }
 
 }  // namespace

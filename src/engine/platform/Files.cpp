@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "engine/core/StaticReset.h"
 
@@ -66,12 +67,18 @@ fs::path FolderOf(const fs::path& file) {
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& file) {
+    return Read(file, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> Read(const fs::path& file, std::size_t mostBytes) {
     if (const std::optional<std::errc> fault = readFault ? readFault(file) : std::nullopt)
         return Unreadable(std::make_error_code(*fault));
     const Descriptor in(file, O_RDONLY);
     struct stat status;
     if (in.number < 0 || fstat(in.number, &status) != 0) return Unreadable();
     if (!S_ISREG(status.st_mode)) return Unreadable(std::make_error_code(std::errc::invalid_argument));
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
+        return Unreadable(std::make_error_code(std::errc::file_too_large));
     std::string content(status.st_size, '\0');
     for (std::size_t size = 0; size < content.size();) {
         const ssize_t count = read(in.number, content.data() + size, content.size() - size);

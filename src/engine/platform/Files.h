@@ -14,6 +14,8 @@ enum class Access { OwnerOnly, Everyone };
 
 /// Nothing for a file that is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
+/// Nothing also for a file of more than `mostBytes`, which is not read ("File too large").
+std::optional<std::string> Read(const std::filesystem::path& file, std::size_t mostBytes);
 /// Writes to a temporary name, syncs and renames, creating the folder if need be. A failure leaves the old
 /// file whole.
 [[nodiscard]] bool Write(const std::filesystem::path& file, std::string_view content,

@@ -34,7 +34,7 @@ void ObjectSpawner::Init() {
 void ObjectSpawner::Spawn() {
     if (!spawningObject || !spawnedObjectsPool)
         return Log::Warning("[ObjectSpawner] cannot spawn object. (spawningObject is null)");
-    spawnedObjectsPool->GetObject().Spawn();
+    if (SpawnerObject* const object = spawnedObjectsPool->GetObject()) object->Spawn();
 }
 
 void ObjectSpawner::SetSpawningObject(SpawnerFallingObject& object) {

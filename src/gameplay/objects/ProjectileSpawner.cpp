@@ -29,7 +29,7 @@ void ProjectileSpawner::Init() {
 void ProjectileSpawner::Spawn() {
     if (!projectileObject || !projectilesPool)
         return Log::Warning("[ProjectileSpawner] cannot spawn object. (projectileObject is null)");
-    projectilesPool->GetObject().Shot(projectileSpeed);
+    if (SpawnerProjectile* const projectile = projectilesPool->GetObject()) projectile->Shot(projectileSpeed);
 }
 
 Vec4 ProjectileSpawner::GetClipPlaneStart() const {

@@ -84,7 +84,8 @@ GameRecord::GameRecord(std::string_view encoded) {
         fields.Track(angularVelocityRezolution, angularVelocityPrecision, angularVelocities);
         fields.Track(groundNormalRezolution, groundNormalPrecision, groundNormals);
     } catch (const DataError& error) {
-        Log::Warning("Game Record not valid: {}\n{}", error.what(), Strings::Excerpt(encoded));
+        // On one line, so that a record from outside can neither start a line of the log nor hide in it.
+        Log::Warning("Game Record not valid: {}: {}", error.what(), Strings::Excerpt(encoded));
         Clear();
         isValid = false;
     }

@@ -1,6 +1,7 @@
 #include "gameplay/visual/VisualSphereView.h"
 
 #include "engine/core/Enum.h"
+#include "foundation/GameCommon.h"
 #include "foundation/Layers.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "foundation/util/SceneObjectExtensions.h"
@@ -20,7 +21,7 @@ void VisualSphereView::Init(bool ghost, const std::string& playerName) {
     if (playerName.empty()) return;
     if (const Ref<GameObject> tag =
             LoadPartResource({"SpherePlayerNameDisplay", "SpherePlayerNameDisplay"}, GetTransform()))
-        tag->GetComponent<PlayerNameSphereDisplay>()->name = playerName;
+        tag->GetComponent<PlayerNameSphereDisplay>()->name = GameCommon::FitPlayerName(playerName);
 }
 
 VisualSphereView::PartDetailsVO VisualSphereView::GetNameAndPathForPart(std::string_view partType, int level,

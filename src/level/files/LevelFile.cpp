@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "level/LevelController.h"
 #include "level/LevelSettingsData.h"
+#include "level/files/CourseCheck.h"
 #include "level/files/ErrorTrap.h"
 #include "level/files/ItemClass.h"
 #include "level/files/TerrainShorthand.h"
@@ -20,6 +21,9 @@ namespace Brimo::LevelFile {
 namespace {
 
 constexpr std::size_t mostItems = 2000;
+/// Bytes. Far more than any level needs: the largest that the game ships holds 13 KB, and 2,000 items of 500
+/// characters each fit. A larger file is refused before it is read, let alone parsed.
+constexpr std::uintmax_t largestFile = 1 << 20;
 /// Further out, floats are too coarse for pieces to meet.
 constexpr float farthestPosition = 5000.0f;
 
@@ -82,6 +86,12 @@ private:
     std::size_t count = 0;
     bool hasTooMany = false;
 };
+
+void RefuseTooLarge(std::uintmax_t size) {
+    Require(
+        size <= largestFile,
+        fmt::format("the file holds {} bytes, more than the {} that a level may take", size, largestFile));
+}
 
 void RefuseTooManyItems(std::string_view text) {
     ItemCounter counter;
@@ -323,7 +333,18 @@ std::filesystem::path PathOf(int levelID) {
     return Application::AssetsFolder() / "levels" / fmt::format("{:03}.json", levelID);
 }
 
+std::string Read(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error) RefuseTooLarge(size);
+    // Bounded again, for a file that grows in the meantime.
+    std::optional<std::string> text = Files::Read(file, largestFile);
+    Require(text.has_value(), "the file cannot be read");
+    return std::move(*text);
+}
+
 AuthoredLevel Build(std::string_view text) {
+    RefuseTooLarge(text.size());
     RefuseTooManyItems(text);
     Json::Value document = Json::Parse(text);
     const EditModeScope editMode;
@@ -340,12 +361,22 @@ AuthoredLevel Build(std::string_view text) {
 
 AuthoredLevel Load(const std::filesystem::path& file) {
     try {
-        const std::optional<std::string> text = Files::Read(file);
-        Require(text.has_value(), "the file cannot be read");
-        return Build(*text);
+        return Build(Read(file));
     } catch (const DataError& error) {
         throw DataError(fmt::format("{}: {}", file.string(), error.what()));
     }
+}
+
+AuthoredLevel LoadPlayable(const std::filesystem::path& file) {
+    AuthoredLevel level = Load(file);
+    try {
+        const EditModeScope editMode;
+        CheckCourse(level);
+    } catch (const DataError& error) {
+        Scene::DestroyImmediate(level.controller->GetGameObject());
+        throw DataError(fmt::format("{}: {}", file.string(), error.what()));
+    }
+    return level;
 }
 
 }  // namespace Brimo::LevelFile

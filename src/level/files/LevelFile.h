@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "level/files/AuthoredLevel.h"
@@ -16,5 +17,11 @@ std::filesystem::path PathOf(int levelID);
 AuthoredLevel Build(std::string_view text);
 /// The same from a file, which its errors name.
 AuthoredLevel Load(const std::filesystem::path& file);
+/// A level that a run can race, as the bake and the playtest take it: loaded, and its course checked
+/// (`CheckCourse`). Throws `DataError` as `Load` does, and then leaves nothing in the scene.
+AuthoredLevel LoadPlayable(const std::filesystem::path& file);
+/// The text of a level file. Throws `DataError` for a file that cannot be read, or that is larger than any
+/// level needs, before reading it.
+std::string Read(const std::filesystem::path& file);
 
 }  // namespace Brimo::LevelFile

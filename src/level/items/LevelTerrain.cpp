@@ -144,6 +144,8 @@ std::vector<TrackPoint> LevelTerrain::CenterLine() {
 void LevelTerrain::CheckSettings() {
     Require(std::min(meshLengthRezolution, meshWidthRezolution) >= finestRezolution,
             fmt::format("a resolution must be at least {}", finestRezolution));
+    if (const std::optional<std::string> unshown = backbone.UnshownWave(meshLengthRezolution))
+        Require(false, "backbone: " + *unshown + "; give fewer periods or a finer meshLengthRezolution");
     Require(backbone.IsValid(),
             "the backbone is not valid: it has no length, or an unpaired arc or circle wave");
     Require(backbone.Length() <= longestBackbone,

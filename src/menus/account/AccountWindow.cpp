@@ -48,8 +48,8 @@ void AccountWindow::SetSocialDetails(bool isConnected, const std::string& social
     socialNotConnectedLabel->GetGameObject().SetActive(!isConnected);
     socialSettingsButton->GetGameObject().SetActive(!isConnected);
     socialConnectedLabel->GetGameObject().SetActive(isConnected);
-    socialConnectedLabel->text =
-        Strings::Fill(Translate("Connected: <b>{0}</b>"), {Text::Escape(socialUserName)});
+    socialConnectedLabel->text = Strings::Fill(Translate("Connected: <b>{0}</b>"),
+                                               {Text::Escape(GameCommon::FitPlayerName(socialUserName))});
 }
 
 void AccountWindow::SetSyncDetails(bool isOnline, int syncPercent, bool isConflict) {

@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Strings.h"
+#include "foundation/GameCommon.h"
 #include "foundation/text/Localization.h"
 #include "ui/currency/UICoins.h"
 #include "ui/items/UIButton.h"
@@ -23,7 +24,7 @@ void ConflictComparisonWindow::SetInventoryDetails(const ProgressSummary& onDevi
 void ConflictComparisonWindow::Fill(const Block& block, const ProgressSummary& progress) const {
     using Localization::Translate;
     block.dateLabel->text = progress.time.Format(Translate("%b %d, %Y  %-I:%M %p").c_str());
-    block.playerNameLabel->text = Text::Escape(progress.name);
+    block.playerNameLabel->text = Text::Escape(GameCommon::FitPlayerName(progress.name));
     block.levelLabel->text =
         Strings::Fill(Translate("Levels: <size=120%><b>{0}</b></size>"), {std::to_string(progress.level)});
     block.coinsDisplay->SetValue(std::to_string(progress.coins), false);

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Application.h"
 #include "foundation/text/I18NStaticString.h"
 #include "ui/items/UIButton.h"
 
@@ -10,7 +11,10 @@ namespace Brimo {
 void HelpGameCenterWindow::Init() {
     UIWindowScreen::Init();
     buttonOk->AddListener({this, [this] { Hide(false); }});
-    descriptionLabel1->text = Strings::Fill(I18NStaticString::HelpGameCenterTitle01(), {"iPhone"});
+    // The player may have started the game on another folder than the usual one.
+    const std::string folder = Application::DataFolder().string();
+    descriptionLabel1->text =
+        Strings::Fill(I18NStaticString::HelpGameCenterTitle01(), {"iPhone", Text::Escape(folder)});
 }
 
 void HelpGameCenterWindow::SetDetails(bool showSwitchAccount) {

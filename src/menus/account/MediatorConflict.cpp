@@ -4,6 +4,8 @@
 #include "economy/backend/Backend.h"
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/save/UserDataHandler.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "foundation/SharedData.h"
@@ -117,15 +119,28 @@ void MediatorConflict::OnCheckResponse(const std::optional<ResponseContentCheckC
     if (!HaveConflict() && !isAwaitingServerCopy) return DestroyMediator();
     // Unseen, it asks again as seldom as the upload queue does, not as fast as the server can refuse.
     if (!response) return CheckAfterDelay(BackendProgressManager::retryInterval);
+    if (response->ConflictType == LoginConflictType::None && !isAwaitingServerCopy) return DestroyMediator();
+    // The server tells of a change of device only on an account that some device has saved to, whereas an
+    // account to switch to, or our own after a damaged inventory, may hold no copy: a new player's progress.
+    const bool mayHoldNone = response->ConflictType == LoginConflictType::UserChange ||
+                             response->ConflictType == LoginConflictType::None;
+    const bool isNone = mayHoldNone && response->Inventory.empty();
+    UserInventory serverCopy =
+        isNone ? UserInventory() : UserInventory::CreateInstance(response->Inventory, true);
+    // A copy that cannot be read says nothing of the account's progress, so it is no choice to offer: taken
+    // for a new player's, it would have this device's progress replace the account's unasked.
+    if (serverCopy.corrupted || !serverCopy.IsWhole()) {
+        Log::Warning("The server's copy of the progress is damaged, and is asked for again later: {}",
+                     Strings::Excerpt(response->Inventory));
+        return CheckAfterDelay(BackendProgressManager::retryInterval);
+    }
 
     conflictType = response->ConflictType;
     conflictGUID = response->GUID;
-    conflictUserInventory = UserInventory::CreateInstance(response->Inventory, true);
+    conflictUserInventory = std::move(serverCopy);
     UserDataHandler::CheckServerInventory(*conflictUserInventory);
-    if (conflictUserInventory->corrupted)
-        conflictUserInventory->SetPlayerName(shared->economy->GetPlayerName());
+    if (isNone) conflictUserInventory->SetPlayerName(shared->economy->GetPlayerName());
 
-    if (conflictType == LoginConflictType::None && !isAwaitingServerCopy) return DestroyMediator();
     if (conflictUserInventory->nonconvertible) return ShowUpdateApp();
     switch (conflictType) {
         case LoginConflictType::UserChange: return ShowUserChange();
@@ -146,8 +161,6 @@ void MediatorConflict::ShowUpdateApp() {
 
 void MediatorConflict::ShowUpdate() {
     Report(AccountAction::ConflictUpdate);
-    // This window offers no choice, and a damaged copy reads as a new player's.
-    if (conflictUserInventory->corrupted) return KeepDevice();
     ConflictUpdateWindow& window = *shared->menuUI->conflictUpdateWindow;
     Show(window);
     window.SetListeners(TakeServerAs(AccountAction::Update), EndAs(AccountAction::UpdateClose));

@@ -29,7 +29,8 @@ constexpr RowColors rowColors[2][2]{
 
 void LeaderboardListItem::SetDetails(int newPosition, std::string name, int time) {
     position = newPosition;
-    playerName = std::move(name);
+    // The server's, as another game may have sent it.
+    playerName = GameCommon::FitPlayerName(name);
     timeInMilliseconds = time;
 }
 

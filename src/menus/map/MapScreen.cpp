@@ -10,6 +10,9 @@
 namespace Brimo {
 namespace {
 
+/// The interface's shape, for which the map was laid out.
+constexpr float referenceAspect = 1334.0f / 750.0f;
+
 /// Gives a marker's least and greatest x in the world, and destroys it.
 std::pair<float, float> TakeSpan(RectTransform& marker) {
     const auto corners = marker.GetWorldCorners();
@@ -23,7 +26,8 @@ void MapScreen::Show() {
     SetActive(true);
     if (!initialized) ConsumeMarkers();
     FitLimitsToView();
-    mapCamera->GoTo(GetSavedCameraPosition().x, true);
+    anchor = {GetSavedCameraPosition().x - ReferenceViewWidth() / 2.0f, 0.0f};
+    PlaceByAnchor();
 }
 
 void MapScreen::Hide() {
@@ -52,14 +56,53 @@ void MapScreen::ConsumeMarkers() {
     Graphics::PrepareScene();
 }
 
+MapScreen::ViewAnchor MapScreen::CurrentAnchor() const {
+    const float x = mapCamera->GetPosition().x;
+    return x == placedX ? anchor : ViewAnchor{x - viewWidth / 2.0f, 0.0f};
+}
+
+void MapScreen::KeepView() {
+    anchor = CurrentAnchor();
+    placedX = mapCamera->GetPosition().x;
+    if (mapCamera->GetViewWidthOnTargetPlane() == viewWidth) return;
+    FitLimitsToView();
+    PlaceByAnchor();
+}
+
 void MapScreen::FitLimitsToView() {
-    const float width = mapCamera->GetViewWidthOnTargetPlane();
-    if (std::exchange(viewWidth, width) != width)
-        mapCamera->SetLimits(leftEdge + width / 2.0f, rightEdge - width / 2.0f);
+    viewWidth = mapCamera->GetViewWidthOnTargetPlane();
+    // A view wider than the whole map shows it in the middle.
+    const float middle = (leftEdge + rightEdge) / 2.0f;
+    mapCamera->SetLimits(std::min(leftEdge + viewWidth / 2.0f, middle),
+                         std::max(rightEdge - viewWidth / 2.0f, middle));
+}
+
+void MapScreen::PlaceByAnchor() {
+    mapCamera->GoTo(anchor.x + (0.5f - anchor.across) * viewWidth, true);
+    placedX = mapCamera->GetPosition().x;
+}
+
+float MapScreen::ReferenceViewWidth() const {
+    return mapCamera->GetViewHeightOnTargetPlane() * referenceAspect;
+}
+
+void MapScreen::KeepInView(int levelID) {
+    const Ref<LevelSelector> selector =
+        levelID > 0 && levelID < std::ssize(map->levelSelectors) ? map->levelSelectors[levelID] : nullptr;
+    if (!selector) return;
+    const float x = selector->GetTransform().GetPosition().x;
+    const float left = mapCamera->GetPosition().x - viewWidth / 2.0f;
+    anchor = {x, (x - left) / viewWidth};
+    placedX = mapCamera->GetPosition().x;
 }
 
 void MapScreen::SaveCameraPosition() const {
-    if (mapCamera) UserPrefs::SetVector3(cameraMapPositionPPKey, mapCamera->GetPosition());
+    // Until it is first shown, the map knows nothing of where the player was.
+    if (!mapCamera || !initialized) return;
+    const ViewAnchor chosen = CurrentAnchor();
+    Vec3 position = mapCamera->GetPosition();
+    position.x = chosen.x - chosen.across * viewWidth + ReferenceViewWidth() / 2.0f;
+    UserPrefs::SetVector3(cameraMapPositionPPKey, position);
 }
 
 Vec3 MapScreen::GetSavedCameraPosition() const {

@@ -26,8 +26,12 @@ public:
 
     void Show();
     void Hide();
+    /// Keeps the left edge of the view that the player chose, whatever shape the window has now: the x is the
+    /// centre that the view has in a window of the interface's shape.
     void SaveCameraPosition() const;
     Vec3 GetSavedCameraPosition() const;
+    /// Keeps the level where it stands across the view, whatever shape the window takes, until the map moves.
+    void KeepInView(int levelID);
     void SetInteractable(bool state);
     /// Arenas count from 1.
     void GoToEnvironment(int environment, bool instant);
@@ -36,17 +40,34 @@ public:
     void ShowUnlockLevel(int levelID, Callback<> OnComplete);
 
 private:
-    void OnUpdate() override { FitLimitsToView(); }
+    /// What the player chose to see: a point of the map, and where across the view it stood (0 at the view's
+    /// left edge, 1 at its right). A change of the window's shape leaves it where it was, within the map.
+    struct ViewAnchor {
+        float x = 0.0f;
+        float across = 0.0f;
+    };
+
+    void OnUpdate() override { KeepView(); }
 
     void SetActive(bool active);
     void ConsumeMarkers();
-    /// The window may have been given another shape.
+    /// Follows the camera wherever it went by itself; where the window has another shape, the limits follow
+    /// the view's width and the camera the anchor.
+    void KeepView();
+    /// The anchor, or the camera's left edge once it has moved by itself.
+    ViewAnchor CurrentAnchor() const;
     void FitLimitsToView();
+    void PlaceByAnchor();
+    /// The view's width in a window of the interface's shape.
+    float ReferenceViewWidth() const;
 
     std::vector<float> environmentCameraPositions;
     float leftEdge = 0.0f;
     float rightEdge = 0.0f;
     float viewWidth = 0.0f;
+    ViewAnchor anchor;
+    /// Where the latest placing left the camera.
+    float placedX = 0.0f;
     bool initialized = false;
 };
 

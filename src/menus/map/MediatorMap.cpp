@@ -57,6 +57,7 @@ void MediatorMap::Init(int watchedLevelID) {
 
     const int nextLevelID = std::exchange(KelvorAdManager::AutoLevelSelectecId, 0);
     if (watchedLevelID > 0) {
+        mapScreen->KeepInView(watchedLevelID);
         MediatorLevelDetailsNew::Create(*shared, watchedLevelID, true, StartLevel, StartWatch);
     } else if (shared->economy->GetLevelSettings(nextLevelID)) {
         SelectLevel(nextLevelID, false);
@@ -103,6 +104,7 @@ BuyOrder MediatorMap::GetBuyOrder(int levelID) const {
 
 void MediatorMap::SelectLevel(int levelID, bool asksBeforeBuying) {
     selectedLevelID = levelID;
+    mapScreen->KeepInView(levelID);
     selectedLevelBuyOrder = GetBuyOrder(levelID);
     const LevelDetails details = shared->economy->GetLevelDetails(levelID);
     if (details.state == State::availableForPlay) {

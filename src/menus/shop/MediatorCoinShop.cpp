@@ -1,7 +1,10 @@
 #include "menus/shop/MediatorCoinShop.h"
 
+#include <algorithm>
+
 #include "economy/EconomySettings.h"
 #include "foundation/SharedData.h"
+#include "foundation/text/Localization.h"
 #include "menus/UI.h"
 #include "menus/shop/StorePrice.h"
 #include "ui/mediators/MediatorManager.h"
@@ -34,6 +37,15 @@ CoinShopWindow::PackTexts MediatorCoinShop::GetCoinsPackQuanitiesStrings() {
 }
 
 CoinShopWindow::PackTexts MediatorCoinShop::GetCoinsPackNames() {
+    constexpr std::array<const char*, CoinShopWindow::packCount> names{"Basic pack", "Starter pack",
+                                                                       "Advanced pack", "Ultimate pack"};
+    CoinShopWindow::PackTexts translated;
+    std::ranges::transform(names, translated.begin(),
+                           [](const char* name) { return Localization::Translate(name); });
+    return translated;
+}
+
+CoinShopWindow::PackTexts MediatorCoinShop::GetCoinsPackReportNames() {
     return {"基础包", "新手包", "高级包", "终极包"};
 }
 

@@ -12,7 +12,10 @@ public:
 
     static CoinShopWindow::PackTexts GetCoinsPackPricesStrings();
     static CoinShopWindow::PackTexts GetCoinsPackQuanitiesStrings();
+    /// In the player's language, as the packs are shown wherever they appear.
     static CoinShopWindow::PackTexts GetCoinsPackNames();
+    /// As analytics has always had them, whatever the language.
+    static CoinShopWindow::PackTexts GetCoinsPackReportNames();
     static IAPProductType GetProductType(int packIndex);
 
 private:

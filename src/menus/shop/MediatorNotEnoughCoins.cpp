@@ -140,7 +140,7 @@ void MediatorNotEnoughCoins::Report(NotEnoughCoinsAction action) const {
     shared->analyticsController->LogNotEnoughCoins(
         shared->economy->GetCoins(), missingAmount, showSource, action,
         suggestedActions[static_cast<int>(advice.selectedOption)],
-        MediatorCoinShop::GetCoinsPackNames()[advice.coinPackIndex], items);
+        MediatorCoinShop::GetCoinsPackReportNames()[advice.coinPackIndex], items);
 }
 
 }  // namespace Brimo

@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/physics/Physics.h"
 #include "gameplay/objects/ObjectSpawner.h"
 #include "gameplay/objects/ObjectsTest.h"
 #include "gameplay/objects/ProjectileSpawner.h"
@@ -38,6 +39,29 @@ protected:
         spawner.objectOffset = 1.5f;
         spawner.objectSize = Vec3(2);
         return spawner;
+    }
+
+    /// One that emits at every step, objects that never fall: they float away.
+    ObjectSpawner& AddFloatingSpawner(ObjectSpawner::ObjectType type, float heading) {
+        ObjectSpawner& spawner = AddBallSpawner();
+        spawner.GetTransform().SetPose({0, 5, 0}, Math::Euler(0, heading, 0));
+        spawner.interval = 0.001f;
+        spawner.objectSize = Vec3(0.5f);
+        spawner.objectOffset = 0.3f;
+        spawner.objectType = type;
+        if (type == ObjectSpawner::ObjectType::box) {
+            GameObject& box = spawner.GetGameObject().AddChild("Box");
+            AddBody(box.AddComponent<BoxCollider>());
+            AddRenderer(box);
+            spawner.SetSpawningObject(box.AddComponent<SpawnerBox>());
+        }
+        return spawner;
+    }
+
+    template <class Emitted>
+    static std::size_t AliveUnder(const Component& spawner) {
+        const auto emitted = spawner.GetGameObject().GetComponentsInChildren<Emitted>();
+        return std::ranges::count_if(emitted, [](const auto& object) { return object->isAlive; });
     }
 
     static Vec4 ClipOf(const Component& object) {
@@ -120,6 +144,39 @@ TEST_F(SpawnersTest, AProjectileHoldsItsLineBetweenThePortals) {
     EXPECT_FALSE(projectile->isAlive);
     RunSteps(50);
     EXPECT_TRUE(projectile->isAlive);
+}
+
+TEST_F(SpawnersTest, NoClockKeepsMoreAliveThanASpawnerOrALevelMay) {
+    std::vector<Ref<ObjectSpawner>> falling;
+    for (int i = 0; i < 6; ++i) {
+        const auto type = i < 4 ? ObjectSpawner::ObjectType::ball : ObjectSpawner::ObjectType::box;
+        falling.emplace_back(AddFloatingSpawner(type, 60.0f * static_cast<float>(i)));
+    }
+    auto& projectiles = Spawn<ProjectileSpawner>();
+    projectiles.portalStart = projectiles.GetGameObject().AddChild("Start");
+    projectiles.portalEnd = projectiles.GetGameObject().AddChild("End");
+    projectiles.portalEnd->GetTransform().SetPose({0, -50, 1000}, Math::Euler(0, 180, 0));
+    projectiles.interval = 0.001f;
+    projectiles.intervalVariation = 0.0f;
+    Physics::SetGravity({});
+    StartLevel();
+
+    RunSteps(100);
+    std::size_t alive = AliveUnder<SpawnerProjectile>(projectiles);
+    EXPECT_EQ(alive, SpawnerLimits::mostAlive);
+    for (const Ref<ObjectSpawner>& spawner : falling) {
+        EXPECT_LE(AliveUnder<SpawnerFallingObject>(*spawner), SpawnerLimits::mostAlive);
+        alive += AliveUnder<SpawnerFallingObject>(*spawner);
+    }
+    EXPECT_EQ(alive, 7 * SpawnerLimits::mostAlive);
+    EXPECT_EQ(SpawnerLimits::AliveInScene(), alive);
+
+    for (const float heading : {30.0f, 90.0f}) AddFloatingSpawner(ObjectSpawner::ObjectType::ball, heading);
+    StartLevel();
+    RunSteps(100);
+    EXPECT_EQ(SpawnerLimits::AliveInScene(), SpawnerLimits::mostAliveInLevel);
+    RestartLevel();
+    EXPECT_EQ(SpawnerLimits::AliveInScene(), 0u);
 }
 
 // Their shaders are compiled with the level, and none in mid-run when the first copy comes through.

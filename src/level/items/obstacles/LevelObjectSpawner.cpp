@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/Layers.h"
@@ -49,10 +50,16 @@ void LevelObjectSpawner::DescribeSettings(Fields& fields) {
 }
 
 void LevelObjectSpawner::CheckSettings() {
-    LevelSpawner::CheckSettings();
     Require(std::min({size, spawningSpeed, objectSize.x, objectSize.y, objectSize.z}) > 0.0f,
             "size, spawningSpeed and objectSize must be above 0");
+    LevelSpawner::CheckSettings();
     if (SpawnsBoxes()) GenerateBoxMesh();
+}
+
+float LevelObjectSpawner::ShortestLife() const {
+    constexpr float g = Physics::standardGravity;
+    const float fall = SpawnerObject::fallDistance;
+    return (std::sqrt(spawningSpeed * spawningSpeed + 2.0f * g * fall) - spawningSpeed) / g;
 }
 
 float LevelObjectSpawner::GetObjectOffset() {

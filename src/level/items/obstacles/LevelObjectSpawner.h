@@ -34,6 +34,8 @@ public:
 
 private:
     std::vector<Surface> Surfaces() const override;
+    /// The time to fall out of the level, when it is thrown straight down.
+    float ShortestLife() const override;
 
     bool SpawnsBoxes() const { return objectType == ObjectSpawner::ObjectType::box; }
     ObjectSpawner& GetSpawner();

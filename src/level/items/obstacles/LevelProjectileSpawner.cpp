@@ -49,9 +49,9 @@ void LevelProjectileSpawner::DescribeSettings(Fields& fields) {
 }
 
 void LevelProjectileSpawner::CheckSettings() {
-    LevelSpawner::CheckSettings();
     Require(std::min({size, length, projectileSpeed}) > 0.0f,
             "size, length and projectileSpeed must be above 0");
+    LevelSpawner::CheckSettings();
 }
 
 std::vector<LevelObstacle::Surface> LevelProjectileSpawner::Surfaces() const {

@@ -22,6 +22,8 @@ public:
 
 private:
     std::vector<Surface> Surfaces() const override;
+    /// Its flight from one portal to the other.
+    float ShortestLife() const override { return length / projectileSpeed; }
 
     ProjectileSpawner& GetSpawner();
     /// The cylinder that shows the path while authoring, created when it is missing.

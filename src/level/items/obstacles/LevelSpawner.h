@@ -14,9 +14,15 @@ public:
     float intervalVariation = 0.0f;
 
     void DescribeSettings(Fields& fields) override;
-    void CheckSettings() override { Require(interval > 0.0f, "interval must be above 0"); }
+    /// Refuses a clock that would keep more objects alive at once than a spawner may.
+    void CheckSettings() override;
+    /// How many objects its clock keeps alive at once, at the least; a level's spawners may keep only so
+    /// many together.
+    double FewestAlive() const;
 
 protected:
+    /// Seconds that each object that it emits is alive, at the least.
+    virtual float ShortestLife() const = 0;
     void CopyClockTo(Spawner& spawner) const;
     /// Destroys every child of that name at once.
     static void DestroyChildren(const GameObject& parent, std::string_view name);
