@@ -38,8 +38,10 @@ TEST_F(BackendTest, ARequestIsCompactJsonAndTheFirstReplyGivesTheIdentity) {
 TEST_F(BackendTest, ARaceComesBackAsItWasSent) {
     Boot();
     economy->StartSession(1, {MissionTypes::Star});
-    GameRecord record = RecordOf(400'000);
-    for (std::vector<Vec3>* track : {&record.positions, &record.angularVelocities, &record.groundNormals})
+    // Two falls, each with its respawn at the start, where the fixture's course also finishes.
+    constexpr Vec3 fall(1.5f, -20, 3);
+    GameRecord record = RecordAlong(400'000, {{Vec3(), fall}, {Vec3(), fall}, {Vec3(), Vec3()}});
+    for (std::vector<Vec3>* track : {&record.angularVelocities, &record.groundNormals})
         std::ranges::fill(*track, Vec3(1.5f, -2, 3));
     BackendRace race =
         BackendUtils::CreateBackendRace(*economy, record, 400'000, 2, BackendRaceStatus::Finished);
@@ -339,13 +341,15 @@ TEST_F(BackendTest, AServerThatNeverAnswersHoldsOneRequestASlotEachForALimitedTi
 TEST_F(BackendTest, AReplyTooLongIsCutOffAndAFailedOneIsLoggedInBrief) {
     Boot();
     economy->StartSession(1, {MissionTypes::Finish});
-    // A race of ten minutes far out and back, whose every other number takes the most digits.
-    constexpr Vec3 farthest{-9999.999f, -999.999f, -9999.999f};
-    GameRecord record = RecordAlong(600'000, {{Vec3(), farthest}, {farthest, Vec3()}});
-    std::ranges::fill(record.angularVelocities, Vec3(-5.7e8f));
+    // A race of ten minutes that falls and goes far out, whose every other number takes the most digits.
+    constexpr Vec3 below{0.0f, -100.0f, 0.0f};
+    constexpr Vec3 farthest{-6999.999f, -999.999f, -6999.999f};
+    GameRecord record = RecordAlong(600'000, {{Vec3(), below}, {below, farthest}});
+    // Spinning as a sphere on that ground rolls.
+    std::ranges::fill(record.angularVelocities, Vec3(5.7e8f, -5.7e8f, -5.7e8f));
     std::ranges::fill(record.groundNormals, Vec3(-5.7e8f));
     const BackendRace race =
-        BackendUtils::CreateBackendRace(*economy, record, 600'000, 2, BackendRaceStatus::Finished);
+        BackendUtils::CreateBackendRace(*economy, record, 600'000, 0, BackendRaceStatus::FinishedFail);
     const std::int64_t id = Ask<ResponseContentSaveRaceData>(&Backend::SaveRace, race).value().RaceId;
     EXPECT_TRUE(Ask<ResponseContentGetRaceData>(&Backend::GetRace, id)) << "the longest reply fits";
 

@@ -38,9 +38,11 @@ protected:
     bool Queue(int time);
     /// A record as the recorder leaves it after a run that long, standing still.
     static GameRecord RecordOf(int milliseconds);
-    /// The same, going along each stretch in turn, straight from its first place to its second at an even
+    /// The same, rolling along each stretch in turn, straight from its first place to its second at an even
     /// pace, and jumping to the next.
     static GameRecord RecordAlong(int milliseconds, const std::vector<std::pair<Vec3, Vec3>>& stretches);
+    /// The race with that record, as the game sends it with a sphere of that tier.
+    static BackendRace Completed(BackendRace race, GameRecord record, int tier = 1);
     /// A level as the build has baked it.
     static CourseOutline BakedCourse(int levelID);
     /// Courses on which a sphere that stands still at the origin finishes: those of the fixture's levels, and

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "economy/backend/BackendUtils.h"
+#include "economy/backend/RaceRules.h"
 #include "economy/social/SocialManager.h"
 #include "engine/assets/Resources.h"
 #include "foundation/resources/ResourceHandler.h"
@@ -100,7 +101,22 @@ GameRecord EconomyTest::RecordAlong(int milliseconds, const std::vector<std::pai
         positions[i] = Math::Lerp(stretches[stretch].first, stretches[stretch].second,
                                   static_cast<float>(i - first) / static_cast<float>(last - first));
     }
+    if (positions.size() < 2) return record;
+    // Rolling on level ground: the spin of a sphere of radius 0.5 at each spin sample's speed.
+    constexpr std::size_t samplesPerSpin =
+        GameRecorder::angularVelocityRezolution / GameRecorder::positionRezolution;
+    const float interval = static_cast<float>(GameRecorder::positionRezolution * Time::standardFixedStep);
+    for (std::size_t spin = 0; spin < record.angularVelocities.size(); ++spin) {
+        const std::size_t at = std::min(spin * samplesPerSpin + 1, positions.size() - 1);
+        const Vec3 velocity = (positions[at] - positions[at - 1]) / interval;
+        record.angularVelocities[spin] = Math::Cross(Dir::up, velocity) * 2.0f;
+    }
     return record;
+}
+
+BackendRace EconomyTest::Completed(BackendRace race, GameRecord record, int tier) {
+    RaceRules::Complete(race, record, tier);
+    return race;
 }
 
 CourseOutline EconomyTest::BakedCourse(int levelID) {
@@ -111,9 +127,8 @@ CourseOutline EconomyTest::BakedCourse(int levelID) {
 
 CourseOutline::Catalogue EconomyTest::StandingCourses() {
     CourseOutline::Catalogue courses;
-    for (int id = 1; id <= EconomyConfig::levelsCount; ++id)
-        courses[{id, 1}] = {.id = id, .version = 1, .spawns = {Vec3()}};
-    courses[{1, 2}] = {.id = 1, .version = 2, .spawns = {Vec3()}};
+    for (int id = 1; id <= EconomyConfig::levelsCount; ++id) courses[{id, 1}] = {.id = id, .version = 1};
+    courses[{1, 2}] = {.id = 1, .version = 2};
     return courses;
 }
 

@@ -30,19 +30,19 @@ protected:
         // The game takes back only ids of the shape that the server gives.
         backend->Debug_SetInstallID(fmt::format("id-{:x}", std::hash<std::string>()(player)));
         backend->SetPlayerName(player);
-        const BackendProgress progress{{.Track = 1,
-                                        .TrackVersion = version,
-                                        .Time = time,
-                                        .RaceStatus = status,
-                                        .RaceData = record.value_or(RecordOf(time)).Encode()},
-                                       player};
+        const BackendProgress progress{
+            Completed({.Track = 1, .TrackVersion = version, .Time = time, .RaceStatus = status},
+                      record.value_or(RecordOf(time))),
+            player};
         EXPECT_TRUE(Ask<ResponseContentSaveProgressData>(&Backend::SaveProgress, progress).value().Success);
     }
 
-    /// 20 s on level 1 as the game's own server knows it.
+    /// 20 s on level 1 as the game's own server knows it, by its spawnpoint and its gate.
     static GameRecord RunOfLevel1() {
         const CourseOutline course = BakedCourse(1);
-        return RecordAlong(20'000, {{course.start, course.finish}});
+        const Vec3 spawnpoint = course.spawnpoints.at(0).spawn.value();
+        const Vec3 gate = course.gates.at(0).spawn.value();
+        return RecordAlong(20'000, {{course.start, spawnpoint}, {spawnpoint, gate}, {gate, course.finish}});
     }
 
     /// Starts the game's own server on the desktop's database, which holds `damaged`: it is set aside for a
@@ -507,19 +507,18 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
     Boot();
     // Its record spans 16.5 s, and the name is as long as the game shows, in characters.
     const BackendLoginData ada{.InstallID = "ada", .PlayerName = Repeated("Å", 15)};
-    const BackendRace race{.UserName = ada.PlayerName,
-                           .Track = 1,
-                           .TrackVersion = 1,
-                           .Time = 16'400,
-                           .RaceData = RecordOf(16'400).Encode()};
+    const BackendRace race = Completed(
+        {.UserName = ada.PlayerName, .Track = 1, .TrackVersion = 1, .Time = 16'400}, RecordOf(16'400));
 
     // Records that tell of the right time in a way that the game's recorder never writes.
     const auto forged = [](int time, const std::function<void(GameRecord&)>& change) {
         return [=](BackendRace& bad) {
             GameRecord record = RecordOf(time);
-            change(record);
             bad.Time = time;
-            bad.RaceData = record.Encode();
+            bad = Completed(bad, record);
+            GameRecord changed(bad.RaceData);
+            change(changed);
+            bad.RaceData = changed.Encode();
         };
     };
     const struct {
@@ -594,7 +593,7 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
     for (const int time : {16'400, 16'250, 600'003, 600'100}) {
         BackendRace taken = race;
         taken.Time = time;
-        taken.RaceData = time == 16'250 ? race.RaceData : RecordOf(time).Encode();
+        taken = Completed(taken, time == 16'250 ? RecordOf(16'400) : RecordOf(time));
         EXPECT_EQ(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{taken, "inventory"}), "")
             << time;
     }
@@ -610,8 +609,7 @@ TEST_F(ServerTest, ARaceTheGameCouldNotHaveRunIsRefusedByItsField) {
         recorder.StartRecording();
         RunSteps(steps);
         recorder.PauseRecording();
-        BackendRace taken = race;
-        taken.RaceData = recorder.GetGameRecord()->Encode();
+        const BackendRace taken = Completed(race, *recorder.GetGameRecord());
         EXPECT_EQ(RefusalOf("api/saveprogress", ada, RequestSaveProgressData{taken, "inventory"}), "")
             << steps;
     }
@@ -632,48 +630,57 @@ TEST_F(ServerTest, OnlyARaceThatASphereCouldHaveRunOnItsLevelIsTaken) {
             real.Handle(BackendConfig::urlSaveRace, Json::ToText(request));
         return answer.status == 200 ? "" : Json::FromText<BackendResponseBase>(answer.body).Message;
     };
-    const auto raceOf = [](int time, std::string text,
-                           BackendRaceStatus status = BackendRaceStatus::Finished) {
-        return BackendRace{
-            .Track = 1, .TrackVersion = 1, .Time = time, .RaceStatus = status, .RaceData = text};
+    const auto raceOf = [](int time, const GameRecord& record,
+                           BackendRaceStatus status = BackendRaceStatus::Finished, int respawns = 0) {
+        return Completed(
+            {.Track = 1, .TrackVersion = 1, .Time = time, .Respawns = respawns, .RaceStatus = status},
+            record);
     };
-    // Straight, which no sphere keeps to, but no faster than one rolls.
-    const auto path = [](int time, const std::vector<std::pair<Vec3, Vec3>>& stretches) {
-        return RecordAlong(time, stretches).Encode();
+    const auto withText = [](BackendRace race, std::string text) {
+        race.RaceData = std::move(text);
+        return race;
     };
-    const auto withField = [](const std::string& text, std::size_t index, const std::string& value) {
-        std::vector<std::string_view> fields = Strings::Split(text, GameRecord::delimiterProps);
+    const auto withField = [](const BackendRace& race, std::size_t index, const std::string& value) {
+        std::vector<std::string_view> fields = Strings::Split(race.RaceData, GameRecord::delimiterProps);
         fields.at(index) = value;
         return fmt::format("{}", fmt::join(fields, std::string(1, GameRecord::delimiterProps)));
     };
+    // Straight from mark to mark, which no sphere keeps to, but no faster than one rolls.
     constexpr int time = 20'000;
     const Vec3 start = course.start;
+    const Vec3 spawnpoint = course.spawnpoints.at(0).spawn.value();
+    const Vec3 gate = course.gates.at(0).spawn.value();
     const Vec3 finish = course.finish;
-    const std::string run = path(time, {{start, finish}});
-    const std::string normals(Strings::Split(run, GameRecord::delimiterProps).back());
+    const std::vector<std::pair<Vec3, Vec3>> route{{start, spawnpoint}, {spawnpoint, gate}, {gate, finish}};
+    const BackendRace run = raceOf(time, RecordAlong(time, route));
+    const std::string normals(Strings::Split(run.RaceData, GameRecord::delimiterProps).back());
+    const Vec3 offTrack = gate + Vec3(0, 0, 40);
 
     const struct {
         const char* forgery;
         BackendRace race;
         const char* refusal;
     } forgeries[]{
-        {"a single sample at the origin", raceOf(1, RecordOf(1).Encode()), "ends"},
-        {"standing still at the start", raceOf(5'000, path(5'000, {{start, start}})), "ends"},
-        {"the whole way in 3 s", raceOf(3'000, path(3'000, {{start, finish}})), "faster than any sphere"},
-        {"about 1,000,000 km/h", raceOf(5'000, path(5'000, {{start, start + Vec3(0, 0, 1'388'889)}})),
-         "faster than any sphere"},
+        {"a single sample at the origin", raceOf(1, RecordOf(1)), "from the start"},
+        {"standing still at the start", raceOf(5'000, RecordAlong(5'000, {{start, start}})), "gate 1"},
+        {"the whole way in 5 s", raceOf(5'000, RecordAlong(5'000, route)), "faster than a sphere"},
+        {"about 1,000,000 km/h", raceOf(5'000, RecordAlong(5'000, {{start, start + Vec3(0, 0, 1'388'889)}})),
+         "faster than a sphere"},
         {"a jump to where no sphere respawns",
-         raceOf(time, path(time, {{start, Math::Lerp(start, finish, 0.5f)},
-                                  {Math::Lerp(start, finish, 0.5f) + Vec3(0, 0, 100), finish}})),
-         "not to a spawnpoint"},
-        {"somewhere else to the finish", raceOf(time, path(time, {{start + Vec3(30, 0, 0), finish}})),
+         raceOf(time, RecordAlong(time, {{start, spawnpoint}, {spawnpoint, gate}, {offTrack, finish}})),
+         "not to a spawn"},
+        {"somewhere else to the finish", raceOf(time, RecordAlong(time, {{start + Vec3(30, 0, 0), finish}})),
          "from the start"},
-        {"most of the way", raceOf(time, path(time, {{start, Math::Lerp(start, finish, 0.8f)}})), "ends"},
-        {"angular velocities to -30 decimals", raceOf(time, withField(run, 9, "-30")), "no record"},
-        {"ground normals to 60 decimals", raceOf(time, withField(run, 12, "60")), "no record"},
-        {"a field after the last", raceOf(time, run + "#more"), "holds more"},
-        {"a fourth component", raceOf(time, withField(run, 13, normals + ",7")), "holds more"},
-        {"megabytes after the last field", raceOf(time, run + "#" + std::string(3'500'000, 'x')),
+        {"most of the way",
+         raceOf(time,
+                RecordAlong(
+                    time, {{start, spawnpoint}, {spawnpoint, gate}, {gate, Math::Lerp(gate, finish, 0.8f)}})),
+         "ends"},
+        {"angular velocities to -30 decimals", withText(run, withField(run, 9, "-30")), "no record"},
+        {"ground normals to 60 decimals", withText(run, withField(run, 12, "60")), "no record"},
+        {"a field after the last", withText(run, run.RaceData + "#more"), "holds more"},
+        {"a fourth component", withText(run, withField(run, 13, normals + ",7")), "holds more"},
+        {"megabytes after the last field", withText(run, run.RaceData + "#" + std::string(3'500'000, 'x')),
          "longer than any record"},
     };
     for (const auto& [forgery, race, expected] : forgeries) {
@@ -681,28 +688,25 @@ TEST_F(ServerTest, OnlyARaceThatASphereCouldHaveRunOnItsLevelIsTaken) {
         EXPECT_THAT(refusal(race),
                     testing::AllOf(testing::HasSubstr("OperationData.Race."), testing::HasSubstr(expected)));
     }
-    BackendRace otherVersion = raceOf(time, run);
+    BackendRace otherVersion = run;
     otherVersion.TrackVersion = 2;
     EXPECT_THAT(refusal(otherVersion), testing::HasSubstr("OperationData.Race.TrackVersion"));
 
-    // A respawn, or a skip, puts the sphere on a spawnpoint; a run that was left need not reach the finish.
-    for (const Vec3& spawn : course.spawns) {
-        EXPECT_EQ(refusal(raceOf(time, path(time, {{start, start + Vec3(-50, 0, 0)}, {spawn, finish}}))), "");
-    }
-    EXPECT_EQ(refusal(raceOf(time, path(time, {{start, Math::Lerp(start, finish, 0.5f)}}),
+    // A respawn puts the sphere on the spawn last reached; a run that was left need not reach the finish.
+    const std::vector<std::pair<Vec3, Vec3>> fallen{
+        {start, spawnpoint}, {spawnpoint, gate}, {gate, offTrack}, {gate, finish}};
+    EXPECT_EQ(refusal(raceOf(time, RecordAlong(time, fallen), BackendRaceStatus::Finished, 1)), "");
+    EXPECT_EQ(refusal(raceOf(time, RecordAlong(time, {{start, Math::Lerp(start, spawnpoint, 0.5f)}}),
                              BackendRaceStatus::Quit)),
               "");
-    EXPECT_EQ(refusal(raceOf(time, run)), "");
+    EXPECT_EQ(refusal(run), "");
 }
 
 TEST_F(ServerTest, ANameThatShowsNothingIsRefusedAndARefusedAccountIsToldApart) {
     Boot();
     const BackendLoginData ada{.InstallID = "ada", .PlayerName = "Ada"};
-    const BackendRace race{.UserName = "Ada",
-                           .Track = 1,
-                           .TrackVersion = 1,
-                           .Time = 16'400,
-                           .RaceData = RecordOf(16'400).Encode()};
+    const BackendRace race =
+        Completed({.UserName = "Ada", .Track = 1, .TrackVersion = 1, .Time = 16'400}, RecordOf(16'400));
     const std::pair<std::string, const char*> unseens[]{
         {"  ", "has no visible character"},           {"\u2800\u3000", "has no visible character"},
         {"\u200B\u200D", "holds a hidden character"}, {"\u3164", "holds a hidden character"},
@@ -821,18 +825,21 @@ TEST_F(ServerTest, HeadersAreBoundedInSizeAndCountAndAFloodOfThemIsCut) {
     for (auto& client : largeClients) EXPECT_EQ(client->Status(), 408);
     EXPECT_EQ(larger.Status(), 200);
 
-    // The largest request that the game sends, a ten-minute run far out from the origin and back, is far
-    // below the limit.
+    // The largest request that the game sends, a ten-minute run that falls and goes far out from the
+    // origin, is far below the limit.
     constexpr int longestRun = 600'000;
-    constexpr Vec3 farthest{-9999.999f, -999.999f, -9999.999f};
-    GameRecord record = RecordAlong(longestRun, {{Vec3(), farthest}, {farthest, Vec3()}});
-    for (Vec3& velocity : record.angularVelocities) velocity = {-12.345f, -12.345f, -12.345f};
+    constexpr Vec3 below{0.0f, -100.0f, 0.0f};
+    constexpr Vec3 farthest{-6999.999f, -999.999f, -6999.999f};
+    GameRecord record = RecordAlong(longestRun, {{Vec3(), below}, {below, farthest}});
+    // Spinning as a sphere on that ground rolls.
+    for (Vec3& velocity : record.angularVelocities) velocity = {99.999f, -99.999f, -99.999f};
     for (Vec3& normal : record.groundNormals) normal = {-0.577f, -0.577f, -0.577f};
-    const BackendRace race{.UserName = Repeated("Å", 15),
-                           .Track = 1,
-                           .TrackVersion = 1,
-                           .Time = longestRun,
-                           .RaceData = record.Encode()};
+    const BackendRace race = Completed({.UserName = Repeated("Å", 15),
+                                        .Track = 1,
+                                        .TrackVersion = 1,
+                                        .Time = longestRun,
+                                        .RaceStatus = BackendRaceStatus::FinishedFail},
+                                       record);
     BackendPayload<RequestSaveProgressData> request;
     request.UserData = BackendLoginData{.InstallID = "ada", .PlayerName = race.UserName};
     request.OperationData = RequestSaveProgressData{race, economy->GetUserInventoryJson()};
@@ -1246,6 +1253,12 @@ TEST_F(ServerTest, AServerThatCannotTellEveryLevelsCourseDoesNotStart) {
     ASSERT_TRUE(Files::Write(folder / "007_v01.course", R"({"id":7,"version":1,"start":{"x":)"));
     EXPECT_THAT([&] { CourseOutline::LoadAll(folder); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("007_v01.course")));
+    // Whole, but with a spawnpoint that tells no spawn.
+    const CourseOutline nowhere{.id = 7, .version = 1, .spawnpoints = {{.high = Vec3(1)}}};
+    ASSERT_TRUE(Files::Write(folder / "007_v01.course", Json::ToText(nowhere)));
+    EXPECT_THAT([&] { CourseOutline::LoadAll(folder); },
+                testing::ThrowsMessage<DataError>(testing::AllOf(testing::HasSubstr("007_v01.course"),
+                                                                 testing::HasSubstr("spawnpoint 1"))));
 }
 
 /// While it lives, SQLite's reads from the `first`-th on fail as a disk that cannot be read does, `count` of

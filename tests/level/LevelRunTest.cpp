@@ -117,10 +117,32 @@ TEST_F(LevelRunTest, TheBakeOutlinesWhereRunsStartRespawnAndEndForTheServer) {
     EXPECT_EQ(std::pair(outline.id, outline.version), std::pair(7, 1));
     EXPECT_THAT(outline.start, IsNear(level->GetStartSpawnPoint().position));
     EXPECT_THAT(outline.finish, IsNear(level->GetFinishPoint().position));
-    // The start, the two spawnpoints, and the gate, which is one too.
-    EXPECT_THAT(outline.spawns,
-                ElementsAre(IsNear(Vec3(0, 0.5f, 10), 0.01f), IsNear(Vec3(0, 0.5f, 30), 0.01f),
-                            IsNear(Vec3(1.8f, 0.5f, 60), 0.01f), IsNear(Vec3(0, 0.5f, 50), 0.01f)));
+    EXPECT_THAT(outline.start, IsNear(Vec3(0, 0.5f, 10), 0.01f));
+    // The two spawnpoints, and the gate, which is one too; each with the box of its trigger.
+    const auto spawnOf = [](const CourseOutline::Mark& mark) { return mark.spawn.value_or(Vec3(-1)); };
+    ASSERT_EQ(outline.spawnpoints.size(), 2);
+    EXPECT_THAT(spawnOf(outline.spawnpoints[0]), IsNear(Vec3(0, 0.5f, 30), 0.01f));
+    EXPECT_THAT(spawnOf(outline.spawnpoints[1]), IsNear(Vec3(1.8f, 0.5f, 60), 0.01f));
+    ASSERT_EQ(outline.gates.size(), 1);
+    EXPECT_THAT(spawnOf(outline.gates[0]), IsNear(Vec3(0, 0.5f, 50), 0.01f));
+    const struct {
+        const char* name;
+        const CourseOutline::Mark& mark;
+        Vec3 within;
+    } marks[]{{"spawnpoint", outline.spawnpoints[0], {0, 0.5f, 30}},
+              {"gate", outline.gates[0], {0, 0.5f, 50}},
+              {"first key", outline.checkpoints.at(0), {0, 0.5f, 40}},
+              {"second key", outline.checkpoints.at(1), {0, 0.5f, 70}},
+              {"finish", outline.finishGate, outline.finish}};
+    for (const auto& [name, mark, within] : marks) {
+        EXPECT_EQ(mark.DistanceTo(within), 0.0f) << name;
+        EXPECT_GT(mark.DistanceTo(within + Vec3(0, 0, 8)), 1.0f) << name;
+    }
+    // The straight lies level, and nothing of it moves.
+    EXPECT_GE(outline.highest, 0.0f);
+    EXPECT_LT(outline.highest, 2.0f);
+    EXPECT_THAT(outline.carriers, testing::IsEmpty());
+    EXPECT_THAT(outline.trampolines, testing::IsEmpty());
 }
 
 TEST_F(LevelRunTest, TheFinishOpensOnceEveryCheckpointIsPassed) {

@@ -21,6 +21,7 @@
 #include "gameplay/record/GameRecorder.h"
 #include "level/ILevel.h"
 #include "menus/finish/LevelFinishWindowNew.h"
+#include "menus/finish/MediatorUploadGameRecord.h"
 #include "menus/hud/GameUI.h"
 #include "services/ads/KelvorAdManager.h"
 #include "support/FullDisk.h"
@@ -266,6 +267,18 @@ TEST_F(StateGameTest, ACheatedRunIsNeverSent) {
     Finish();
     ASSERT_TRUE(WaitFor("LevelFinishWindowNew"));
     EXPECT_EQ(game.Shared()->progressManager->GetProgressQueueLength(), 0);
+}
+
+TEST_F(StateGameTest, ARunThatTheServerWouldRefuseIsNeverSent) {
+    Enter();
+    // Long enough after the start that an upload would not count as flooding.
+    ASSERT_TRUE(game.RunUntil([] { return Time::RealNow() > 2.0; }, 5.0));
+    // Left before its first step, or in it: no time, or a record with no samples.
+    for (const int time : {0, 17}) {
+        GameRecord unrecorded;
+        MediatorUploadGameRecord::Create(*game.Shared(), unrecorded, time, 0, BackendRaceStatus::AppQuit, {});
+        EXPECT_TRUE(game.TakeLogLine("will not be sent to server (OperationData.Race.")) << time;
+    }
 }
 
 TEST_F(StateGameTest, NextAsksTheMapForTheFollowingLevelIfThereIsOne) {

@@ -94,12 +94,14 @@ public:
     void Start(int place) {
         std::size_t index = 0;
         for (const auto& checkpoint : level.checkpoints) {
-            if (course.checkpoints[index++].to < place)
-                level.SetCheckpointActivated(*checkpoint->triggerCollider, true);
+            if (course.checkpoints[index++].to >= place) continue;
+            level.SetCheckpointActivated(*checkpoint->triggerCollider, true);
+            ++outcome.creditedCheckpoints;
         }
         for (const auto& gate : level.checkpointsV2) {
-            if (course.checkpoints[index++].to < place)
-                level.SetCheckpointV2Activated(*gate->triggerCollider, true);
+            if (course.checkpoints[index++].to >= place) continue;
+            level.SetCheckpointV2Activated(*gate->triggerCollider, true);
+            ++outcome.creditedCheckpoints;
         }
         startTime = advanceTime = Time::Now();
     }
@@ -183,6 +185,10 @@ void DressUp(const Ref<IGameplay>& gameplay, int levelID) {
 }
 
 }  // namespace
+
+int Circuit::SphereTier() const {
+    return SphereIndexFor(id) + 1;
+}
 
 Circuit::Circuit(int levelID) {
     Load(LevelFile::PathOf(levelID), false);

@@ -13,6 +13,8 @@ namespace Brimo::Pilot {
 /// How one run went.
 struct Outcome {
     bool finished = false;  ///< With every checkpoint. A run ends at its first death.
+    /// Checkpoints counted as passed because they lie behind where the run starts, as the game would not.
+    int creditedCheckpoints = 0;
     int timeMs = 0;
     std::vector<int> spawnpointTimesMs;
     int deaths = 0;
@@ -40,7 +42,9 @@ public:
     const std::filesystem::path& BundleFile() const { return bundleFile; }
     const Course& GetCourse() const { return course; }
     int SpawnpointCount() const { return spawnpointCount; }
-    /// For the lowest tier of sphere that the level allows.
+    /// The lowest tier of sphere that the level allows, with which it is driven.
+    int SphereTier() const;
+    /// For that tier.
     Plan MakePlan(std::span<const Adjustment> adjustments) const;
 
     /// From standstill at a spawnpoint, counted from 1, or from the start for 0. With a folder for shots,

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "economy/EconomyConfig.h"
+#include "economy/backend/RaceRules.h"
 #include "engine/core/DataError.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
@@ -64,7 +65,7 @@ void Explain(const Plan& plan) {
 /// Where the sphere was, five times a second.
 void Trace(const GameRecord& record, const Course& course) {
     constexpr std::size_t stride = 2;
-    const float interval = static_cast<float>(record.positionRezolution) * Time::FixedStep();
+    const float interval = static_cast<float>(record.positionRezolution * Time::standardFixedStep);
     for (std::size_t i = 1; i < record.positions.size(); i += stride) {
         const Vec3 position = record.positions[i];
         const int place = course.Nearest(position);
@@ -124,12 +125,16 @@ bool Prove(const Circuit& circuit, const Options& options) {
     // The game server takes only a race that the game could have run on the level, and must take this one.
     try {
         const CourseOutline course = CourseOutline::Load(CourseOutline::FileOf(circuit.BundleFile()));
-        RaceCheck::Check({.Track = course.id,
-                          .TrackVersion = course.version,
-                          .Time = timeMs,
-                          .RaceStatus = BackendRaceStatus::Finished,
-                          .RaceData = whole.outcome.record.Encode()},
-                         course);
+        // The game tells a run that missed a checkpoint apart, as the pilot's referee does not.
+        const bool isWhole = whole.outcome.creditedCheckpoints == 0;
+        BackendRace race{
+            .Track = course.id,
+            .TrackVersion = course.version,
+            .Time = timeMs,
+            .RaceStatus = isWhole ? BackendRaceStatus::Finished : BackendRaceStatus::FinishedFail};
+        GameRecord record = whole.outcome.record;
+        RaceRules::Complete(race, record, circuit.SphereTier());
+        RaceCheck::Check(race, course);
     } catch (const DataError& error) {
         fmt::print(stderr, "level {}: FAILED: the game server would refuse the record of this run: {}\n",
                    circuit.LevelID(), error.what());

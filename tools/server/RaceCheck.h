@@ -8,10 +8,6 @@
 /// pilot holds the run of every level to it, so that no run of the game's own is turned down.
 namespace Brimo::RaceCheck {
 
-/// Units a second that no sphere outruns between two samples of its record.
-float FastestSphere();
-/// Bytes. The text of a record of the longest race, at its longest.
-std::size_t LongestRecord();
 /// Units a second: the highest speed between two samples of the positions.
 float FastestStretch(const GameRecord& record);
 

@@ -31,13 +31,13 @@ public:
 
     std::string inventory = "this isthe inventory";
     std::int64_t RaceID = 1;
-    /// What is uploaded. Its track is also the one that is asked about.
+    /// What is uploaded, with the sphere of tier 1. Its track is also the one that is asked about.
     BackendRace race{.Track = 1,
                      .TrackVersion = 1,
                      .SphereTier = 1,
                      .SphereModel = DuravOdadidModels::Ovi,
-                     .SphereSpeed = 7.5f,
-                     .SphereHandling = 10.1f,
+                     .SphereSpeed = 16.0f,
+                     .SphereHandling = 0.9f,
                      .SphereEnergyCore = 5.5f,
                      .Time = 10000,
                      .RaceData = "this is the recording"};

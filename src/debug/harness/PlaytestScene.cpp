@@ -6,6 +6,7 @@
 #include "debug/playtest/PlayTestController.h"
 #include "debug/replay/SaveRecordPanel.h"
 #include "economy/backend/Backend.h"
+#include "economy/backend/RaceRules.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
@@ -102,6 +103,10 @@ void PlaytestScene::ToggleLastRun() {
                .Time = ui.runTimer->GetTime(),
                .Respawns = game->runDeaths,
                .RaceData = record.Encode()};
+    // The server takes only a run of one of the game's spheres, told alike in the race and its record.
+    if (const std::optional<int> tier =
+            RaceRules::TierOf(record.sphereModel, sphere.topSpeed, sphere.handling))
+        RaceRules::Complete(lastRun, record, *tier);
     // A run on a level file has no bundle to be replayed in.
     ui.saveRecordPanel->Show(
         {this, &PlaytestScene::RaceAgainstLastRun},

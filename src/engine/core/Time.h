@@ -10,6 +10,9 @@ class Time {
 public:
     /// No frame counts for more than this, so that a stall or the background never enters game time.
     static constexpr double maxFrameDelta = 0.1;
+    /// Seconds. The length of a fixed step in play, on which records and the checks of races are based:
+    /// a pause or a time scale changes `FixedStep`, never this.
+    static constexpr double standardFixedStep = 0.02;
 
     /// Game time, which follows the time scale. Inside a fixed step, that step's time.
     static double Now() { return state.isInFixedStep ? state.fixedNow : state.now; }
@@ -48,7 +51,7 @@ private:
         double unscaledDelta = 0.0;
         double realNow = 0.0;
         double fixedNow = 0.0;
-        double fixedStep = 0.02;
+        double fixedStep = standardFixedStep;
         float scale = 1.0f;
         int frameCount = 0;
         bool isInFixedStep = false;

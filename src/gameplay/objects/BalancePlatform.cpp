@@ -21,10 +21,13 @@ void BalancePlatform::Advance() {
     automaticMovement ? MovingObject::Advance() : Settle();
 }
 
-void BalancePlatform::UpdateObject(float t, int direction) {
+OrientedPoint BalancePlatform::PoseAt(float t, int direction) const {
     const float from = direction < 1 ? -platformAngle : platformAngle;
-    const Quat rotation =
-        initialRotation * Math::AngleAxis(Math::Lerp(from, -from, Progress(t, direction)), Dir::right);
+    return {Vec3(), Math::AngleAxis(Math::Lerp(from, -from, Progress(t, direction)), Dir::right)};
+}
+
+void BalancePlatform::UpdateObject(float t, int direction) {
+    const Quat rotation = initialRotation * PoseAt(t, direction).rotation;
     IsJumping() ? rigidbody->SetRotation(rotation) : rigidbody->MoveRotation(rotation);
 }
 

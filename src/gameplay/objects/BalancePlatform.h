@@ -19,6 +19,7 @@ public:
 private:
     void Advance() override;
     void UpdateObject(float t, int direction) override;
+    OrientedPoint PoseAt(float t, int direction) const override;
     void OnLevelInit() override;
     void OnLevelReset() override;
     void OnCollisionBegin(const Collision&) override;

@@ -66,6 +66,25 @@ void MovingObject::Move(float elapsed) {
     UpdateObject(currentT, currentDirection);
 }
 
+float MovingObject::FastestCarry(float reach) const {
+    // Fine enough that an eased move's steepest part is not missed by much.
+    constexpr int slices = 200;
+    float fastest = 0.0f;
+    for (const int direction : {1, -1}) {
+        // A move of no length is a jump, which carries nothing.
+        const float slice = DurationOf(direction) / static_cast<float>(slices);
+        if (slice <= 0.0f) continue;
+        OrientedPoint from = PoseAt(0.0f, direction);
+        for (int i = 1; i <= slices; ++i) {
+            const OrientedPoint to = PoseAt(static_cast<float>(i) / static_cast<float>(slices), direction);
+            const float turn = Math::Angle(from.rotation, to.rotation) * Math::degToRad;
+            fastest = std::max(fastest, (Math::Distance(from.position, to.position) + turn * reach) / slice);
+            from = to;
+        }
+    }
+    return fastest;
+}
+
 float MovingObject::Progress(float t, int direction) const {
     return Math::Clamp01(Curve::GetValue(Math::Clamp01(t), direction < 1 ? backwardsCurve : forwardCurve));
 }

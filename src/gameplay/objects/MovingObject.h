@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "geometry/Curve.h"
+#include "geometry/OrientedPoint.h"
 
 namespace Brimo {
 
@@ -27,11 +28,17 @@ public:
 
     void DescribeFields(Fields& fields) override;
 
+    /// Units a second: the fastest that a point within `reach` of its pivot moves in any of its moves, and
+    /// so the fastest that it carries a sphere.
+    float FastestCarry(float reach) const;
+
 protected:
     /// One fixed step of a running level.
     virtual void Advance();
     /// Poses the body for phase `t` of a move.
     virtual void UpdateObject(float /*t*/, int /*direction*/) {}
+    /// Where phase `t` of a move puts the body, its rotation relative to where it began.
+    virtual OrientedPoint PoseAt(float /*t*/, int /*direction*/) const { return {}; }
     virtual void OnLevelInit() {}
     virtual void OnLevelReset();
     virtual void OnLevelStart() { isActive = true; }

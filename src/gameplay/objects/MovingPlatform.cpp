@@ -8,15 +8,19 @@ void MovingPlatform::DescribeFields(Fields& fields) {
     fields("path", path);
 }
 
-void MovingPlatform::UpdateObject(float t, int direction) {
-    if (path.empty()) return;
+OrientedPoint MovingPlatform::PoseAt(float t, int direction) const {
+    if (path.empty()) return {};
     const float progress = direction < 1 ? 1.0f - Progress(t, direction) : Progress(t, direction);
     const float stretches = progress * static_cast<float>(path.size() - 1);
     const auto index = static_cast<std::size_t>(stretches);
-    const OrientedPoint pose =
-        index + 1 < path.size()
-            ? OrientedPoint::Lerp(path[index], path[index + 1], stretches - static_cast<float>(index))
-            : path.back();
+    return index + 1 < path.size()
+               ? OrientedPoint::Lerp(path[index], path[index + 1], stretches - static_cast<float>(index))
+               : path.back();
+}
+
+void MovingPlatform::UpdateObject(float t, int direction) {
+    if (path.empty()) return;
+    const OrientedPoint pose = PoseAt(t, direction);
     if (IsJumping()) {
         rigidbody->SetPosition(pose.position);
         rigidbody->SetRotation(pose.rotation);

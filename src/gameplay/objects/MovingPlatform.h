@@ -19,6 +19,7 @@ public:
 
 private:
     void UpdateObject(float t, int direction) override;
+    OrientedPoint PoseAt(float t, int direction) const override;
 };
 
 }  // namespace Brimo

@@ -113,7 +113,7 @@ bool GameRecord::IsPlayable() const {
 
 float GameRecord::RecordingTime() const {
     const float steps = static_cast<float>(positions.size()) * static_cast<float>(positionRezolution);
-    return Time::FixedStep() * steps;
+    return static_cast<float>(Time::standardFixedStep) * steps;
 }
 
 bool GameRecord::AgreesWithTime(float seconds) const {

@@ -17,9 +17,11 @@ struct GameRecord {
     static constexpr char delimiterVector3 = ',';
     /// Seconds by which a run's time may differ from the span of its samples, taken every few steps.
     static constexpr float timeTolerance = 0.3f;
+    /// The only format that the game has written.
+    static constexpr int writtenFormatVersion = 1;
 
     bool isValid = true;  ///< False when it was read from a text that is no record.
-    int formatVersion = 1;
+    int formatVersion = writtenFormatVersion;
     DuravOdadidModels sphereModel = DuravOdadidModels::none;
     float sphereHandling = 0.0f;
     float sphereTopSpeed = 0.0f;
@@ -45,7 +47,7 @@ struct GameRecord {
     void Clear();
     /// Whether it is valid and a ghost can follow it: a text may read well and still hold nonsense.
     bool IsPlayable() const;
-    /// Seconds that the position samples span, at the running game's physics step.
+    /// Seconds that the position samples span, at the game's physics step in play.
     float RecordingTime() const;
     /// Whether a run that lasted `seconds` could have left these samples.
     bool AgreesWithTime(float seconds) const;

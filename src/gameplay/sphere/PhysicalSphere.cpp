@@ -92,10 +92,13 @@ void PhysicalSphere::Reset() {
         GameConfig::FORCE_LIMIT_GROUND * (GameConfig::FORCE_POWER_AIR / GameConfig::FORCE_POWER_GROUND);
 }
 
+float PhysicalSphere::HeaviestPull() {
+    return Physics::standardGravity + fullDownforceSpeed * downforcePerSpeed;
+}
+
 float PhysicalSphere::GreatestGainInAStep() {
     const float greatestPush = GameConfig::FORCE_LIMIT_GROUND / GameConfig::BALL_MASS;
-    return (Physics::standardGravity + fullDownforceSpeed * downforcePerSpeed + greatestPush) *
-           Time::FixedStep();
+    return (HeaviestPull() + greatestPush) * static_cast<float>(Time::standardFixedStep);
 }
 
 void PhysicalSphere::SetActive(bool active) {

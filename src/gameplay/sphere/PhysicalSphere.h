@@ -53,6 +53,8 @@ public:
     DPadTuning slipperyTuning{{80, 120}, {8, 12}, {200, 200}};
     DPadTuning airTuning{{10, 20}, {20, 40}, {25, 50}};
 
+    /// Units a second squared: the most that pulls a sphere down, gravity and the press of the ground.
+    static float HeaviestPull();
     /// Units a second that one step can add to a sphere whose speed was cut to `VELOCITY_LIMIT` as the step
     /// began: gravity, the press of the ground and the greatest push, all at once.
     static float GreatestGainInAStep();

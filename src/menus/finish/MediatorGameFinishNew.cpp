@@ -3,6 +3,7 @@
 #include "economy/IEconomy.h"
 #include "economy/backend/BackendProgressManager.h"
 #include "economy/backend/BackendUtils.h"
+#include "economy/backend/RaceRules.h"
 #include "engine/platform/Files.h"
 #include "foundation/Cheats.h"
 #include "foundation/SharedData.h"
@@ -114,9 +115,16 @@ bool MediatorGameFinishNew::QueueUpload() const {
     if (!shared->progressManager) return UserPrefs::Save();
     const auto status =
         allCheckpointsActivated ? BackendRaceStatus::Finished : BackendRaceStatus::FinishedFail;
-    return shared->progressManager->AddProgress(
+    BackendProgress progress =
         BackendUtils::CreateBackendProgress(*shared->economy, *shared->gameRecorder->GetGameRecord(),
-                                            finishInfo.time, finishInfo.deathCount, status));
+                                            finishInfo.time, finishInfo.deathCount, status);
+    // The server would refuse the race, and the upload with it; the inventory still goes.
+    if (const auto fault = RaceRules::Read(progress.race).fault) {
+        Log::Warning("The run is not sent to the server, which would refuse it: {}", fault->Describe());
+        shared->progressManager->SaveInventory(std::move(progress.userInventory));
+        return UserPrefs::Save();
+    }
+    return shared->progressManager->AddProgress(progress);
 }
 
 void MediatorGameFinishNew::ReportFinish() const {

@@ -3,6 +3,7 @@
 #include "economy/IEconomy.h"
 #include "economy/backend/Backend.h"
 #include "economy/backend/BackendUtils.h"
+#include "economy/backend/RaceRules.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "foundation/Cheats.h"
@@ -48,11 +49,16 @@ Ref<MediatorUploadGameRecord> MediatorUploadGameRecord::Create(SharedData& share
         return flow;
     }
 
+    const BackendRace uploadedRace = BackendUtils::CreateBackendRace(
+        *shared.economy, gameRecord, runTimeInMilliseconds, deathCount, raceStatus);
+    if (const auto fault = RaceRules::Read(uploadedRace).fault) {
+        Refuse(fault->Describe().c_str());
+        flow.DestroyMediator();
+        return flow;
+    }
     lastUploadedTime = Time::RealNow();
     lastUploadedLevel = levelID;
     lastUploadedRunTime = runTimeInMilliseconds;
-    const BackendRace uploadedRace = BackendUtils::CreateBackendRace(
-        *shared.economy, gameRecord, runTimeInMilliseconds, deathCount, raceStatus);
     shared.backend->SaveRace(uploadedRace, {&flow, &MediatorUploadGameRecord::OnSaveRaceResponse});
     return flow;
 }

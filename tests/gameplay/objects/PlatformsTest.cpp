@@ -60,6 +60,27 @@ TEST_F(PlatformsTest, FollowTheirTimetable) {
     }
 }
 
+TEST_F(PlatformsTest, TellTheFastestThatTheyCarryALoad) {
+    MovingPlatform& platform = AddPlatform();
+    // Back in 2 s, twice as fast as the mean in the middle of the way.
+    platform.backwardsCurve = CurveType::EaseInOutQuad;
+    StartLevel();
+    float fastest = 0.0f;
+    for (int step = 0; step < 300; ++step) {
+        RunSteps();
+        fastest = std::max(fastest, Math::Length(platform.rigidbody->GetVelocity()));
+    }
+    EXPECT_NEAR(fastest, 8.0f, 0.2f);
+    EXPECT_NEAR(platform.FastestCarry(0.0f), fastest, 0.1f);
+
+    // Through 20 degrees in a second each way, at an even pace.
+    BalancePlatform& seeSaw = AddSeeSaw(true);
+    seeSaw.forwardDuration = seeSaw.backwardsDuration = 1.0f;
+    EXPECT_NEAR(seeSaw.FastestCarry(3.0f), 20.0f * Math::degToRad * 3.0f, 0.01f);
+    seeSaw.forwardDuration = seeSaw.backwardsDuration = 0.0f;
+    EXPECT_EQ(seeSaw.FastestCarry(3.0f), 0.0f) << "a move of no length is a jump";
+}
+
 TEST_F(PlatformsTest, CarryTheirLoadButDoNotFlingItWhenTheyJump) {
     MovingPlatform& platform = AddPlatform();
     platform.loopType = MovingObject::LoopType::rewind;
