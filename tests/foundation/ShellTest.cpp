@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "foundation/shell/MainController.h"
 #include "foundation/shell/SplashScreen.h"
 #include "foundation/shell/StateLoading.h"
@@ -82,6 +84,26 @@ TEST_F(ShellTest, ReachesTheMenuWithoutABackendAndWithEveryRecordDamaged) {
     UserPrefs::SetInt("Kelvor_First_RUN_FLAG", 1);
     engine->LoadScene(mainScene);
     EXPECT_TRUE(RunToMenu());
+}
+
+TEST_F(ShellTest, AnUploadThatCannotBeReadWhereTheStartNeedsItStopsTheGameAndIsKept) {
+    engine->LoadScene(mainScene);
+    ASSERT_TRUE(RunToMenu());
+    engine->Quit();
+    Restart();
+    SetUpGame();
+    // A finish that was written past the index that counts it, as a kill before the index's save leaves it.
+    const std::filesystem::path upload = dataFolder / "Progress" / "1";
+    ASSERT_TRUE(Files::Write(upload, "the newest progress"));
+    Files::SetReadFault([&](Files::Operation operation, const std::filesystem::path& path) {
+        return operation == Files::Operation::Read && path == upload ? std::optional(std::errc::io_error)
+                                                                     : std::nullopt;
+    });
+    ExpectError("The game stops, since");
+    engine->LoadScene(mainScene);
+    EXPECT_TRUE(RunUntil(&Application::IsQuitRequested));
+    Files::SetReadFault(nullptr);
+    EXPECT_EQ(Files::Read(upload), "the newest progress") << "kept for a later start";
 }
 
 }  // namespace

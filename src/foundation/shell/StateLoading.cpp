@@ -1,11 +1,10 @@
 #include "foundation/shell/StateLoading.h"
 
-#include "engine/platform/Application.h"
-
 #include "economy/EconomyConfig.h"
 #include "economy/backend/Backend.h"
 #include "economy/save/UserDataHandler.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/Application.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "foundation/session/ABTesting.h"
 #include "foundation/shell/BrimoGDPR.h"
